@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace purrnal {
+
+class Runtime;
+class Scene;
+
+/// A component with a lifecycle: awake() once when its node is first active in the hierarchy (for a
+/// template copy: at the copy), start() before its first update, then update() and lateUpdate() every
+/// frame while it is enabled and its node is active. onPause(true/false) when the app goes to the
+/// background and comes back; onDestroy() just before its node is freed.
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    Behaviour(const Behaviour& other) : Component(other), m_enabled(other.m_enabled) {}
+
+    virtual void awake() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onPause(bool) {}
+    virtual void onDestroy() {}
+
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    /// Enabled and on a node that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    /// The scene of this behaviour's node.
+    Scene& scene() const;
+    /// The runtime that runs the scene. Only valid when the scene belongs to a Runtime.
+    Runtime& runtime() const;
+
+private:
+    friend class Scene;
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_started = false;
+};
+
+} // namespace purrnal
