@@ -32,6 +32,8 @@ public:
     Scene& scene() const;
     /// The runtime that runs the scene. Only valid when the scene belongs to a Runtime.
     Runtime& runtime() const;
+    /// A service of the scene (see Services); it must have been provided.
+    template <class T> T& service() const;
 
 private:
     friend class Scene;
@@ -41,3 +43,7 @@ private:
 };
 
 } // namespace purrnal
+
+#include "platform/scene/Scene.h"
+
+template <class T> T& purrnal::Behaviour::service() const { return scene().services().get<T>(); }

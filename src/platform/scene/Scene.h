@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Node.h"
+#include "platform/scene/Services.h"
 
 #include <functional>
 #include <memory>
@@ -24,6 +25,9 @@ public:
     const std::string& name() const { return m_name; }
     /// The runtime that runs this scene, or nullptr for a bare scene (tests of the tree itself).
     Runtime* runtime() const { return m_runtime; }
+    /// The services this scene's components use; filled by the Runtime (or by a test).
+    Services& services() { return m_services; }
+    const Services& services() const { return m_services; }
 
     /// Creates a new root at the end of the roots, in the given space.
     Node& createRoot(std::string name, Space space = Space::Canvas);
@@ -87,6 +91,7 @@ private:
     std::vector<Slot> m_slots;
     std::vector<uint32_t> m_freeSlots;
     std::vector<NodeRef> m_pendingDestroy;
+    Services m_services;
 };
 
 } // namespace purrnal
