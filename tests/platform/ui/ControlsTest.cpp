@@ -1,0 +1,98 @@
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/ScrollPicker.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+using namespace purrnal;
+
+TEST(InputField, NotifiesOnRealChangesAndMirrorsItsLabel) {
+    Scene scene("ui");
+    Node& node = scene.createRoot("inpuEmotion");
+    Text& label = node.addChild("Text").add<Text>();
+    Node& placeholder = node.addChild("Placeholder");
+    InputField& field = node.add<InputField>();
+    std::vector<std::string> changes;
+    field.onValueChanged = [&](const std::string& t) { changes.push_back(t); };
+
+    field.insert("开");
+    field.insert("心");
+    field.setText("开心");
+    field.setText("安", Notify::No);
+    EXPECT_EQ(changes, (std::vector<std::string>{"开", "开心"}));
+    EXPECT_EQ(label.text(), "安");
+    EXPECT_FALSE(placeholder.activeSelf());
+    field.setText("");
+    EXPECT_TRUE(placeholder.activeSelf());
+}
+
+TEST(InputField, LimitAndBackspaceKeepSurrogatePairsWhole) {
+    Scene scene("ui");
+    InputField& field = scene.createRoot("field").add<InputField>();
+    field.characterLimit = 3;
+    field.setText("猫猫😺");
+    EXPECT_EQ(field.text(), "猫猫");
+    field.characterLimit = 0;
+    field.setText("猫😺");
+    field.backspace();
+    EXPECT_EQ(field.text(), "猫");
+}
+
+TEST(InputField, EndEditReportsTextAndSingleLineDropsBreaks) {
+    Scene scene("ui");
+    InputField& field = scene.createRoot("field").add<InputField>();
+    std::string ended;
+    field.onEndEdit = [&](const std::string& t) { ended = t; };
+    field.focus();
+    field.insert("a\nb");
+    field.endEdit();
+    EXPECT_EQ(ended, "a b");
+    EXPECT_FALSE(field.focused());
+}
+
+TEST(Slider, WholeNumbersRoundAndClampAndNotifyOnlyOnChange) {
+    Scene scene("ui");
+    Slider& slider = scene.createRoot("emotionLevelSlider").add<Slider>();
+    slider.setRange(1, 5, true);
+    std::vector<float> values;
+    slider.onValueChanged = [&](float v) { values.push_back(v); };
+    slider.setValue(2.4f);
+    slider.setValue(2.2f);
+    slider.setValue(9);
+    slider.setNormalizedValue(0);
+    slider.setValue(3, Notify::No);
+    EXPECT_EQ(values, (std::vector<float>{2, 5, 1}));
+    EXPECT_EQ(slider.value(), 3);
+}
+
+TEST(ScrollPicker, SelectionChangedFiresOnlyOnRealChanges) {
+    Scene scene("ui");
+    ScrollPicker& picker = scene.createRoot("MinutePicker").add<ScrollPicker>();
+    picker.setCells({"1", "2", "3"});
+    std::vector<int> changes;
+    picker.onSelectionChanged = [&](int i) { changes.push_back(i); };
+    picker.previous();
+    picker.next();
+    picker.next();
+    picker.next();
+    picker.select(2);
+    picker.dragBy(-1.6f);
+    EXPECT_EQ(changes, (std::vector<int>{1, 2, 0}));
+}
+
+TEST(Button, DisabledOrNonInteractableSwallowsTheClick) {
+    Scene scene("ui");
+    Button& button = scene.createRoot("getCatPrepare").add<Button>();
+    int clicks = 0;
+    button.onClick = [&] { ++clicks; };
+    EXPECT_TRUE(button.click());
+    button.interactable = false;
+    EXPECT_FALSE(button.click());
+    button.interactable = true;
+    button.enabled = false;
+    EXPECT_FALSE(button.click());
+    EXPECT_EQ(clicks, 1);
+}
