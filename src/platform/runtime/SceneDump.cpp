@@ -1,0 +1,119 @@
+#include "platform/runtime/SceneDump.h"
+
+#include "platform/render/MeshRenderer.h"
+#include "platform/runtime/Json.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/FadeGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/ScrollPicker.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace purrnal {
+
+namespace {
+
+void appendVec(std::string& out, Vec3 v) {
+    out += '[';
+    appendJsonNumber(out, v.x);
+    out += ',';
+    appendJsonNumber(out, v.y);
+    out += ',';
+    appendJsonNumber(out, v.z);
+    out += ']';
+}
+
+void appendColour(std::string& out, Color c) {
+    out += '[';
+    appendJsonNumber(out, c.r);
+    out += ',';
+    appendJsonNumber(out, c.g);
+    out += ',';
+    appendJsonNumber(out, c.b);
+    out += ',';
+    appendJsonNumber(out, c.a);
+    out += ']';
+}
+
+void field(std::string& out, const char* name) {
+    out += ",\"";
+    out += name;
+    out += "\":";
+}
+
+void appendNode(std::string& out, const Node& node) {
+    out += "{\"name\":";
+    appendJsonString(out, node.name());
+    field(out, "active");
+    out += node.activeSelf() ? "true" : "false";
+    field(out, "activeInHierarchy");
+    out += node.activeInHierarchy() ? "true" : "false";
+    field(out, "position");
+    appendVec(out, node.localPosition());
+    field(out, "worldPosition");
+    appendVec(out, node.worldPosition());
+    field(out, "scale");
+    appendVec(out, node.scale());
+    if (auto* text = node.get<Text>()) {
+        field(out, "text");
+        appendJsonString(out, text->text());
+    } else if (auto* input = node.get<InputField>()) {
+        field(out, "text");
+        appendJsonString(out, input->text());
+    }
+    if (auto* image = node.get<Image>()) {
+        field(out, "picture");
+        appendJsonString(out, image->picture);
+        field(out, "colour");
+        appendColour(out, image->color);
+    } else if (auto* mesh = node.get<MeshRenderer>()) {
+        field(out, "picture");
+        appendJsonString(out, mesh->picture);
+        field(out, "colour");
+        appendColour(out, mesh->color);
+    }
+    if (auto* fade = node.get<FadeGroup>()) {
+        field(out, "alpha");
+        appendJsonNumber(out, fade->alpha());
+    }
+    if (auto* button = node.get<Button>()) {
+        field(out, "interactable");
+        out += button->interactable && button->enabled ? "true" : "false";
+        field(out, "action");
+        appendJsonString(out, button->action);
+    }
+    if (auto* slider = node.get<Slider>()) {
+        field(out, "value");
+        appendJsonNumber(out, slider->value());
+    } else if (auto* picker = node.get<ScrollPicker>()) {
+        field(out, "value");
+        appendJsonNumber(out, picker->selectedIndex());
+    }
+    field(out, "children");
+    out += '[';
+    for (size_t i = 0; i < node.childCount(); ++i) {
+        if (i)
+            out += ',';
+        appendNode(out, node.childAt(i));
+    }
+    out += "]}";
+}
+
+} // namespace
+
+std::string dumpSceneJson(const Scene& scene) {
+    std::string out = "{\"scene\":";
+    appendJsonString(out, scene.name());
+    out += ",\"roots\":[";
+    for (size_t i = 0; i < scene.rootCount(); ++i) {
+        if (i)
+            out += ',';
+        appendNode(out, scene.rootAt(i));
+    }
+    out += "]}\n";
+    return out;
+}
+
+} // namespace purrnal

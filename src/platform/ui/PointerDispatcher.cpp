@@ -1,0 +1,105 @@
+#include "platform/ui/PointerDispatcher.h"
+
+#include "platform/device/DeviceState.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/HitTest.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/ScrollPicker.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UiRect.h"
+
+namespace purrnal {
+
+namespace {
+
+const CanvasScaler* firstScaler(const Scene& scene) {
+    for (size_t i = 0; i < scene.rootCount(); ++i) {
+        const Node& root = scene.rootAt(i);
+        if (root.space() == Space::Canvas) {
+            if (auto* scaler = root.get<CanvasScaler>())
+                return scaler;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Vec2 PointerDispatcher::toCanvas(const Scene& scene, const DeviceState& device, Vec2 pointer) const {
+    // The device counts from the bottom left; the scaler takes top-left pixels.
+    Vec2 topLeft{pointer.x, device.screenSize.y - pointer.y};
+    const CanvasScaler* scaler = firstScaler(scene);
+    CanvasScaler fallback;
+    fallback.unitsHigh = device.screenSize.y;
+    return (scaler ? *scaler : fallback).screenToCanvas(topLeft, device.screenSize);
+}
+
+InputField* PointerDispatcher::focusedField() const {
+    Node* node = m_focused.get();
+    InputField* field = node ? node->get<InputField>() : nullptr;
+    return field && field->focused() && node->activeInHierarchy() ? field : nullptr;
+}
+
+void PointerDispatcher::focus(InputField* field) {
+    InputField* current = focusedField();
+    if (current == field)
+        return;
+    if (current)
+        current->endEdit();
+    m_focused = field ? NodeRef(&field->node()) : NodeRef();
+    if (field)
+        field->focus();
+}
+
+void PointerDispatcher::reset() {
+    m_pressed = m_dragged = m_focused = NodeRef();
+}
+
+void PointerDispatcher::dragSlider(Node& node, Vec2 canvasPoint) {
+    auto* slider = node.get<Slider>();
+    auto* rect = node.get<UiRect>();
+    if (!slider || !rect || !slider->interactable)
+        return;
+    float width = rect->size().x * node.worldScale().x;
+    float left = node.worldPosition().x - width / 2;
+    if (width > 0)
+        slider->setNormalizedValue((canvasPoint.x - left) / width);
+}
+
+void PointerDispatcher::process(Scene& scene, const DeviceState& device) {
+    Vec2 point = toCanvas(scene, device, device.pointer);
+    if (device.mouseButtonDown(0)) {
+        Node* hit = hitTest(scene, point);
+        m_pressed = hit;
+        m_dragged = NodeRef();
+        m_lastCanvas = point;
+        auto* field = findInParents<InputField>(hit);
+        focus(field && field->interactable ? field : nullptr);
+        if (auto* slider = findInParents<Slider>(hit)) {
+            m_dragged = &slider->node();
+            dragSlider(slider->node(), point);
+        } else if (auto* picker = findInParents<ScrollPicker>(hit); picker && picker->interactable) {
+            m_dragged = &picker->node();
+        }
+    } else if (device.mouseButton(0)) {
+        if (Node* dragged = m_dragged.get(); dragged && dragged->activeInHierarchy()) {
+            if (dragged->get<Slider>())
+                dragSlider(*dragged, point);
+            else if (auto* picker = dragged->get<ScrollPicker>(); picker && picker->cellHeight > 0)
+                picker->dragBy((point.y - m_lastCanvas.y) / picker->cellHeight);
+        }
+        m_lastCanvas = point;
+    }
+    if (device.mouseButtonUp(0)) {
+        Node* pressed = m_pressed.get();
+        Node* hit = hitTest(scene, point);
+        auto* button = findInParents<Button>(pressed);
+        if (button && hit && findInParents<Button>(hit) == button && !m_dragged)
+            button->click();
+        m_pressed = m_dragged = NodeRef();
+    }
+}
+
+} // namespace purrnal
