@@ -1,6 +1,9 @@
-#include <cstdio>
+#include "app/Program.h"
 
-int main() {
-    std::puts("purrnal");
-    return 0;
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return purrnal::runProgram(args);
 }

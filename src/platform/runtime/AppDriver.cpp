@@ -1,0 +1,325 @@
+#include "platform/runtime/AppDriver.h"
+
+#include "platform/dates/DateTimeText.h"
+#include "platform/dates/LocalClock.h"
+#include "platform/device/DeviceInput.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/SceneDump.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/HitTest.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/PointerDispatcher.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UiRect.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+namespace purrnal {
+
+namespace {
+
+const CanvasScaler* scalerOf(const Node& node) {
+    const Node& root = node.root();
+    return root.get<CanvasScaler>();
+}
+
+} // namespace
+
+bool writeTextFile(const std::string& path, const std::string& text, std::string& error) {
+    if (path == "-") {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
+        return true;
+    }
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    out.close();
+    if (!out) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+AppDriver::AppDriver(Runtime& runtime, double frameDelta) : m_runtime(runtime), m_frameDelta(frameDelta) {}
+
+Node* AppDriver::findControl(const std::string& name) const {
+    Scene& scene = m_runtime.scene();
+    Node* firstShown = nullptr;
+    Node* first = nullptr;
+    auto consider = [&](Node& node) {
+        if (!first)
+            first = &node;
+        if (!firstShown && node.activeInHierarchy())
+            firstShown = &node;
+    };
+    if (name.size() > 1 && name[0] == '@') {
+        std::string_view action(name.c_str() + 1);
+        scene.walk([&](Node& node) {
+            if (auto* button = node.get<Button>(); button && button->action == action)
+                consider(node);
+        });
+    } else {
+        size_t slash = name.find('/');
+        std::string_view head = std::string_view(name).substr(0, slash);
+        scene.walk([&](Node& node) {
+            if (node.name() != head)
+                return;
+            Node* target = slash == std::string::npos ? &node : node.find(std::string_view(name).substr(slash + 1));
+            if (target)
+                consider(*target);
+        });
+    }
+    return firstShown ? firstShown : first;
+}
+
+Vec2 AppDriver::screenPointOf(const Node& node) const {
+    Vec2 screen = m_runtime.config().screenSize;
+    Vec3 p = node.worldPosition();
+    const CanvasScaler* scaler = scalerOf(node);
+    CanvasScaler fallback;
+    fallback.unitsHigh = screen.y;
+    return (scaler ? *scaler : fallback).canvasToScreen({p.x, p.y}, screen);
+}
+
+bool AppDriver::onScreen(Vec2 pixel) const {
+    Vec2 screen = m_runtime.config().screenSize;
+    return pixel.x >= 0 && pixel.y >= 0 && pixel.x <= screen.x && pixel.y <= screen.y;
+}
+
+bool AppDriver::checkReachable(const Node& node, const std::string& name, std::string& error) const {
+    if (!node.activeInHierarchy()) {
+        error = "\"" + name + "\" is hidden";
+        return false;
+    }
+    if (node.space() != Space::Canvas || !node.get<UiRect>()) {
+        error = "\"" + name + "\" is not an interface control";
+        return false;
+    }
+    Vec2 pixel = screenPointOf(node);
+    if (!onScreen(pixel)) {
+        error = "\"" + name + "\" is off the screen";
+        return false;
+    }
+    Vec3 centre = node.worldPosition();
+    Node* hit = hitTest(m_runtime.scene(), {centre.x, centre.y});
+    if (!hit) {
+        error = "\"" + name + "\" takes no taps (nothing there reacts)";
+        return false;
+    }
+    bool same = hit == &node || hit->isDescendantOf(node) || (node.isDescendantOf(*hit) && hit->get<Button>());
+    if (!same) {
+        error = "\"" + name + "\" is covered by \"" + hit->name() + "\"";
+        return false;
+    }
+    return true;
+}
+
+bool AppDriver::tap(const std::string& name, std::string& error) {
+    Node* node = findControl(name);
+    if (!node) {
+        error = "no control named \"" + name + "\"";
+        return false;
+    }
+    if (!checkReachable(*node, name, error))
+        return false;
+    if (auto* button = findInParents<Button>(node); button && (!button->interactable || !button->enabled)) {
+        error = "\"" + name + "\" is not interactable";
+        return false;
+    }
+    Vec2 pixel = screenPointOf(*node);
+    m_runtime.input().press(0, pixel);
+    frames(1);
+    m_runtime.input().release(0, pixel);
+    frames(1);
+    return true;
+}
+
+bool AppDriver::type(const std::string& name, const std::string& text, std::string& error) {
+    Node* node = findControl(name);
+    InputField* field = node ? node->get<InputField>() : nullptr;
+    if (!field) {
+        error = node ? "\"" + name + "\" is no input field" : "no control named \"" + name + "\"";
+        return false;
+    }
+    if (!checkReachable(*node, name, error))
+        return false;
+    if (!field->interactable) {
+        error = "\"" + name + "\" is not interactable";
+        return false;
+    }
+    m_runtime.pointer().focus(field);
+    field->setText(text);
+    frames(1);
+    return true;
+}
+
+bool AppDriver::submit(const std::string& name, std::string& error) {
+    Node* node = findControl(name);
+    InputField* field = node ? node->get<InputField>() : nullptr;
+    if (!field) {
+        error = node ? "\"" + name + "\" is no input field" : "no control named \"" + name + "\"";
+        return false;
+    }
+    if (!checkReachable(*node, name, error))
+        return false;
+    m_runtime.pointer().focus(field);
+    m_runtime.pointer().focus(nullptr);
+    frames(1);
+    return true;
+}
+
+bool AppDriver::slide(const std::string& name, float value, std::string& error) {
+    Node* node = findControl(name);
+    Slider* slider = node ? node->get<Slider>() : nullptr;
+    if (!slider) {
+        error = node ? "\"" + name + "\" is no slider" : "no control named \"" + name + "\"";
+        return false;
+    }
+    if (!checkReachable(*node, name, error))
+        return false;
+    if (!slider->interactable) {
+        error = "\"" + name + "\" is not interactable";
+        return false;
+    }
+    if (value < slider->minValue() || value > slider->maxValue()) {
+        error = "\"" + name + "\" goes from " + std::to_string(slider->minValue()) + " to " +
+                std::to_string(slider->maxValue());
+        return false;
+    }
+    slider->setValue(value);
+    frames(1);
+    return true;
+}
+
+bool AppDriver::press(Vec2 at, std::string& error) {
+    if (!onScreen(at)) {
+        error = "the point lies off the screen";
+        return false;
+    }
+    if (m_pressed)
+        m_runtime.input().release(0, m_pointer);
+    m_runtime.input().press(0, at);
+    m_pointer = at;
+    m_pressed = true;
+    frames(1);
+    return true;
+}
+
+bool AppDriver::release(std::string& error) {
+    if (!m_pressed) {
+        error = "release without a press";
+        return false;
+    }
+    m_runtime.input().release(0, m_pointer);
+    m_pressed = false;
+    frames(1);
+    return true;
+}
+
+bool AppDriver::drag(Vec2 from, Vec2 to, double seconds, std::string& error) {
+    if (!onScreen(from) || !onScreen(to)) {
+        error = "the drag leaves the screen";
+        return false;
+    }
+    if (!press(from, error))
+        return false;
+    int steps = std::max(1, static_cast<int>(std::lround(seconds / m_frameDelta)));
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        m_pointer = from + (to - from) * t;
+        m_runtime.input().move(0, m_pointer);
+        frames(1);
+    }
+    return release(error);
+}
+
+void AppDriver::tilt(Vec2 acceleration) { m_runtime.input().setAcceleration({acceleration.x, acceleration.y, 0}); }
+
+void AppDriver::frames(int count) {
+    for (int i = 0; i < count; ++i)
+        m_runtime.runFrame(m_frameDelta, m_frameDelta);
+}
+
+void AppDriver::wait(double seconds) {
+    if (m_runtime.paused()) {
+        m_runtime.passTimeInBackground(seconds);
+        return;
+    }
+    frames(static_cast<int>(std::lround(seconds / m_frameDelta)));
+}
+
+bool AppDriver::setNow(const std::string& dateTime, std::string& error) {
+    auto moment = parseCommandLineDateTime(dateTime);
+    if (!moment) {
+        error = "cannot read the date-time \"" + dateTime + "\" (write it like 2024-09-17 10:00:00)";
+        return false;
+    }
+    m_runtime.localClock().setNow(*moment);
+    return true;
+}
+
+void AppDriver::pause() { m_runtime.pause(); }
+
+void AppDriver::resume() { m_runtime.resume(); }
+
+bool AppDriver::restart(std::string& error) {
+    m_pressed = false;
+    return m_runtime.restart(error);
+}
+
+bool AppDriver::shot(const std::string& path, std::string& error) {
+    if (!m_shoot) {
+        error = "this program cannot draw screenshots";
+        return false;
+    }
+    return m_shoot(path, error);
+}
+
+bool AppDriver::dump(const std::string& path, std::string& error) {
+    return writeTextFile(path, dumpSceneJson(m_runtime.scene()), error);
+}
+
+bool AppDriver::run(const ScriptStep& step, std::string& error) {
+    using Kind = ScriptStep::Kind;
+    const auto& n = step.numbers;
+    bool ok = true;
+    switch (step.kind) {
+    case Kind::Tap: ok = tap(step.name, error); break;
+    case Kind::Type: ok = type(step.name, step.text, error); break;
+    case Kind::Submit: ok = submit(step.name, error); break;
+    case Kind::Slide: ok = slide(step.name, n[0], error); break;
+    case Kind::Drag: ok = drag({n[0], n[1]}, {n[2], n[3]}, n[4], error); break;
+    case Kind::Press: ok = press({n[0], n[1]}, error); break;
+    case Kind::Release: ok = release(error); break;
+    case Kind::Tilt: tilt({n[0], n[1]}); break;
+    case Kind::Wait: wait(n[0]); break;
+    case Kind::Frames: frames(static_cast<int>(n[0])); break;
+    case Kind::Now: ok = setNow(step.text, error); break;
+    case Kind::Pause: pause(); break;
+    case Kind::Resume: resume(); break;
+    case Kind::Restart: ok = restart(error); break;
+    case Kind::Shot: ok = shot(step.text, error); break;
+    case Kind::Dump: ok = dump(step.text, error); break;
+    }
+    if (!ok)
+        error = "line " + std::to_string(step.line) + ": " + error;
+    return ok;
+}
+
+bool AppDriver::runScript(const std::string& source, std::string& error) {
+    auto steps = parseScript(source, error);
+    if (!steps)
+        return false;
+    for (const ScriptStep& step : *steps) {
+        if (!run(step, error))
+            return false;
+    }
+    return true;
+}
+
+} // namespace purrnal

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/runtime/Script.h"
+#include "platform/scene/Vector.h"
+
+#include <functional>
+#include <string>
+
+namespace purrnal {
+
+class Node;
+class Runtime;
+
+/// Drives a Runtime the way a person would, by the names of its controls: scripts and tests speak through
+/// it. Every step either happens fully or fails with a one-line reason and changes nothing; frames run
+/// with the fixed delta. Holds a reference to the Runtime, which must outlive it.
+class AppDriver {
+public:
+    /// Writes a PNG of the current frame; set by the program when it can draw.
+    using Screenshooter = std::function<bool(const std::string& path, std::string& error)>;
+
+    explicit AppDriver(Runtime& runtime, double frameDelta = 1.0 / 60);
+    void setScreenshooter(Screenshooter shoot) { m_shoot = std::move(shoot); }
+
+    /// The control a NAME of a script means: "@action" (the first shown button wired to that operation),
+    /// a path ("Panel/#0/Text") or a node name; of several with one name the first shown one wins.
+    Node* findControl(const std::string& name) const;
+
+    bool tap(const std::string& name, std::string& error);
+    bool type(const std::string& name, const std::string& text, std::string& error);
+    bool submit(const std::string& name, std::string& error);
+    bool slide(const std::string& name, float value, std::string& error);
+    /// A finger drag in screen pixels (origin top left), over `seconds` of frames.
+    bool drag(Vec2 from, Vec2 to, double seconds, std::string& error);
+    bool press(Vec2 at, std::string& error);
+    bool release(std::string& error);
+    void tilt(Vec2 acceleration);
+    /// Lets `seconds` pass: frames while running, background time while paused.
+    void wait(double seconds);
+    void frames(int count);
+    bool setNow(const std::string& dateTime, std::string& error);
+    void pause();
+    void resume();
+    bool restart(std::string& error);
+    bool shot(const std::string& path, std::string& error);
+    bool dump(const std::string& path, std::string& error);
+
+    /// Runs one step of a script; the error names the step's line.
+    bool run(const ScriptStep& step, std::string& error);
+    /// Runs a whole script source, stopping at the first step that cannot be done.
+    bool runScript(const std::string& source, std::string& error);
+
+    /// The screen pixel (origin top left) at the centre of a canvas node.
+    Vec2 screenPointOf(const Node& node) const;
+    Runtime& runtime() { return m_runtime; }
+
+private:
+    bool checkReachable(const Node& node, const std::string& name, std::string& error) const;
+    bool onScreen(Vec2 pixel) const;
+
+    Runtime& m_runtime;
+    double m_frameDelta;
+    Vec2 m_pointer;
+    bool m_pressed = false;
+    Screenshooter m_shoot;
+};
+
+/// Writes text to a file, or to standard output for "-"; false with an error naming the path.
+bool writeTextFile(const std::string& path, const std::string& text, std::string& error);
+
+} // namespace purrnal

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/dates/DateTime.h"
+#include "platform/runtime/SceneRegistry.h"
+#include "platform/scene/Vector.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace purrnal {
+
+class Audio;
+class DeviceInput;
+class FrameClock;
+class KeyValueStore;
+class LocalClock;
+class LocaleTexts;
+class PhysicsWorld;
+class PictureCatalogue;
+class PointerDispatcher;
+class Random;
+class Routines;
+class Scene;
+class Scheduler;
+class Tweens;
+struct DeviceState;
+
+/// How a Runtime starts.
+struct RuntimeConfig {
+    /// The store file; ":memory:" for a throw-away store.
+    std::string storePath = ":memory:";
+    std::string sceneName;
+    Vec2 screenSize{1080, 1920};
+    float dpi = 420;
+    /// Where the local time starts (it then runs on); the system's local time when unset.
+    std::optional<DateTime> startTime;
+    /// Simulated time: the local now and the real time advance only with the frames (headless runs).
+    bool simulatedTime = true;
+    unsigned long long seed = 1;
+};
+
+/// Owns every service of the program (store, clocks, random, scheduler, routines, tweens, physics,
+/// audio, device input, pictures) and the current scene, and runs one frame at a time in the fixed
+/// order of the frame. The services outlive the scene; every service is also provided to the scene.
+class Runtime {
+public:
+    /// Opens the store and builds the named scene; on failure returns nullptr and sets a one-line error.
+    static std::unique_ptr<Runtime> create(RuntimeConfig config, const SceneRegistry& scenes, std::string& error);
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    ~Runtime();
+
+    KeyValueStore& store();
+    LocalClock& localClock();
+    /// The current local date-time.
+    DateTime now() const;
+    const LocaleTexts& localeTexts() const;
+    FrameClock& clock();
+    Random& random();
+    Scheduler& scheduler();
+    Routines& routines();
+    Tweens& tweens();
+    PhysicsWorld& physics();
+    Audio& audio();
+    PictureCatalogue& pictures();
+    DeviceInput& input();
+    const DeviceState& device() const;
+    PointerDispatcher& pointer();
+    Scene& scene();
+    const RuntimeConfig& config() const { return m_config; }
+
+    /// Runs one frame: device snapshot, awake/start, pointer, scheduler, update, routines, tweens,
+    /// physics, late update, destroys; then a scene change asked for during the frame. Not while paused.
+    void runFrame(double frameDelta, double realDelta);
+    /// Lets time pass with no frame (the app in the background): the real time and the local now move.
+    void passTimeInBackground(double seconds);
+    /// The app goes to the background (behaviours hear onPause(true)) and comes back.
+    void pause();
+    void resume();
+    bool paused() const { return m_paused; }
+    /// Opens another scene at the end of the current frame (at once outside a frame); false if unknown.
+    bool loadScene(const std::string& name);
+    /// Ends the program's life and starts it again on the same store (reopened from its file) and the same
+    /// local time; false with an error when the store cannot be reopened.
+    bool restart(std::string& error);
+
+private:
+    struct Services;
+    explicit Runtime(RuntimeConfig config, const SceneRegistry& scenes);
+    bool startServices(std::string& error);
+    void buildScene(const std::string& name);
+
+    RuntimeConfig m_config;
+    const SceneRegistry& m_scenes;
+    std::unique_ptr<Services> m_services;
+    std::unique_ptr<Scene> m_scene;
+    std::optional<std::string> m_pendingScene;
+    bool m_inFrame = false;
+    bool m_paused = false;
+};
+
+} // namespace purrnal
