@@ -49,9 +49,12 @@ for (let year = FIRST_YEAR; year <= LAST_YEAR; ++year) {
     if ((months.length === 13) !== (leapIndex !== 0))
         throw new Error(`lunar year ${year}: month count and leap month disagree`);
     const bits = pad(longMonths.toString(2), 13);
-    tableLines.push(`    {${newYear.getMonth()}, ${String(newYear.getDay()).padStart(2)}, ${String(leapIndex).padStart(2)}, 0b${bits}}, // ${year}`);
+    const day = String(newYear.getDay()).padStart(2);
+    const leap = String(leapIndex).padStart(2);
+    tableLines.push(`    {${newYear.getMonth()}, ${day}, ${leap}, 0b${bits}}, // ${year}`);
     const leapNumber = leapIndex === 0 ? 0 : -months[leapIndex - 1].getMonth();
-    yearLines.push(`year ${year} ${ymd(newYear)} ${leapNumber} ${months.map((m) => m.getDayCount()).join(',')}`);
+    const lengths = months.map((m) => m.getDayCount()).join(',');
+    yearLines.push(`year ${year} ${ymd(newYear)} ${leapNumber} ${lengths}`);
 }
 
 const first = Solar.fromJulianDay(monthsOf(FIRST_YEAR)[0].getFirstJulianDay());
@@ -73,7 +76,8 @@ namespace purrnal {
 
 /// One lunar year of the official Chinese calendar: the Gregorian month and day of its first day (in the
 /// Gregorian year of the same number), the index of its leap month in calendar order (0 = none) and one bit
-/// per month in calendar order, bit i set when month index i + 1 has 30 days (else 29), so month 1 is the rightmost digit.
+/// per month in calendar order, bit i set when month index i + 1 has 30 days (else 29), so month 1 is the
+/// rightmost digit.
 struct LunarYearEntry {
     uint8_t newYearMonth;
     uint8_t newYearDay;
@@ -88,9 +92,11 @@ inline constexpr int kLunarTableEndYear = ${afterLast.getYear()};
 inline constexpr int kLunarTableEndMonth = ${afterLast.getMonth()};
 inline constexpr int kLunarTableEndDay = ${afterLast.getDay()};
 
+// clang-format off
 inline constexpr LunarYearEntry kLunarYears[] = {
 ${tableLines.join('\n')}
 };
+// clang-format on
 
 } // namespace purrnal
 `;

@@ -6,9 +6,9 @@ namespace purrnal {
 
 namespace {
 
-constexpr size_t kDateLength = 10;     // YYYY-MM-DD
-constexpr size_t kMinutesLength = 16;  // YYYY-MM-DD HH:MM
-constexpr size_t kStoredLength = 19;   // YYYY-MM-DD HH:MM:SS
+constexpr size_t kDateLength = 10;    // YYYY-MM-DD
+constexpr size_t kMinutesLength = 16; // YYYY-MM-DD HH:MM
+constexpr size_t kStoredLength = 19;  // YYYY-MM-DD HH:MM:SS
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 

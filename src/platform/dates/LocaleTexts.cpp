@@ -24,14 +24,16 @@ void check(UErrorCode status, const char* what) {
 // print back unchanged, whatever the machine's zone.
 std::unique_ptr<icu::Calendar> zonelessCalendar(const icu::Locale& locale) {
     UErrorCode status = U_ZERO_ERROR;
-    auto calendar = std::make_unique<icu::GregorianCalendar>(icu::TimeZone::getGMT()->clone(), locale, status);
+    auto calendar =
+        std::make_unique<icu::GregorianCalendar>(icu::TimeZone::getGMT()->clone(), locale, status);
     check(status, "calendar");
     calendar->setGregorianChange(U_DATE_MIN, status);
     check(status, "calendar");
     return calendar;
 }
 
-std::unique_ptr<icu::DateFormat> prepared(icu::DateFormat* format, const icu::Locale& locale, const char* what) {
+std::unique_ptr<icu::DateFormat> prepared(icu::DateFormat* format, const icu::Locale& locale,
+                                          const char* what) {
     if (!format)
         check(U_UNSUPPORTED_ERROR, what);
     std::unique_ptr<icu::DateFormat> owned(format);
@@ -60,10 +62,10 @@ struct LocaleTexts::Formatters {
 
 LocaleTexts::LocaleTexts(const char* localeName) : m_formatters(std::make_unique<Formatters>()) {
     const icu::Locale locale(localeName);
-    m_formatters->longDate =
-        prepared(icu::DateFormat::createDateInstance(icu::DateFormat::kLong, locale), locale, "long date format");
-    m_formatters->longTime =
-        prepared(icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, locale), locale, "time format");
+    m_formatters->longDate = prepared(icu::DateFormat::createDateInstance(icu::DateFormat::kLong, locale),
+                                      locale, "long date format");
+    m_formatters->longTime = prepared(icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, locale),
+                                      locale, "time format");
 
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::DateTimePatternGenerator> generator(
@@ -85,13 +87,15 @@ std::string LocaleTexts::longTime(DateTime moment) const { return format(*m_form
 std::string LocaleTexts::monthDay(DateTime moment) const { return format(*m_formatters->monthDay, moment); }
 
 std::optional<DateTime> LocaleTexts::parseLongDate(std::string_view text) const {
-    const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), text.size()));
+    const icu::UnicodeString unicode =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), text.size()));
     icu::ParsePosition position(0);
     const UDate parsed = m_formatters->longDate->parse(unicode, position);
     if (position.getErrorIndex() >= 0 || position.getIndex() != unicode.length())
         return std::nullopt;
     const double day = std::floor(parsed / kMillisecondsPerSecond / 86400.0);
-    if (day < static_cast<double>(daysFromCivil(1, 1, 1)) || day > static_cast<double>(daysFromCivil(9999, 12, 31)))
+    if (day < static_cast<double>(daysFromCivil(1, 1, 1)) ||
+        day > static_cast<double>(daysFromCivil(9999, 12, 31)))
         return std::nullopt;
     const DateTime date = DateTime::fromDayNumber(static_cast<int64_t>(day));
     // Non-lenient parsing still accepts some variants (spaces, missing leading parts); only the exact text

@@ -8,7 +8,8 @@ namespace purrnal {
 
 /// One lunar year of the official Chinese calendar: the Gregorian month and day of its first day (in the
 /// Gregorian year of the same number), the index of its leap month in calendar order (0 = none) and one bit
-/// per month in calendar order, bit i set when month index i + 1 has 30 days (else 29), so month 1 is the rightmost digit.
+/// per month in calendar order, bit i set when month index i + 1 has 30 days (else 29), so month 1 is the
+/// rightmost digit.
 struct LunarYearEntry {
     uint8_t newYearMonth;
     uint8_t newYearDay;
@@ -23,6 +24,7 @@ inline constexpr int kLunarTableEndYear = 2101;
 inline constexpr int kLunarTableEndMonth = 1;
 inline constexpr int kLunarTableEndDay = 29;
 
+// clang-format off
 inline constexpr LunarYearEntry kLunarYears[] = {
     {1, 31,  9, 0b1011011010010}, // 1900
     {2, 19,  0, 0b0011101010010}, // 1901
@@ -226,5 +228,6 @@ inline constexpr LunarYearEntry kLunarYears[] = {
     {1, 21,  3, 0b1010010011011}, // 2099
     {2,  9,  0, 0b0010010101011}, // 2100
 };
+// clang-format on
 
 } // namespace purrnal

@@ -44,13 +44,14 @@ TEST(DateTime, KnownWeekdaysAndDaysOfYear) {
         int dayOfYear;
     };
     const Case cases[] = {
-        {DateTime(1970, 1, 1), 4, 1},      {DateTime(2000, 2, 29), 2, 60},   {DateTime(2024, 9, 17), 2, 261},
-        {DateTime(2024, 12, 31), 2, 366},  {DateTime(2023, 12, 31), 0, 365}, {DateTime(2100, 3, 1), 1, 60},
-        {DateTime(2200, 12, 31), 3, 365},  {DateTime(1969, 12, 31), 3, 365},
+        {DateTime(1970, 1, 1), 4, 1},     {DateTime(2000, 2, 29), 2, 60},   {DateTime(2024, 9, 17), 2, 261},
+        {DateTime(2024, 12, 31), 2, 366}, {DateTime(2023, 12, 31), 0, 365}, {DateTime(2100, 3, 1), 1, 60},
+        {DateTime(2200, 12, 31), 3, 365}, {DateTime(1969, 12, 31), 3, 365},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.day.weekday(), c.weekday) << c.day.year() << "-" << c.day.month() << "-" << c.day.day();
-        EXPECT_EQ(c.day.dayOfYear(), c.dayOfYear) << c.day.year() << "-" << c.day.month() << "-" << c.day.day();
+        EXPECT_EQ(c.day.dayOfYear(), c.dayOfYear)
+            << c.day.year() << "-" << c.day.month() << "-" << c.day.day();
     }
 }
 
@@ -71,14 +72,15 @@ TEST(DateTime, FromFieldsRejectsFieldsOutOfRange) {
         int year, month, day, hour, minute, second;
     };
     const Case rejected[] = {
-        {2024, 0, 1, 0, 0, 0},  {2024, 13, 1, 0, 0, 0},   {2024, 1, 0, 0, 0, 0},  {2024, 1, 32, 0, 0, 0},
-        {2023, 2, 29, 0, 0, 0}, {2024, 2, 30, 0, 0, 0},   {2100, 2, 29, 0, 0, 0}, {2024, 4, 31, 0, 0, 0},
-        {2024, 1, 1, 24, 0, 0}, {2024, 1, 1, 0, 60, 0},   {2024, 1, 1, 0, 0, 60}, {2024, 1, 1, -1, 0, 0},
+        {2024, 0, 1, 0, 0, 0},  {2024, 13, 1, 0, 0, 0}, {2024, 1, 0, 0, 0, 0},  {2024, 1, 32, 0, 0, 0},
+        {2023, 2, 29, 0, 0, 0}, {2024, 2, 30, 0, 0, 0}, {2100, 2, 29, 0, 0, 0}, {2024, 4, 31, 0, 0, 0},
+        {2024, 1, 1, 24, 0, 0}, {2024, 1, 1, 0, 60, 0}, {2024, 1, 1, 0, 0, 60}, {2024, 1, 1, -1, 0, 0},
         {0, 1, 1, 0, 0, 0},     {10000, 1, 1, 0, 0, 0},
     };
     for (const Case& c : rejected) {
         EXPECT_FALSE(DateTime::fromFields(c.year, c.month, c.day, c.hour, c.minute, c.second))
-            << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute << ":" << c.second;
+            << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute << ":"
+            << c.second;
     }
     EXPECT_EQ(DateTime::fromFields(2024, 2, 29, 23, 59, 59), DateTime(2024, 2, 29, 23, 59, 59));
 }

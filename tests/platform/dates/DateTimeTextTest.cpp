@@ -34,13 +34,13 @@ TEST(DateTimeText, RejectsAnythingButTheStoredForm) {
     const char* rejected[] = {
         "",
         "garbage",
-        "2024-09-17 10:05",        // the command line's short form is not stored text
-        "2024-09-17 10:05:00 ",    // trailing junk
+        "2024-09-17 10:05",     // the command line's short form is not stored text
+        "2024-09-17 10:05:00 ", // trailing junk
         "2024-09-17 10:05:00x",
         " 2024-09-17 10:05:00",
         "2024-09-17T10:05:00",
         "2024/09/17 10:05:00",
-        "2024-9-17 10:05:00",      // the per-day key form, not a stored moment
+        "2024-9-17 10:05:00", // the per-day key form, not a stored moment
         "2024-13-01 00:00:00",
         "2024-00-10 00:00:00",
         "2023-02-29 00:00:00",

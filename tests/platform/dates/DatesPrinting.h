@@ -9,7 +9,9 @@
 
 namespace purrnal {
 
-inline std::ostream& operator<<(std::ostream& out, const DateTime& moment) { return out << toStoredText(moment); }
+inline std::ostream& operator<<(std::ostream& out, const DateTime& moment) {
+    return out << toStoredText(moment);
+}
 
 inline std::ostream& operator<<(std::ostream& out, const LunarDate& date) {
     return out << "lunar " << date.year << " month index " << date.monthIndex << " day " << date.day;

@@ -73,8 +73,18 @@ TEST(LocaleTexts, LongDateReadsBackAsMidnight) {
 TEST(LocaleTexts, LongDateRejectsOtherTexts) {
     const LocaleTexts texts;
     const char* rejected[] = {
-        "", "garbage", "2024-09-17", "9月17日", "2024年9月17日 ", " 2024年9月17日", "2024年9月17日10:05:00",
-        "2024年2月30日", "2023年2月29日", "2024年13月1日", "2024年09月17日", "2024年9月",
+        "",
+        "garbage",
+        "2024-09-17",
+        "9月17日",
+        "2024年9月17日 ",
+        " 2024年9月17日",
+        "2024年9月17日10:05:00",
+        "2024年2月30日",
+        "2023年2月29日",
+        "2024年13月1日",
+        "2024年09月17日",
+        "2024年9月",
     };
     for (const char* text : rejected)
         EXPECT_FALSE(texts.parseLongDate(text)) << '"' << text << '"';

@@ -31,8 +31,8 @@ std::ostream& operator<<(std::ostream& out, const NumberedDay& d) {
 NumberedDay numbered(LunarDate date) {
     const int leap = LunarCalendar::leapMonthIndex(date.year).value();
     const bool afterLeap = leap != 0 && date.monthIndex >= leap;
-    return {date.year, afterLeap ? date.monthIndex - 1 : date.monthIndex, leap != 0 && date.monthIndex == leap,
-            date.day};
+    return {date.year, afterLeap ? date.monthIndex - 1 : date.monthIndex,
+            leap != 0 && date.monthIndex == leap, date.day};
 }
 
 // ICU's astronomical Chinese calendar, read at noon of a day so that no zone question arises.
@@ -50,7 +50,8 @@ public:
         m_calendar->setTime((static_cast<double>(dayNumber) * 86400.0 + 43200.0) * 1000.0, status);
         // ICU counts extended years from 2637 BC; the lunar year that begins in Gregorian year Y is ICU's
         // extended year Y + 2637.
-        NumberedDay day{m_calendar->get(UCAL_EXTENDED_YEAR, status) - 2637, m_calendar->get(UCAL_MONTH, status) + 1,
+        NumberedDay day{m_calendar->get(UCAL_EXTENDED_YEAR, status) - 2637,
+                        m_calendar->get(UCAL_MONTH, status) + 1,
                         m_calendar->get(UCAL_IS_LEAP_MONTH, status) != 0, m_calendar->get(UCAL_DATE, status)};
         EXPECT_TRUE(U_SUCCESS(status)) << u_errorName(status);
         return day;
@@ -163,9 +164,9 @@ TEST(LunarCalendar, OutsideTheTableEveryAnswerIsEmpty) {
     EXPECT_FALSE(LunarCalendar::monthLength(2024, 0));
     EXPECT_FALSE(LunarCalendar::monthLength(2024, 13));
     EXPECT_TRUE(LunarCalendar::monthLength(2023, 13));
-    for (const LunarDate date : {LunarDate{2024, 13, 1}, LunarDate{2024, 0, 1}, LunarDate{2024, 1, 0},
-                                 LunarDate{2024, 12, 30}, LunarDate{2024, 1, 31}, LunarDate{2101, 1, 1},
-                                 LunarDate{1899, 12, 1}})
+    for (const LunarDate date :
+         {LunarDate{2024, 13, 1}, LunarDate{2024, 0, 1}, LunarDate{2024, 1, 0}, LunarDate{2024, 12, 30},
+          LunarDate{2024, 1, 31}, LunarDate{2101, 1, 1}, LunarDate{1899, 12, 1}})
         EXPECT_FALSE(LunarCalendar::toGregorian(date)) << date;
 }
 
@@ -176,9 +177,11 @@ TEST(LunarCalendar, EveryDayOfTheRangeFollowsTheDayBefore) {
     for (DateTime day = LunarCalendar::firstSupportedDay().addDays(1); day <= last; day = day.addDays(1)) {
         const std::optional<LunarDate> lunar = LunarCalendar::fromGregorian(day);
         ASSERT_TRUE(lunar) << day;
-        const bool monthGoesOn = previous.day < LunarCalendar::monthLength(previous.year, previous.monthIndex).value();
+        const bool monthGoesOn =
+            previous.day < LunarCalendar::monthLength(previous.year, previous.monthIndex).value();
         const bool yearGoesOn = previous.monthIndex < LunarCalendar::monthCount(previous.year).value();
-        const LunarDate expected = monthGoesOn  ? LunarDate{previous.year, previous.monthIndex, previous.day + 1}
+        const LunarDate expected = monthGoesOn
+                                       ? LunarDate{previous.year, previous.monthIndex, previous.day + 1}
                                    : yearGoesOn ? LunarDate{previous.year, previous.monthIndex + 1, 1}
                                                 : LunarDate{previous.year + 1, 1, 1};
         ASSERT_EQ(*lunar, expected) << day;
