@@ -30,6 +30,7 @@ public:
     /// The moment `seconds` seconds after 1970-01-01 00:00:00 of the local calendar.
     static DateTime fromLocalSeconds(int64_t seconds);
 
+    /// The fields: year 1..9999, month 1..12, day 1..31, hour 0..23, minute and second 0..59.
     int year() const { return m_year; }
     int month() const { return m_month; }
     int day() const { return m_day; }
@@ -50,7 +51,9 @@ public:
     /// Midnight of the same day.
     DateTime date() const { return DateTime(m_year, m_month, m_day); }
 
+    /// The same time of day `days` calendar days later (earlier when negative).
     DateTime addDays(int64_t days) const;
+    /// The moment that many hours, minutes or seconds later (earlier when negative).
     DateTime addHours(int64_t hours) const { return addSeconds(hours * 3600); }
     DateTime addMinutes(int64_t minutes) const { return addSeconds(minutes * 60); }
     DateTime addSeconds(int64_t seconds) const;

@@ -23,6 +23,7 @@ public:
 
     /// The current local date-time.
     DateTime now() const;
+    /// True for a clock made by simulated().
     bool isSimulated() const { return m_simulated; }
     /// Moves a simulated clock on by `seconds` (≥ 0; fractions add up, so frames of 1/60 s count).
     /// Only for a simulated clock.

@@ -22,8 +22,9 @@ struct LunarDate {
 /// Outside that range every query answers nullopt. Stateless: the functions may be called at any time.
 class LunarCalendar {
 public:
-    /// The first and the last Gregorian day of the supported range (at midnight).
+    /// The first Gregorian day of the supported range (at midnight): 31 January 1900.
     static DateTime firstSupportedDay();
+    /// The last Gregorian day of the supported range (at midnight): 28 January 2101.
     static DateTime lastSupportedDay();
     /// The lunar year, month index and day of `day` (its time of day is ignored); nullopt outside the range.
     static std::optional<LunarDate> fromGregorian(DateTime day);
