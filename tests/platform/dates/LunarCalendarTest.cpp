@@ -64,7 +64,9 @@ private:
 // The days on which ICU's Chinese calendar differs from the official one. The official calendar reckons
 // new moons and principal solar terms in Beijing time (UTC+8, as GB/T 33661-2017 lays down); ICU's simpler
 // astronomy is off by up to about twenty minutes, which matters when the event falls near midnight. Each
-// entry is one such event and every day it moves; the times are the events' Beijing times.
+// entry is one such event and every day it moves; the times are the events' Beijing times. (Until 1929 the
+// calendar used Beijing's local mean time, 14 minutes behind UTC+8: the events of 1917 and 1922 stay after
+// midnight either way.)
 struct Disagreement {
     DateTime first;
     DateTime last;
