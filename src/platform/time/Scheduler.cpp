@@ -46,7 +46,6 @@ CallHandle Scheduler::schedule(NodeRef owner, double delay, double interval, std
     c.function = std::move(call);
     c.interval = interval;
     c.epoch = m_epochs.enter(owner);
-    c.live = true;
     push(m_clock.time() + std::max(delay, 0.0), slot);
     return {slot, c.generation};
 }
@@ -61,13 +60,13 @@ void Scheduler::release(uint32_t slot) {
     m_epochs.leave(c.owner);
     c.function = nullptr;
     c.owner = {};
-    c.live = false;
-    ++c.generation; // queued entries of this slot turn stale
+    ++c.generation; // queued entries and handles of this slot turn stale
     m_freeSlots.push_back(slot);
 }
 
 void Scheduler::cancel(CallHandle handle) {
-    if (handle.slot < m_calls.size() && m_calls[handle.slot].live && m_calls[handle.slot].generation == handle.generation)
+    // A slot's generation moves on when it is freed, so a matching handle names a queued call.
+    if (handle.slot < m_calls.size() && m_calls[handle.slot].generation == handle.generation)
         release(handle.slot);
 }
 
@@ -77,7 +76,7 @@ bool Scheduler::pending(CallHandle handle) const {
     if (handle.slot >= m_calls.size())
         return false;
     const Call& c = m_calls[handle.slot];
-    return c.live && c.generation == handle.generation && c.owner && m_epochs.current(c.owner, c.epoch);
+    return c.generation == handle.generation && c.owner && m_epochs.current(c.owner, c.epoch);
 }
 
 void Scheduler::runDue() {
@@ -133,7 +132,6 @@ void Scheduler::clear() {
         Call& c = m_calls[slot];
         c.function = nullptr;
         c.owner = {};
-        c.live = false;
         ++c.generation;
         m_freeSlots.push_back(slot);
     }

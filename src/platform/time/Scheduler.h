@@ -59,9 +59,8 @@ private:
         NodeRef owner;
         std::function<void()> function;
         double interval = 0; // 0 for a call made once
-        uint32_t generation = 1;
+        uint32_t generation = 1; // moves on whenever the slot is freed
         uint32_t epoch = 0;
-        bool live = false;
     };
     struct Entry {
         double due;
