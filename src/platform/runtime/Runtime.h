@@ -47,6 +47,12 @@ class Runtime {
 public:
     /// Opens the store and builds the named scene; on failure returns nullptr and sets a one-line error.
     static std::unique_ptr<Runtime> create(RuntimeConfig config, const SceneRegistry& scenes, std::string& error);
+    /// Only create() makes runtimes.
+    class PassKey {
+        friend class Runtime;
+        PassKey() = default;
+    };
+    Runtime(PassKey, RuntimeConfig config, const SceneRegistry& scenes);
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
     ~Runtime();
@@ -87,12 +93,14 @@ public:
 
 private:
     struct Services;
-    explicit Runtime(RuntimeConfig config, const SceneRegistry& scenes);
+    struct Lasting;
     bool startServices(std::string& error);
     void buildScene(const std::string& name);
+    void closeScene();
 
     RuntimeConfig m_config;
     const SceneRegistry& m_scenes;
+    std::unique_ptr<Lasting> m_lasting;
     std::unique_ptr<Services> m_services;
     std::unique_ptr<Scene> m_scene;
     std::optional<std::string> m_pendingScene;

@@ -9,7 +9,13 @@ namespace purrnal {
 Scene::Scene(std::string name, Runtime* runtime) : m_name(std::move(name)), m_runtime(runtime) {}
 
 Scene::~Scene() {
-    // Children first, so that no destructor sees a half-freed tree.
+    // Behaviours release what they hold in services (bodies, sounds) while the whole tree still stands.
+    for (auto& root : m_roots) {
+        walkSubtreeBehaviours(*root, [](Behaviour& b) {
+            if (b.m_awoken)
+                b.onDestroy();
+        });
+    }
     while (!m_roots.empty())
         m_roots.pop_back();
 }

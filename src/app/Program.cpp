@@ -1,0 +1,133 @@
+#include "app/Program.h"
+
+#include "journal/JournalCheck.h"
+#include "platform/dates/DateTimeText.h"
+#include "platform/runtime/AppDriver.h"
+#include "platform/runtime/CommandLine.h"
+#include "platform/runtime/Json.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/store/KeyValueStore.h"
+#include "scenes/SceneCatalog.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace purrnal {
+
+namespace {
+
+int fail(const std::string& message, int status = 1) {
+    std::fprintf(stderr, "purrnal: %s\n", message.c_str());
+    return status;
+}
+
+std::string storeJson(const KeyValueStore& store) {
+    std::string out = "{";
+    bool first = true;
+    for (const auto& [key, value] : store.entries()) {
+        if (!first)
+            out += ',';
+        first = false;
+        appendJsonString(out, key);
+        out += ':';
+        if (const int* number = std::get_if<int>(&value))
+            out += std::to_string(*number);
+        else
+            appendJsonString(out, std::get<std::string>(value));
+    }
+    out += "}\n";
+    return out;
+}
+
+std::string resolveStorePath(const CommandLine& line, std::string& error) {
+    if (line.storePath)
+        return *line.storePath;
+    std::string path = KeyValueStore::defaultPath();
+    if (path.empty())
+        error = "no place for the store: set XDG_DATA_HOME or HOME, or give --store PATH";
+    return path;
+}
+
+int checkStore(const CommandLine& line) {
+    std::string error;
+    std::string path = resolveStorePath(line, error);
+    if (path.empty())
+        return fail(error);
+    auto store = KeyValueStore::open(path, error);
+    if (!store)
+        return fail(error);
+    std::vector<std::string> problems = checkJournal(*store);
+    for (const std::string& problem : problems)
+        std::printf("%s\n", problem.c_str());
+    if (problems.empty())
+        std::printf("the journal in %s is sound\n", path.c_str());
+    return problems.empty() ? 0 : 1;
+}
+
+int runHeadless(const CommandLine& line, RuntimeConfig config, const SceneRegistry& scenes) {
+    std::string error;
+    auto runtime = Runtime::create(std::move(config), scenes, error);
+    if (!runtime)
+        return fail(error);
+    AppDriver driver(*runtime);
+    if (line.script) {
+        std::ifstream in(*line.script, std::ios::binary);
+        if (!in)
+            return fail("cannot read the script " + *line.script);
+        std::stringstream source;
+        source << in.rdbuf();
+        if (!driver.runScript(source.str(), error))
+            return fail("script " + *line.script + ", " + error);
+    }
+    driver.frames(line.frames.value_or(line.script ? 0 : 1));
+    if (line.screenshot && !driver.shot(*line.screenshot, error))
+        return fail(error);
+    if (line.dump && !driver.dump(*line.dump, error))
+        return fail(error);
+    if (line.dumpStore && !writeTextFile(*line.dumpStore, storeJson(runtime->store()), error))
+        return fail(error);
+    return 0;
+}
+
+} // namespace
+
+int runProgram(const std::vector<std::string>& args) {
+    std::string error;
+    auto line = parseCommandLine(args, error);
+    if (!line)
+        return fail(error, 2);
+    if (line->help) {
+        std::fputs(commandLineHelp().c_str(), stdout);
+        return 0;
+    }
+    if (line->version) {
+        std::printf("purrnal %s\n", PURRNAL_VERSION);
+        return 0;
+    }
+    if (line->checkStore)
+        return checkStore(*line);
+
+    RuntimeConfig config;
+    config.storePath = resolveStorePath(*line, error);
+    if (config.storePath.empty())
+        return fail(error);
+    config.sceneName = line->scene.value_or(kDefaultScene);
+    config.screenSize = line->size;
+    config.simulatedTime = line->headless;
+    config.seed = line->seed.value_or(1);
+    if (line->now) {
+        config.startTime = parseCommandLineDateTime(*line->now);
+        if (!config.startTime)
+            return fail("--now wants a local date-time like \"2024-09-17 10:00:00\"; got \"" + *line->now + "\"", 2);
+    }
+    SceneRegistry scenes;
+    registerScenes(scenes);
+    if (!scenes.find(config.sceneName))
+        return fail("there is no scene \"" + config.sceneName + "\"", 2);
+    if (line->headless || line->script || line->dump || line->dumpStore || line->frames)
+        return runHeadless(*line, std::move(config), scenes);
+    return fail("this build has no window yet; use --headless");
+}
+
+} // namespace purrnal

@@ -1,0 +1,207 @@
+#include "platform/runtime/Runtime.h"
+
+#include "platform/art/PictureCatalogue.h"
+#include "platform/dates/LocalClock.h"
+#include "platform/dates/LocaleTexts.h"
+#include "platform/device/DeviceInput.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/time/FrameClock.h"
+#include "platform/time/Random.h"
+#include "platform/time/Routines.h"
+#include "platform/time/Scheduler.h"
+#include "platform/time/Tweens.h"
+#include "platform/ui/PointerDispatcher.h"
+
+#include <cassert>
+
+namespace purrnal {
+
+// What lives as long as one run of the program. A restart rebuilds everything here but the local clock,
+// the random source and the pictures, which outlast the process in the real world or cost a redraw.
+struct Runtime::Services {
+    Services(std::unique_ptr<KeyValueStore> s) : store(std::move(s)) {}
+
+    std::unique_ptr<KeyValueStore> store;
+    FrameClock clock;
+    Scheduler scheduler{clock};
+    Routines routines{clock};
+    Tweens tweens{clock};
+    PhysicsWorld physics;
+    DeviceInput input;
+    PointerDispatcher pointer;
+};
+
+struct Runtime::Lasting {
+    Lasting(LocalClock clock, unsigned long long seed) : localClock(clock), random(seed) {}
+
+    LocalClock localClock;
+    LocaleTexts localeTexts;
+    Random random;
+    PictureCatalogue pictures;
+};
+
+Runtime::Runtime(PassKey, RuntimeConfig config, const SceneRegistry& scenes) : m_config(std::move(config)), m_scenes(scenes) {}
+
+Runtime::~Runtime() { closeScene(); }
+
+std::unique_ptr<Runtime> Runtime::create(RuntimeConfig config, const SceneRegistry& scenes, std::string& error) {
+    if (!scenes.find(config.sceneName)) {
+        error = "there is no scene \"" + config.sceneName + "\"";
+        return nullptr;
+    }
+    auto runtime = std::make_unique<Runtime>(PassKey{}, std::move(config), scenes);
+    const RuntimeConfig& c = runtime->m_config;
+    LocalClock clock = c.simulatedTime ? LocalClock::simulated(c.startTime.value_or(LocalClock::real().now()))
+                       : c.startTime   ? LocalClock::realFrom(*c.startTime)
+                                       : LocalClock::real();
+    runtime->m_lasting = std::make_unique<Lasting>(clock, c.seed);
+    if (!runtime->startServices(error))
+        return nullptr;
+    runtime->buildScene(c.sceneName);
+    return runtime;
+}
+
+bool Runtime::startServices(std::string& error) {
+    std::unique_ptr<KeyValueStore> store = KeyValueStore::open(m_config.storePath, error);
+    if (!store)
+        return false;
+    m_services = std::make_unique<Services>(std::move(store));
+    m_services->input.setScreen(m_config.screenSize, m_config.dpi);
+    return true;
+}
+
+void Runtime::buildScene(const std::string& name) {
+    closeScene();
+    m_scene = std::make_unique<Scene>(name, this);
+    Services& s = *m_services;
+    Services& services = m_scene->services();
+    services.provide(s.store.get());
+    services.provide(&s.clock);
+    services.provide(&s.scheduler);
+    services.provide(&s.routines);
+    services.provide(&s.tweens);
+    services.provide(&s.physics);
+    services.provide(&s.input);
+    services.provide(&s.pointer);
+    services.provide(&m_lasting->localClock);
+    services.provide(&m_lasting->localeTexts);
+    services.provide(&m_lasting->random);
+    services.provide(&m_lasting->pictures);
+    (*m_scenes.find(name))(*m_scene, *this);
+    // Awake runs before the first frame: a controller's creation step sees a fresh store first.
+    m_scene->awakeAndStart();
+}
+
+void Runtime::closeScene() {
+    if (!m_scene)
+        return;
+    // Scheduled work holds handles into the scene; drop it before the nodes go.
+    m_services->scheduler.clear();
+    m_services->routines.clear();
+    m_services->tweens.clear();
+    m_services->pointer.reset();
+    m_scene.reset();
+}
+
+KeyValueStore& Runtime::store() { return *m_services->store; }
+LocalClock& Runtime::localClock() { return m_lasting->localClock; }
+DateTime Runtime::now() const { return m_lasting->localClock.now(); }
+const LocaleTexts& Runtime::localeTexts() const { return m_lasting->localeTexts; }
+FrameClock& Runtime::clock() { return m_services->clock; }
+Random& Runtime::random() { return m_lasting->random; }
+Scheduler& Runtime::scheduler() { return m_services->scheduler; }
+Routines& Runtime::routines() { return m_services->routines; }
+Tweens& Runtime::tweens() { return m_services->tweens; }
+PhysicsWorld& Runtime::physics() { return m_services->physics; }
+PictureCatalogue& Runtime::pictures() { return m_lasting->pictures; }
+DeviceInput& Runtime::input() { return m_services->input; }
+const DeviceState& Runtime::device() const { return m_services->input.state(); }
+PointerDispatcher& Runtime::pointer() { return m_services->pointer; }
+Scene& Runtime::scene() { return *m_scene; }
+
+void Runtime::runFrame(double frameDelta, double realDelta) {
+    assert(!m_inFrame && "Runtime::runFrame: a frame cannot start inside another one");
+    if (m_paused) {
+        passTimeInBackground(realDelta);
+        return;
+    }
+    Services& s = *m_services;
+    m_inFrame = true;
+    s.clock.advance(frameDelta, realDelta);
+    if (m_lasting->localClock.isSimulated())
+        m_lasting->localClock.advance(realDelta);
+    const DeviceState& device = s.input.beginFrame(static_cast<float>(frameDelta));
+    m_scene->awakeAndStart();
+    s.pointer.process(*m_scene, device);
+    s.scheduler.runDue();
+    m_scene->update();
+    s.routines.resumeDue();
+    s.tweens.advance();
+    s.physics.step(static_cast<float>(frameDelta));
+    m_scene->lateUpdate();
+    m_scene->flushDestroys();
+    m_inFrame = false;
+    if (m_pendingScene) {
+        std::string name = std::move(*m_pendingScene);
+        m_pendingScene.reset();
+        buildScene(name);
+    }
+}
+
+void Runtime::passTimeInBackground(double seconds) {
+    m_services->clock.advance(0, seconds);
+    if (m_lasting->localClock.isSimulated())
+        m_lasting->localClock.advance(seconds);
+}
+
+void Runtime::pause() {
+    if (m_paused)
+        return;
+    m_services->input.pause();
+    m_scene->broadcastPause(true);
+    m_paused = true;
+}
+
+void Runtime::resume() {
+    if (!m_paused)
+        return;
+    m_paused = false;
+    m_services->input.resume();
+    m_scene->broadcastPause(false);
+}
+
+bool Runtime::loadScene(const std::string& name) {
+    if (!m_scenes.find(name))
+        return false;
+    if (m_inFrame)
+        m_pendingScene = name;
+    else
+        buildScene(name);
+    return true;
+}
+
+bool Runtime::restart(std::string& error) {
+    std::string sceneName = m_scene ? m_scene->name() : m_config.sceneName;
+    closeScene();
+    // A throw-away store cannot be reopened: it lives on, as a file would.
+    std::unique_ptr<KeyValueStore> store;
+    if (m_config.storePath == ":memory:") {
+        store = std::move(m_services->store);
+    } else {
+        m_services->store.reset();
+        store = KeyValueStore::open(m_config.storePath, error);
+        if (!store)
+            return false;
+    }
+    Vec3 tilt = m_services->input.acceleration();
+    m_services = std::make_unique<Services>(std::move(store));
+    m_services->input.setScreen(m_config.screenSize, m_config.dpi);
+    m_services->input.setAcceleration(tilt);
+    m_paused = false;
+    buildScene(sceneName);
+    return true;
+}
+
+} // namespace purrnal
