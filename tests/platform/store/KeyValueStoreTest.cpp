@@ -591,7 +591,7 @@ TEST(KeyValueStore, CreatesFilesAndFoldersForTheOwnerOnly) {
     EXPECT_EQ(mode(dir.file("data/purrnal")), 0700);
     EXPECT_EQ(mode(path), 0600);
     EXPECT_EQ(mode(path + "-wal"), 0600);
-    EXPECT_NE(mode(path + "-shm"), 0644) << "a shared index, if any, must not be readable by others";
+    EXPECT_EQ(mode(path + "-shm"), std::nullopt) << "the exclusive lock keeps the log's index in memory";
 }
 
 TEST(KeyValueStore, DefaultPathFollowsXdgDataHomeThenHome) {
