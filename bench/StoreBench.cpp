@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class TempDir {
-  public:
+public:
     TempDir() {
         std::string pattern = (fs::temp_directory_path() / "purrnal-bench-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
@@ -39,7 +39,7 @@ class TempDir {
     }
     std::string file(const std::string& name) const { return (m_path / name).string(); }
 
-  private:
+private:
     fs::path m_path;
 };
 
@@ -72,9 +72,7 @@ std::string actionKey(const ActionKey& k, int64_t index) {
     return std::string(k.prefix) + std::to_string(index);
 }
 
-std::string actionText(int64_t index) {
-    return "今天和朋友去公园，很开心 " + std::to_string(index);
-}
+std::string actionText(int64_t index) { return "今天和朋友去公园，很开心 " + std::to_string(index); }
 
 // A bare connection set up as the store sets up its own, with the same table.
 sqlite3* openBare(const std::string& path, const char* synchronous) {
@@ -148,14 +146,10 @@ void bareTxn26(benchmark::State& state, const char* synchronous) {
     sqlite3_close(db);
 }
 
-void BM_BareSqliteTxn26(benchmark::State& state) {
-    bareTxn26(state, "PRAGMA synchronous = FULL");
-}
+void BM_BareSqliteTxn26(benchmark::State& state) { bareTxn26(state, "PRAGMA synchronous = FULL"); }
 BENCHMARK(BM_BareSqliteTxn26)->Unit(benchmark::kMicrosecond);
 
-void BM_BareSqliteTxn26Normal(benchmark::State& state) {
-    bareTxn26(state, "PRAGMA synchronous = NORMAL");
-}
+void BM_BareSqliteTxn26Normal(benchmark::State& state) { bareTxn26(state, "PRAGMA synchronous = NORMAL"); }
 BENCHMARK(BM_BareSqliteTxn26Normal)->Unit(benchmark::kMicrosecond);
 
 // 20,000 keys, about a thousand cats' worth, read in a shuffled order.
@@ -200,7 +194,7 @@ BENCHMARK(BM_UnorderedMapFind);
 
 // A store of 100,000 keys, half integers and half texts, written once for the open benchmarks.
 class LargeStore {
-  public:
+public:
     LargeStore() : m_path(m_dir.file("large.db")) {
         std::string error;
         auto store = KeyValueStore::open(m_path, error);
@@ -214,7 +208,7 @@ class LargeStore {
     }
     const std::string& path() const { return m_path; }
 
-  private:
+private:
     TempDir m_dir;
     std::string m_path;
 };

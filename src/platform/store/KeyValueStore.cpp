@@ -142,9 +142,7 @@ int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
 
 } // namespace
 
-void KeyValueStore::DatabaseCloser::operator()(sqlite3* db) const {
-    sqlite3_close_v2(db);
-}
+void KeyValueStore::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 void KeyValueStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
@@ -269,9 +267,7 @@ bool KeyValueStore::connect(bool inMemory, std::string& error) {
     return true;
 }
 
-KeyValueStore::~KeyValueStore() {
-    assert(m_batchDepth == 0 && "KeyValueStore: a batch outlives its store");
-}
+KeyValueStore::~KeyValueStore() { assert(m_batchDepth == 0 && "KeyValueStore: a batch outlives its store"); }
 
 const ValueTable::Value* KeyValueStore::lookup(std::string_view key) const {
     const size_t entry = m_values.find(key);
@@ -314,29 +310,27 @@ std::vector<std::pair<std::string, StoreValue>> KeyValueStore::entries() const {
     return result;
 }
 
-KeyValueStore::Batch KeyValueStore::batch() {
-    return Batch(*this);
-}
+KeyValueStore::Batch KeyValueStore::batch() { return Batch(*this); }
 
 void KeyValueStore::write(std::string_view key, const ValueTable::Value& value) {
+    auto failure = [&](const std::string& cause) {
+        return "cannot write the key \"" + std::string(key) + "\" to the store " + m_path + ": " + cause;
+    };
+    if (m_batchAbandoned)
+        throw StoreError(failure("an earlier write of its batch failed"));
     const bool isInt = value.kind == ValueTable::Kind::Int;
     const ValueTable::Value* current = lookup(key);
     // The file already holds this value; skipping spares a sync for the many writes that repeat one.
     if (current && current->kind == value.kind &&
         (isInt ? current->number == value.number : current->text == value.text))
         return;
-    const std::string doing = "cannot write the key \"" + std::string(key) + "\" to";
-    if (m_batchAbandoned)
-        throw StoreError(doing + " the store " + m_path + ": an earlier write of its batch failed");
 
     sqlite3_stmt* upsert = m_upsert.get();
     int rc = bindText(upsert, 1, key);
     if (rc == SQLITE_OK)
         rc = isInt ? sqlite3_bind_int(upsert, 2, value.number) : bindText(upsert, 2, value.text);
     if (rc != SQLITE_OK || !run(upsert)) {
-        const std::string message = rc == SQLITE_TOOBIG
-                                        ? doing + " the store " + m_path + ": the text is too long"
-                                        : describeFailure(doing);
+        const std::string message = failure(rc == SQLITE_TOOBIG ? "the text is too long" : cause(m_db.get()));
         if (m_batchDepth > 0)
             abandonBatch();
         throw StoreError(message);

@@ -28,7 +28,7 @@ using StoreValue = std::variant<int, std::string>;
 ///
 /// Not thread-safe by design: the app uses it from its main thread only.
 class KeyValueStore {
-  public:
+public:
     class Batch;
     /// Only open() makes stores.
     class PassKey {
@@ -74,7 +74,7 @@ class KeyValueStore {
     /// Starts a batch that lasts until the returned object is destroyed; see Batch.
     [[nodiscard]] Batch batch();
 
-  private:
+private:
     struct DatabaseCloser {
         void operator()(sqlite3* db) const;
     };
@@ -119,14 +119,14 @@ class KeyValueStore {
 /// normally; a batch inside another joins it. A batch that ends by an exception takes back its own writes
 /// (in memory and on disk). It must end before its store, on the thread that made it.
 class KeyValueStore::Batch {
-  public:
+public:
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
     /// Commits if this is the outermost batch and it ends normally; throws StoreError when that commit
     /// fails (everything the batch wrote is then taken back). Never throws while an exception unwinds.
     ~Batch() noexcept(false);
 
-  private:
+private:
     friend class KeyValueStore;
     explicit Batch(KeyValueStore& store);
 

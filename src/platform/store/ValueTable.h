@@ -16,9 +16,9 @@ namespace purrnal {
 /// Missing, which is how a batch takes back a key it created. Lookups are one linear-probe sequence in a
 /// flat index, and tearing the table down frees a few large blocks rather than one node per key.
 class ValueTable {
-  public:
+public:
     enum class Kind : uint8_t { Missing, Int, Text };
-    /// One value; `text` views the arena and is meaningful for Text only, `number` for Int only.
+    /// One value: `number` is meaningful for Int only, `text` for Text only (in the table, it views the arena).
     struct Value {
         Kind kind = Kind::Missing;
         int number = 0;
@@ -33,8 +33,11 @@ class ValueTable {
     /// The number of entries, Missing ones included; entries are numbered from 0 in the order of addition.
     size_t size() const { return m_entries.size(); }
 
+    /// The key of an entry; the view lives as long as the table.
     std::string_view key(size_t entry) const { return m_entries[entry].key; }
+    /// The value of an entry; the reference is valid until the table adds an entry.
     const Value& value(size_t entry) const { return m_entries[entry].value; }
+    /// Makes an entry hold `number`.
     void setInt(size_t entry, int number) { m_entries[entry].value = Value{Kind::Int, number, {}}; }
     /// Copies `text` into the arena; `text` may view the arena itself.
     void setText(size_t entry, std::string_view text) {
@@ -43,7 +46,7 @@ class ValueTable {
     /// Puts back a value this table handed out earlier (its text still lives in the arena).
     void restore(size_t entry, const Value& previous) { m_entries[entry].value = previous; }
 
-  private:
+private:
     struct Entry {
         std::string_view key;
         Value value;

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <csignal>
@@ -26,7 +27,7 @@ namespace {
 
 // A fresh folder of its own for each test, removed with everything in it at the end.
 class TempDir {
-  public:
+public:
     TempDir() {
         std::string pattern = (fs::temp_directory_path() / "purrnal-store-XXXXXX").string();
         const char* made = ::mkdtemp(pattern.data());
@@ -42,7 +43,7 @@ class TempDir {
     }
     std::string file(const std::string& name) const { return (m_path / name).string(); }
 
-  private:
+private:
     fs::path m_path;
 };
 
@@ -117,7 +118,7 @@ std::string runInChild(const std::function<std::string()>& body) {
 // open until released or killed. It is forked at construction, before this process opens the store: SQLite
 // state copied into a child by fork would make it see this process's locks as its own.
 class ChildStore {
-  public:
+public:
     explicit ChildStore(const std::string& path, std::function<void(KeyValueStore&)> work = {}) {
         int go[2];
         int answer[2];
@@ -169,15 +170,13 @@ class ChildStore {
         m_pid = -1;
     }
 
-  private:
+private:
     pid_t m_pid = -1;
     int m_go = -1;
     int m_answer = -1;
 };
 
-std::string key(const char* prefix, int index) {
-    return prefix + std::to_string(index);
-}
+std::string key(const char* prefix, int index) { return prefix + std::to_string(index); }
 
 } // namespace
 
@@ -592,7 +591,7 @@ TEST(KeyValueStore, CreatesFilesAndFoldersForTheOwnerOnly) {
     EXPECT_EQ(mode(dir.file("data/purrnal")), 0700);
     EXPECT_EQ(mode(path), 0600);
     EXPECT_EQ(mode(path + "-wal"), 0600);
-    EXPECT_NE(mode(path + "-shm"), 0644) << "a shared index, if any, must not be readable by others";
+    EXPECT_EQ(mode(path + "-shm"), std::nullopt) << "the exclusive lock keeps the log's index in memory";
 }
 
 TEST(KeyValueStore, DefaultPathFollowsXdgDataHomeThenHome) {
