@@ -1,0 +1,70 @@
+#pragma once
+
+#include "emotion/EmotionVocabulary.h"
+#include "platform/scene/Behaviour.h"
+
+#include <string>
+#include <vector>
+
+namespace purrnal {
+
+class MainControl;
+
+/// The emotion panel: the positive / negative mode switch, the emotion field with its twelve suggestions,
+/// the intensity, the name part and story, the get-cat dialog with its "new" badge, and the hand-over of
+/// the prepared cat to the journal writer. On a festival day the first cat asked for is the festival's.
+class RecordEmotionControl : public Cloneable<RecordEmotionControl, Behaviour> {
+public:
+    // --- Scene fields -----------------------------------------------------------------------------------
+    NodeRef Circle;
+    NodeRef Circlebackground;
+    std::vector<std::string> circleSprites;
+    NodeRef emotionLevelSlider;
+    NodeRef inpuEmotion;
+    std::vector<NodeRef> WordShow;
+    std::vector<NodeRef> inputBackground;
+    std::vector<std::string> festivalCats;
+    std::vector<std::string> PoEmotionCats;
+    std::vector<std::string> NeEmotionCats;
+    std::vector<std::string> NeGoodEmotionCats;
+    NodeRef getCatCanvas;
+    NodeRef inputName;
+    NodeRef inputStory;
+    NodeRef miao;
+
+    // --- State ------------------------------------------------------------------------------------------
+    bool isPositive = true;
+    int EmotionLevel = 1;
+    EmotionVocabulary vocabulary;
+    std::vector<std::string> ShowEmotionsWord;
+    std::string festival;
+    int spriteIndex = 0;
+    std::string type;
+
+    // --- Operations -------------------------------------------------------------------------------------
+    void initEmotionWord() { vocabulary.initEmotionWord(); }
+    void ChangePositiveOrNevigite();
+    void InputEmotionChange();
+    void EmotionButtonDown(Node& button);
+    void ChangeEmotionLevel();
+    void getWordNew();
+    void AllRandomWord();
+    void getCatPrepare();
+    void getCatConfirm();
+    void FreshOldEmotion();
+    void isEmotion();
+    void isfestival();
+    void getFestival(int index);
+    /// Closes the get-cat dialog without recording.
+    void closeGetCatCanvas();
+
+    void start() override;
+
+private:
+    MainControl* mainControl() const;
+    std::string emotionText() const;
+    void showSuggestions();
+    void showDialogPicture(const std::string& picture);
+};
+
+} // namespace purrnal
