@@ -45,10 +45,10 @@ int CatJournal::append(const CatRecord& record, DateTime now) {
     const std::string day = dayPrefix(now);
     m_store.setInt(day + "number", m_store.getInt(day + "number") + 1);
     m_store.setString(day + "namess",
-                      m_store.getString(day + "namess") + m_texts.longTime(now) + " 获得 " + record.name + "\n");
+                      std::string(m_store.getString(day + "namess")) + m_texts.longTime(now) + " 获得 " + record.name + "\n");
 
     // A clock set back before the last counted day gives a negative difference and counts nothing.
-    const std::string& saveTime = m_store.getString("SaveTime");
+    std::string_view saveTime = m_store.getString("SaveTime");
     std::optional<DateTime> lastDay = parseStoredText(saveTime);
     if (saveTime.empty() || !lastDay || wholeDaysBetween(*lastDay, now) >= 1) {
         m_store.setString("SaveTime", stamp);
@@ -64,22 +64,21 @@ int CatJournal::slotCount() const { return m_store.getInt("NowCatNumber"); }
 
 int CatJournal::recordCount() const { return m_store.getInt("AllCatNumber"); }
 
-std::string CatJournal::recordType(int j) const { return m_store.getString(key("AllCatType", j)); }
+std::string CatJournal::recordType(int j) const { return std::string(m_store.getString(key("AllCatType", j))); }
 
 CatJournal::Slot CatJournal::slot(int n) const {
-    return {m_store.getString(key("CatName", n)),   m_store.getString(key("CatNickName", n)),
-            m_store.getString(key("CatType", n)),   m_store.getInt(key("CatLevel", n)),
-            m_store.getInt(key("CatSprite", n)),    m_store.getString(key("CatTime", n)),
-            m_store.getInt(key("CatIndex", n))};
+    auto text = [&](const char* prefix) { return std::string(m_store.getString(key(prefix, n))); };
+    return {text("CatName"), text("CatNickName"), text("CatType"), m_store.getInt(key("CatLevel", n)),
+            m_store.getInt(key("CatSprite", n)), text("CatTime"), m_store.getInt(key("CatIndex", n))};
 }
 
 std::optional<int> CatJournal::remainingLevel(int n, DateTime now) const {
     int level = m_store.getInt(key("CatLevel", n));
-    std::string stamp = m_store.getString(key("CatTime", n));
+    std::string stamp(m_store.getString(key("CatTime", n)));
     const int j = m_store.getInt(key("CatIndex", n));
-    if (const std::string& changed = m_store.getString(key("AllCatChangeTime", j)); !changed.empty()) {
+    if (std::string_view changed = m_store.getString(key("AllCatChangeTime", j)); !changed.empty()) {
         level = m_store.getInt(key("AllCatChangeLevel", j));
-        stamp = changed;
+        stamp = std::string(changed);
     }
     std::optional<DateTime> day = parseStoredDate(stamp);
     std::optional<int> hour = storedHour(stamp);
@@ -113,7 +112,7 @@ bool CatJournal::appendComfortEntry(int j, std::string_view tail, DateTime now) 
     std::string entry = m_texts.longDate(now) + " " + m_texts.longTime(now);
     entry += tail;
     const std::string logKey = key("AllCatAnwei", j);
-    const std::string& old = m_store.getString(logKey);
+    const std::string old(m_store.getString(logKey));
     m_store.setString(logKey, old.empty() ? entry : old + "\n" + entry);
     const bool first = m_store.getInt(key("CatAnwei", j)) == 0;
     m_store.setInt(key("CatAnwei", j), 1);
@@ -148,7 +147,7 @@ void CatJournal::remove(int j) {
 bool CatJournal::comforted(int j) const { return m_store.getInt(key("CatAnwei", j)) == 1; }
 
 CatPicture CatJournal::picture(int j) const {
-    return pictureOfRecord(m_store.getString(key("AllCatType", j)), m_store.getInt(key("AllCatSprite", j)),
+    return pictureOfRecord(std::string(m_store.getString(key("AllCatType", j))), m_store.getInt(key("AllCatSprite", j)),
                            comforted(j));
 }
 

@@ -4,7 +4,7 @@
 
 namespace purrnal {
 
-CatPicture pictureOfRecord(const std::string& type, int sprite, bool comforted) {
+CatPicture pictureOfRecord(std::string_view type, int sprite, bool comforted) {
     using Set = CatPicture::Set;
     if (type == CatType::Happy)
         return {Set::Activity, sprite};

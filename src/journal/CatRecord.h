@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace purrnal {
 
@@ -24,6 +25,6 @@ struct CatPicture {
 };
 
 /// The picture of a record of `type` and `sprite`, comforted or not.
-CatPicture pictureOfRecord(const std::string& type, int sprite, bool comforted);
+CatPicture pictureOfRecord(std::string_view type, int sprite, bool comforted);
 
 } // namespace purrnal

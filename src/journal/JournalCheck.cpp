@@ -42,7 +42,7 @@ std::vector<std::string> checkJournal(const KeyValueStore& store) {
             if (!store.hasKey(key(prefix, j)))
                 report("record " + std::to_string(j) + " has no " + key(prefix, j));
         }
-        const std::string& type = store.getString(key("AllCatType", j));
+        std::string_view type = store.getString(key("AllCatType", j));
         const int level = store.getInt(key("AllCatNickLevel", j));
         if (level < 1 || level > 5)
             report("record " + std::to_string(j) + " has level " + std::to_string(level) + ", outside 1..5");
@@ -54,7 +54,7 @@ std::vector<std::string> checkJournal(const KeyValueStore& store) {
         std::optional<DateTime> time = parseStoredText(store.getString(key("AllCatTime", j)));
         if (!time)
             report("record " + std::to_string(j) + " has an unreadable AllCatTime \"" +
-                   store.getString(key("AllCatTime", j)) + "\"");
+                   std::string(store.getString(key("AllCatTime", j))) + "\"");
         else
             ++perDay[CatJournal::dayPrefix(*time)];
     }
@@ -87,7 +87,7 @@ std::vector<std::string> checkJournal(const KeyValueStore& store) {
         if (store.getInt(day + "number") != count)
             report(day + "number is " + std::to_string(store.getInt(day + "number")) + " but " + std::to_string(count) +
                    " record(s) fall on that day");
-        const std::string& log = store.getString(day + "namess");
+        std::string_view log = store.getString(day + "namess");
         if (std::count(log.begin(), log.end(), '\n') < count)
             report(day + "namess has fewer lines than the " + std::to_string(count) + " record(s) of that day");
     }

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "calendar/FestivalCalendar.h"
+#include "journal/CatJournal.h"
+#include "mainscreen/JournalEvents.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Vector.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace purrnal {
+
+/// The controller of the diary's one scene, on the root "Canvas": start-up, the frame loop (tilt gravity,
+/// page drags, the home filter swipe, the heart and festival frames, the stroking hand), the interface
+/// colours, the tutorial, today's date and festival, and the journal writer. Its scene fields are filled
+/// by the scene builder before the first frame; the code never assigns them.
+class MainControl : public Cloneable<MainControl, Behaviour> {
+public:
+    // --- Scene fields -----------------------------------------------------------------------------------
+    NodeRef Date;
+    NodeRef festivalText;
+    NodeRef wallleft;
+    NodeRef wallright;
+    NodeRef ButtonCanvas;
+    NodeRef ButtonPattern;
+    NodeRef DialogCanvas;
+    NodeRef DialogPattern;
+    std::vector<NodeRef> catPatterns;
+    NodeRef catCanvas;
+    std::vector<NodeRef> Canvasbackground;
+    std::vector<NodeRef> upDragCanvas;
+    NodeRef Hand;
+    NodeRef BILI;
+    std::vector<NodeRef> teachObject;
+    std::vector<std::string> LoveAnimition;
+    NodeRef LoveCanvas;
+    std::vector<std::string> FestivalAnimition;
+    NodeRef FestivalCanvas;
+    NodeRef buttonDown;
+    /// The home camera, whose background takes the interface colour.
+    NodeRef mainCamera;
+
+    // --- State ------------------------------------------------------------------------------------------
+    Vec2 gravity;
+    float withsize = 0;
+    float heightsize = 0;
+    float withmovesize = 0;
+    std::vector<Color> screenColors;
+    std::vector<float> catSize;
+    std::vector<Vec3> catPoition;
+    std::vector<NodeRef> DialogObject;
+    std::vector<std::string> catSay;
+    bool isChangeDate = false;
+    bool isDraging = false;
+    Vec2 pointPosition;
+    int nowMainPage = 0;
+    float screenWidth = 0;
+    float screenHeight = 0;
+    float screensize = 0;
+    bool isTouch = false;
+    bool isTouchDown = false;
+    bool ispause = false;
+    int EmotionShow = 0;
+    std::string bibili = "不开心";
+    bool isteach = true;
+    int loveIndex = 0;
+    float nowindex = 0;
+    bool isShowingLove = false;
+    int festivalIndex = 0;
+    float nowFestivalindex = 0;
+    bool isShowingFestival = false;
+    bool Notan = false;
+
+    // --- Operations -------------------------------------------------------------------------------------
+    void getSceensMove(int index);
+    void refreshBackground();
+    void ChangeColor(int index);
+    void getpause();
+    void DontPause() { ispause = false; }
+    void LoveCanvasShow();
+    void LoveCanvasHide();
+    void FestivalAnimationShow();
+    void FestivalAnimationHide();
+    void ButtonDownPlay();
+    /// The journal writer: appends a record and tells the screens.
+    void SaveNewCat(const std::string& catname, const std::string& Nickname, int level, const std::string& type,
+                    int sprite, const std::string& think);
+    /// Rewrites the slot list to the cats placed at this start.
+    void SaveNowCat();
+    /// Applies the home filter `EmotionShow` (wrapping it) to the cats on screen.
+    void getEmotionShowChange();
+
+    // Today's date and festival.
+    void ChangeDate();
+    std::string SolarToLunar(const std::string& time) const { return festivals().SolarToLunar(time); }
+    static std::string isNoliFestival(const std::vector<std::string>& nonglis) {
+        return FestivalCalendar::isNoliFestival(nonglis);
+    }
+    static std::string isJieQi(DateTime dt) { return FestivalCalendar::isJieQi(dt); }
+    static std::string isfatherMother(DateTime dt) { return FestivalCalendar::isfatherMother(dt); }
+    static std::string isGongliFestival(DateTime dt) { return FestivalCalendar::isGongliFestival(dt); }
+
+    // Tables of the screen cats.
+    void intcatSize();
+    void intiCatPosition();
+
+    CatJournal& journal();
+    JournalEvents& journalEvents() { return m_events; }
+    /// The page object of a page index (−1 album, 1 calendar and settings).
+    Node* page(int index) const;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+private:
+    const FestivalCalendar& festivals() const;
+    void wallsAndSizes();
+    void followDrag();
+    void stepFrames(bool& showing, float& counter, int& frame, float step, const std::vector<std::string>& frames,
+                    const NodeRef& canvas);
+    void moveLocalX(Node& node, float x);
+    void tutorialFilterStep();
+    bool anyDragBlockerShown() const;
+    void showOverlay(const NodeRef& overlay, float alpha, double seconds);
+
+    std::unique_ptr<CatJournal> m_journal;
+    std::unique_ptr<FestivalCalendar> m_festivals;
+    JournalEvents m_events;
+};
+
+} // namespace purrnal

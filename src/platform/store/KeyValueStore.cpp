@@ -1,0 +1,419 @@
+#include "platform/store/KeyValueStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace purrnal {
+
+namespace {
+
+// The one table. STRICT with an ANY column keeps every value as written (an INTEGER stays an INTEGER, TEXT
+// stays TEXT); WITHOUT ROWID makes the key the table's own b-tree. An existing file must hold this exact
+// text in its schema, so it never changes within one format.
+constexpr const char* kCreateTable = "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL "
+                                     "CHECK (typeof(value) IN ('integer', 'text'))) STRICT, WITHOUT ROWID";
+// Marks the file as ours in its header ("PRNL"), so a database of another program is never taken for one.
+constexpr int kApplicationId = 0x50524E4C;
+constexpr int kFormat = 1;
+
+struct SchemaRow {
+    std::string type;
+    std::string name;
+    std::string sql;
+};
+
+// The text of a column, valid until the statement steps again.
+std::string_view columnView(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)))
+                : std::string_view();
+}
+
+std::string columnText(sqlite3_stmt* statement, int column) {
+    return std::string(columnView(statement, column));
+}
+
+// Steps `sql` to its end, handing each row to `row`. On failure the error stays readable on `db`.
+template <class Row> bool forEachRow(sqlite3* db, const char* sql, Row&& row) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+        return false;
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+        row(statement);
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE;
+}
+
+bool execute(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// SQLite's message, with the system's reason when the failure came from the file system.
+std::string cause(sqlite3* db) {
+    std::string text = sqlite3_errmsg(db);
+    const int code = sqlite3_extended_errcode(db) & 0xff;
+    const int systemError = sqlite3_system_errno(db);
+    if ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN || code == SQLITE_FULL) && systemError != 0)
+        text += std::string(" (") + std::strerror(systemError) + ")";
+    return text;
+}
+
+std::string describeOpenFailure(const std::string& path, sqlite3* db) {
+    if (!db)
+        return "cannot open the store " + path + ": out of memory";
+    switch (sqlite3_extended_errcode(db) & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "the store " + path + " is in use by another process";
+    case SQLITE_NOTADB:
+        return "the store " + path + " is not a SQLite database";
+    case SQLITE_CORRUPT:
+        return "the store " + path + " is damaged: " + sqlite3_errmsg(db);
+    case SQLITE_READONLY:
+        // SQLite needs to create its log file beside the store.
+        if (sqlite3_extended_errcode(db) == SQLITE_READONLY_DIRECTORY)
+            return "the folder of the store " + path + " is read-only";
+        return "the store " + path + " is read-only";
+    default:
+        return "cannot open the store " + path + ": " + cause(db);
+    }
+}
+
+// Why an existing database is not a store of ours; "" when it is one.
+std::string schemaProblem(int applicationId, int format, const std::vector<SchemaRow>& schema) {
+    if (applicationId != kApplicationId)
+        return "it is a SQLite database that Purrnal did not write";
+    if (format > kFormat)
+        return "it was written by a newer Purrnal (format " + std::to_string(format) + ")";
+    const bool ours = format == kFormat && schema.size() == 1 && schema[0].type == "table" &&
+                      schema[0].name == "kv" && schema[0].sql == kCreateTable;
+    return ours ? "" : "its tables do not have the expected shape";
+}
+
+// Creates the missing folders above `path`, each readable only by its owner.
+bool createFolders(const std::string& path, std::string& error) {
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        const std::string folder = path.substr(0, slash);
+        struct stat info {};
+        if (::stat(folder.c_str(), &info) == 0)
+            continue;
+        if (errno != ENOENT || (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)) {
+            error =
+                "cannot create the folder " + folder + " for the store " + path + ": " + std::strerror(errno);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Creates the file with mode 0600 so that SQLite, which gives its log files the mode of the database, never
+// makes anything readable by others. An existing file is not opened here: closing any descriptor of a
+// file drops every POSIX lock this process holds on it, including the lock of a store already open on it.
+bool createFileIfMissing(const std::string& path, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    if (errno == EEXIST)
+        return true;
+    error = "cannot create the store " + path + ": " + std::strerror(errno);
+    return false;
+}
+
+// SQLite reads a null pointer as SQL NULL; an empty view must still bind as an empty text.
+int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    if (text.size() > INT_MAX)
+        return SQLITE_TOOBIG;
+    return sqlite3_bind_text(statement, index, text.data() ? text.data() : "", static_cast<int>(text.size()),
+                             SQLITE_STATIC);
+}
+
+} // namespace
+
+void KeyValueStore::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+void KeyValueStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& path, std::string& error) {
+    error.clear();
+    if (path.empty()) {
+        error = "the store path is empty";
+        return nullptr;
+    }
+    const bool inMemory = path == ":memory:";
+    if (!inMemory && (!createFolders(path, error) || !createFileIfMissing(path, error)))
+        return nullptr;
+    auto store = std::make_unique<KeyValueStore>(PassKey{}, path);
+    if (!store->connect(inMemory, error))
+        return nullptr;
+    return store;
+}
+
+std::string KeyValueStore::defaultPath() {
+    // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored like an unset one.
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && dataHome[0] == '/')
+        return std::string(dataHome) + "/purrnal/purrnal.db";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] != '\0')
+        return std::string(home) + "/.local/share/purrnal/purrnal.db";
+    return "";
+}
+
+bool KeyValueStore::connect(bool inMemory, std::string& error) {
+    // This SQLite accepts URI file names; a relative path that happens to look like one stays a path.
+    const std::string name = m_path.starts_with("file:") ? "./" + m_path : m_path;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE |
+                      (inMemory ? SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY : 0);
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    m_db.reset(db);
+
+    auto fail = [&](std::string message) {
+        error = std::move(message);
+        // A file we refuse stays as it was: closing must not checkpoint its log into it.
+        if (m_db)
+            sqlite3_db_config(m_db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        return false;
+    };
+    auto sqliteFailed = [&] { return fail(describeOpenFailure(m_path, m_db.get())); };
+    if (rc != SQLITE_OK)
+        return sqliteFailed();
+    // SQLite silently falls back to reading when the file cannot be written.
+    if (sqlite3_db_readonly(db, "main") == 1)
+        return fail("the store " + m_path + " is read-only");
+
+    // The app keeps every value in memory, so a second writer would make the copies diverge: the lock taken
+    // by the first transaction is held until the store closes. Everything is checked before anything is
+    // written, so a file that is not ours is left untouched.
+    if (!execute(db, "PRAGMA locking_mode = EXCLUSIVE") || !execute(db, "BEGIN IMMEDIATE"))
+        return sqliteFailed();
+    int applicationId = 0;
+    int format = 0;
+    std::vector<SchemaRow> schema;
+    const bool readHeader =
+        forEachRow(db, "PRAGMA application_id",
+                   [&](sqlite3_stmt* s) { applicationId = sqlite3_column_int(s, 0); }) &&
+        forEachRow(db, "PRAGMA user_version", [&](sqlite3_stmt* s) { format = sqlite3_column_int(s, 0); }) &&
+        forEachRow(db, "SELECT type, name, sql FROM sqlite_schema", [&](sqlite3_stmt* s) {
+            schema.push_back({columnText(s, 0), columnText(s, 1), columnText(s, 2)});
+        });
+    if (!readHeader)
+        return sqliteFailed();
+    if (schema.empty() && applicationId == 0 && format == 0) {
+        const std::string markFile = "PRAGMA application_id = " + std::to_string(kApplicationId) +
+                                     "; PRAGMA user_version = " + std::to_string(kFormat);
+        if (!execute(db, kCreateTable) || !execute(db, markFile.c_str()))
+            return sqliteFailed();
+    } else if (std::string problem = schemaProblem(applicationId, format, schema); !problem.empty()) {
+        return fail("the store " + m_path + " is not a Purrnal store: " + problem);
+    }
+
+    // Reading every row also walks every page of the table, so a damaged page fails here as corrupt.
+    ValueTable values;
+    std::string badKey;
+    const bool loaded = forEachRow(db, "SELECT key, value FROM kv", [&](sqlite3_stmt* s) {
+        const std::string_view key = columnView(s, 0);
+        const int type = sqlite3_column_type(s, 1);
+        const sqlite3_int64 number = type == SQLITE_INTEGER ? sqlite3_column_int64(s, 1) : 0;
+        if (type == SQLITE_TEXT)
+            values.setText(values.findOrAdd(key), columnView(s, 1));
+        else if (type == SQLITE_INTEGER && number >= INT_MIN && number <= INT_MAX)
+            values.setInt(values.findOrAdd(key), static_cast<int>(number));
+        else if (badKey.empty())
+            badKey = key;
+    });
+    if (!loaded)
+        return sqliteFailed();
+    if (!badKey.empty())
+        return fail("the store " + m_path + " is damaged: the key \"" + badKey +
+                    "\" holds a value of a wrong type");
+    if (!execute(db, "COMMIT"))
+        return sqliteFailed();
+
+    if (!inMemory) {
+        std::string mode;
+        if (!forEachRow(db, "PRAGMA journal_mode = WAL", [&](sqlite3_stmt* s) { mode = columnText(s, 0); }))
+            return sqliteFailed();
+        if (mode != "wal")
+            return fail("cannot keep a write-ahead log beside the store " + m_path + " (journal mode " +
+                        mode + ")");
+        // FULL syncs the log at every commit: a written entry survives a power cut, not only a crash.
+        if (!execute(db, "PRAGMA synchronous = FULL"))
+            return sqliteFailed();
+    }
+    m_upsert = prepare(
+        "INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    m_savepoint = prepare("SAVEPOINT batch");
+    m_release = prepare("RELEASE batch");
+    m_rollbackTo = prepare("ROLLBACK TO batch");
+    if (!m_upsert || !m_savepoint || !m_release || !m_rollbackTo)
+        return sqliteFailed();
+    m_values = std::move(values);
+    return true;
+}
+
+KeyValueStore::~KeyValueStore() { assert(m_batchDepth == 0 && "KeyValueStore: a batch outlives its store"); }
+
+const ValueTable::Value* KeyValueStore::lookup(std::string_view key) const {
+    const size_t entry = m_values.find(key);
+    return entry == ValueTable::npos ? nullptr : &m_values.value(entry);
+}
+
+int KeyValueStore::getInt(std::string_view key) const {
+    const ValueTable::Value* value = lookup(key);
+    return value && value->kind == ValueTable::Kind::Int ? value->number : 0;
+}
+
+std::string_view KeyValueStore::getString(std::string_view key) const {
+    const ValueTable::Value* value = lookup(key);
+    return value && value->kind == ValueTable::Kind::Text ? value->text : std::string_view();
+}
+
+bool KeyValueStore::hasKey(std::string_view key) const {
+    const ValueTable::Value* value = lookup(key);
+    return value && value->kind != ValueTable::Kind::Missing;
+}
+
+void KeyValueStore::setInt(std::string_view key, int value) {
+    write(key, {ValueTable::Kind::Int, value, {}});
+}
+
+void KeyValueStore::setString(std::string_view key, std::string_view value) {
+    write(key, {ValueTable::Kind::Text, 0, value});
+}
+
+std::vector<std::pair<std::string, StoreValue>> KeyValueStore::entries() const {
+    std::vector<std::pair<std::string, StoreValue>> result;
+    for (size_t entry = 0; entry < m_values.size(); ++entry) {
+        const ValueTable::Value& value = m_values.value(entry);
+        if (value.kind == ValueTable::Kind::Int)
+            result.emplace_back(m_values.key(entry), value.number);
+        else if (value.kind == ValueTable::Kind::Text)
+            result.emplace_back(m_values.key(entry), std::string(value.text));
+    }
+    std::sort(result.begin(), result.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return result;
+}
+
+KeyValueStore::Batch KeyValueStore::batch() { return Batch(*this); }
+
+void KeyValueStore::write(std::string_view key, const ValueTable::Value& value) {
+    auto failure = [&](const std::string& cause) {
+        return "cannot write the key \"" + std::string(key) + "\" to the store " + m_path + ": " + cause;
+    };
+    if (m_batchAbandoned)
+        throw StoreError(failure("an earlier write of its batch failed"));
+    const bool isInt = value.kind == ValueTable::Kind::Int;
+    const ValueTable::Value* current = lookup(key);
+    // The file already holds this value; skipping spares a sync for the many writes that repeat one.
+    if (current && current->kind == value.kind &&
+        (isInt ? current->number == value.number : current->text == value.text))
+        return;
+
+    sqlite3_stmt* upsert = m_upsert.get();
+    int rc = bindText(upsert, 1, key);
+    if (rc == SQLITE_OK)
+        rc = isInt ? sqlite3_bind_int(upsert, 2, value.number) : bindText(upsert, 2, value.text);
+    if (rc != SQLITE_OK || !run(upsert)) {
+        const std::string message = failure(rc == SQLITE_TOOBIG ? "the text is too long" : cause(m_db.get()));
+        if (m_batchDepth > 0)
+            abandonBatch();
+        throw StoreError(message);
+    }
+    const size_t entry = m_values.findOrAdd(key);
+    if (m_batchDepth > 0)
+        m_undo.push_back({entry, m_values.value(entry)});
+    if (isInt)
+        m_values.setInt(entry, value.number);
+    else
+        m_values.setText(entry, value.text);
+}
+
+void KeyValueStore::beginBatch() {
+    if (m_batchAbandoned)
+        throw StoreError("cannot start a batch in the store " + m_path +
+                         ": an earlier write of the enclosing batch failed");
+    if (!run(m_savepoint.get()))
+        throw StoreError(describeFailure("cannot start a batch in"));
+    ++m_batchDepth;
+}
+
+void KeyValueStore::endBatch(size_t undoMark, bool unwinding) {
+    --m_batchDepth;
+    std::string failure;
+    if (!m_batchAbandoned) {
+        if (unwinding) {
+            // ROLLBACK TO keeps the savepoint open; RELEASE then closes it, committing nothing of its own.
+            if (run(m_rollbackTo.get()) && run(m_release.get()))
+                undoTo(undoMark);
+            else
+                abandonBatch();
+        } else if (!run(m_release.get())) {
+            failure = describeFailure(m_batchDepth == 0 ? "cannot save a batch to" : "cannot end a batch in");
+            abandonBatch();
+        }
+    }
+    if (m_batchDepth == 0) {
+        m_batchAbandoned = false;
+        m_undo.clear();
+    }
+    if (!failure.empty())
+        throw StoreError(failure);
+}
+
+void KeyValueStore::abandonBatch() {
+    // After some errors SQLite has already rolled the whole transaction back on its own.
+    if (!sqlite3_get_autocommit(m_db.get()))
+        execute(m_db.get(), "ROLLBACK");
+    undoTo(0);
+    m_batchAbandoned = true;
+}
+
+void KeyValueStore::undoTo(size_t undoMark) {
+    while (m_undo.size() > undoMark) {
+        m_values.restore(m_undo.back().entry, m_undo.back().previous);
+        m_undo.pop_back();
+    }
+}
+
+KeyValueStore::Statement KeyValueStore::prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v3(m_db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    return Statement(statement);
+}
+
+bool KeyValueStore::run(sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return rc == SQLITE_DONE;
+}
+
+std::string KeyValueStore::describeFailure(std::string_view doing) const {
+    return std::string(doing) + " the store " + m_path + ": " + cause(m_db.get());
+}
+
+KeyValueStore::Batch::Batch(KeyValueStore& store)
+    : m_store(store), m_undoMark(store.m_undo.size()), m_exceptionsAtStart(std::uncaught_exceptions()) {
+    store.beginBatch();
+}
+
+KeyValueStore::Batch::~Batch() noexcept(false) {
+    m_store.endBatch(m_undoMark, std::uncaught_exceptions() > m_exceptionsAtStart);
+}
+
+} // namespace purrnal

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "platform/store/StoreError.h"
+#include "platform/store/ValueTable.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace purrnal {
+
+/// A stored value: a key holds either an integer or a string, never both.
+using StoreValue = std::variant<int, std::string>;
+
+/// The app's persistent store of integers and strings under string keys, kept in one SQLite file.
+///
+/// Every key lives in memory (loaded at open), so reads never touch the disk; every write goes through
+/// to the file before it returns, so there is no save step. A batch makes several writes one
+/// all-or-nothing transaction. The store holds an exclusive lock on its file for its whole life: a second
+/// process (or a second store in this process) cannot open it. Nothing is ever removed.
+///
+/// Not thread-safe by design: the app uses it from its main thread only.
+class KeyValueStore {
+public:
+    class Batch;
+    /// Only open() makes stores.
+    class PassKey {
+        friend class KeyValueStore;
+        PassKey() = default;
+    };
+
+    /// Opens the store at `path`, creating the file (mode 0600) and any missing folders (mode 0700);
+    /// ":memory:" gives a throw-away store. On failure returns nullptr and sets `error` to one line naming
+    /// the path and the cause; the file is then left exactly as it was.
+    static std::unique_ptr<KeyValueStore> open(const std::string& path, std::string& error);
+    /// The store's usual place: $XDG_DATA_HOME/purrnal/purrnal.db, else
+    /// $HOME/.local/share/purrnal/purrnal.db;
+    /// "" when neither variable is set. Reads the environment on every call.
+    static std::string defaultPath();
+
+    KeyValueStore(PassKey, std::string path) : m_path(std::move(path)) {}
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+    /// Closes the file and releases its lock. No batch may still be open.
+    ~KeyValueStore();
+
+    /// The path the store was opened with (":memory:" for a throw-away store); lives as long as the store.
+    const std::string& path() const { return m_path; }
+
+    /// The integer under `key`; 0 when the key is missing or holds a string.
+    int getInt(std::string_view key) const;
+    /// The string under `key`; "" when the key is missing or holds an integer. The view stays valid as long
+    /// as the store, even after `key` is written again.
+    std::string_view getString(std::string_view key) const;
+    /// Whether `key` holds a value of either type.
+    bool hasKey(std::string_view key) const;
+
+    /// Stores `value` under `key`, replacing whatever the key held; on disk when it returns. Throws
+    /// StoreError when the write fails, leaving the key (and, inside a batch, the whole batch) as before.
+    void setInt(std::string_view key, int value);
+    /// As setInt, for a string. `value` may view a string held by this store.
+    void setString(std::string_view key, std::string_view value);
+
+    /// A copy of every key with its value, sorted by key (byte order); the caller owns it.
+    std::vector<std::pair<std::string, StoreValue>> entries() const;
+
+    /// Starts a batch that lasts until the returned object is destroyed; see Batch.
+    [[nodiscard]] Batch batch();
+
+private:
+    struct DatabaseCloser {
+        void operator()(sqlite3* db) const;
+    };
+    struct StatementFinalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+    // An entry's value before a write of the open batch; Missing when the batch created the key.
+    struct Undo {
+        size_t entry;
+        ValueTable::Value previous;
+    };
+
+    bool connect(bool inMemory, std::string& error);
+    const ValueTable::Value* lookup(std::string_view key) const;
+    void write(std::string_view key, const ValueTable::Value& value);
+    void beginBatch();
+    void endBatch(size_t undoMark, bool unwinding);
+    void abandonBatch();
+    void undoTo(size_t undoMark);
+    Statement prepare(const char* sql);
+    bool run(sqlite3_stmt* statement);
+    std::string describeFailure(std::string_view doing) const;
+
+    std::string m_path;
+    std::unique_ptr<sqlite3, DatabaseCloser> m_db;
+    ValueTable m_values;
+    Statement m_upsert;
+    Statement m_savepoint;
+    Statement m_release;
+    Statement m_rollbackTo;
+    int m_batchDepth = 0;
+    // Set when a write inside a batch failed and the transaction was rolled back; the batch then refuses
+    // further writes until its outermost scope ends, so the rest of a failed action never reaches disk.
+    bool m_batchAbandoned = false;
+    std::vector<Undo> m_undo;
+};
+
+/// One all-or-nothing group of writes, from `auto batch = store.batch();` to the end of its scope. Writes
+/// inside it are visible to reads at once and reach the file together when the outermost batch ends
+/// normally; a batch inside another joins it. A batch that ends by an exception takes back its own writes
+/// (in memory and on disk). It must end before its store, on the thread that made it.
+class KeyValueStore::Batch {
+public:
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    /// Commits if this is the outermost batch and it ends normally; throws StoreError when that commit
+    /// fails (everything the batch wrote is then taken back). Never throws while an exception unwinds.
+    ~Batch() noexcept(false);
+
+private:
+    friend class KeyValueStore;
+    explicit Batch(KeyValueStore& store);
+
+    KeyValueStore& m_store;
+    size_t m_undoMark;
+    int m_exceptionsAtStart;
+};
+
+} // namespace purrnal

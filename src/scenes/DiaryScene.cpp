@@ -1,0 +1,170 @@
+#include "scenes/DiaryScene.h"
+
+#include "mainscreen/MainControl.h"
+#include "mainscreen/ScreenMetrics.h"
+#include "platform/art/PictureSets.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/FadeGroup.h"
+#include "platform/ui/Image.h"
+#include "scenes/UiKit.h"
+
+namespace purrnal {
+
+namespace {
+
+struct Layout {
+    float width;
+    float height;
+    float top() const { return height / 2; }
+    float bottom() const { return -height / 2; }
+};
+
+// A full-screen page or panel whose own image takes the interface colour.
+Node& page(Node& parent, const char* name, const Layout& l) {
+    Node& node = ui::box(parent, name, {l.width + 4, l.height + 4});
+    Image& image = node.add<Image>();
+    image.picture = std::string(pictures::Panel);
+    return node;
+}
+
+// A panel whose screen is still being built: its title, a friendly note and a way back.
+Node& comingSoonPanel(Node& parent, const char* name, const char* title, const char* closeAction, const Layout& l) {
+    Node& panel = page(parent, name, l);
+    panel.setActive(false);
+    ui::label(panel, "Title", title, 30, {l.width - 40, 60}, {0, l.top() - 70}, ui::Cream).get<Text>()->setBold(true);
+    Node& body = ui::card(panel, "Body", {l.width - 48, 220}, {0, 40}, ui::Cream, 28);
+    ui::picture(body, "cat", "po-9", {120, 112}, {0, 40});
+    ui::label(body, "Text", "这里正在布置中，很快就来陪你～", 17, {l.width - 80, 50}, {0, -60}, ui::InkSoft);
+    if (closeAction) {
+        NodeRef self = &panel;
+        ui::button(panel, closeAction, closeAction, "返回", {160, 52}, {0, l.bottom() + 70},
+                   [self] {
+                       if (Node* p = self.get())
+                           p->setActive(false);
+                   });
+    }
+    return panel;
+}
+
+Node& overlay(Node& parent, const char* name, const std::string& firstFrame, const Layout& l) {
+    Node& node = ui::picture(parent, name, firstFrame, {l.width, l.height});
+    node.get<Image>()->pointerTarget = false;
+    FadeGroup& fade = node.add<FadeGroup>();
+    fade.setAlpha(0);
+    fade.setBlocksPointer(false);
+    return node;
+}
+
+void buildTutorial(Node& canvas, MainControl& main, const Layout& l) {
+    Node& dim = ui::card(canvas, "TeachCanvas", {l.width + 4, l.height + 4}, {}, {0.1f, 0.05f, 0.03f, 0.38f}, 0);
+    dim.get<Image>()->pointerTarget = false;
+    dim.add<FadeGroup>().setBlocksPointer(false);
+    dim.setActive(false);
+    main.teachObject.push_back(&dim);
+    const char* hints[] = {"欢迎来到喵记！\n向左滑动屏幕，看看日历和设置吧 ←",
+                           "这里是日历和设置。\n向右滑动回到主页，再向右就是回忆相册 →",
+                           "这里会收藏你的每一只猫咪。\n回到主页后，上下滑动可以只看积极或消极的猫咪 ↕"};
+    for (int i = 0; i < 3; ++i) {
+        Node& hint = ui::card(dim, "Hint" + std::to_string(i + 1), {l.width - 56, 150}, {0, -40}, ui::Cream, 28);
+        ui::picture(hint, "cat", "po-11", {86, 80}, {-(l.width - 56) / 2 + 56, 0});
+        ui::label(hint, "Text", hints[i], 17, {l.width - 170, 130}, {40, 0}, ui::Ink, Align::Start);
+        hint.setActive(i == 0);
+        main.teachObject.push_back(&hint);
+    }
+}
+
+void buildHome(Node& canvas, MainControl& main, const Layout& l) {
+    Node& home = ui::box(canvas, "HomePage", {l.width, l.height});
+    Node& header = ui::card(home, "Header", {l.width - 28, 104}, {0, l.top() - 66}, ui::Cream, 30);
+    float left = -(l.width - 28) / 2;
+    Node& date = ui::label(header, "Date", "", 28, {200, 44}, {left + 116, 20}, ui::Ink, Align::Start);
+    date.get<Text>()->setBold(true);
+    main.Date = &date;
+    main.festivalText = &ui::label(header, "festivalText", "", 17, {200, 32}, {left + 116, -24}, ui::Accent,
+                                   Align::Start);
+    Node& mood = ui::card(header, "Mood", {118, 64}, {(l.width - 28) / 2 - 74, 0}, ui::CreamShade, 22);
+    ui::label(mood, "Caption", "心情", 12, {100, 20}, {0, 16}, ui::InkSoft);
+    main.BILI = &ui::label(mood, "BILI", "不开心", 20, {110, 30}, {0, -8}, ui::Ink);
+    main.BILI.get()->get<Text>()->setBold(true);
+
+    MainControl* control = &main;
+    float y = l.top() - 150;
+    float w = (l.width - 40) / 2;
+    ui::button(home, "openEmotionPanel", "openEmotionPanel", "记录心情", {w, 50}, {-(w / 2 + 6), y}, [control] {
+        control->ButtonDownPlay();
+        if (Node* panel = control->Canvasbackground[5].get())
+            panel->setActive(true);
+    });
+    ui::button(home, "openActivityPanel", "openActivityPanel", "开心一下", {w, 50}, {w / 2 + 6, y},
+               [control] {
+                   control->ButtonDownPlay();
+                   if (Node* panel = control->Canvasbackground[0].get())
+                       panel->setActive(true);
+               },
+               ui::Cream, ui::Accent);
+}
+
+void buildWorld(Scene& scene, MainControl& main) {
+    Node& world = scene.createRoot("World", Space::World);
+    Node& cats = world.addChild("catCanvas");
+    main.catCanvas = &cats;
+    main.wallleft = &world.addChild("wallleft");
+    main.wallright = &world.addChild("wallright");
+}
+
+} // namespace
+
+void buildDiaryScene(Scene& scene, Runtime& runtime) {
+    const Vec2 screen = runtime.config().screenSize;
+    const float unitsHigh = canvasUnitsHigh(ScreenMetrics::forScreen(screen.x, screen.y));
+    const Layout l{unitsHigh * screen.x / screen.y, unitsHigh};
+
+    Node& canvas = scene.createRoot("Canvas");
+    canvas.add<CanvasScaler>().unitsHigh = unitsHigh;
+    MainControl& main = canvas.add<MainControl>();
+    buildWorld(scene, main);
+
+    buildHome(canvas, main, l);
+    main.ButtonCanvas = &ui::box(canvas, "ButtonCanvas", {0, 0});
+    main.DialogCanvas = &ui::box(canvas, "DialogCanvas", {0, 0});
+
+    // Pages and panels, by their index among the main canvas's entries.
+    main.Canvasbackground.resize(11);
+    Node& album = page(canvas, "MemorCanvas", l);
+    ui::label(album, "Title", "回忆相册", 30, {l.width - 40, 60}, {0, l.top() - 70}, ui::Cream).get<Text>()->setBold(true);
+    Node& noCat = ui::card(album, "NoCat", {l.width - 48, 250}, {0, 20}, ui::Cream, 28);
+    ui::picture(noCat, "cat", std::string(pictures::EmptyAlbum), {150, 120}, {0, 45});
+    ui::label(noCat, "Text", "还没有猫咪哦\n去主页记录第一份心情吧", 17, {l.width - 80, 70}, {0, -70}, ui::InkSoft);
+    main.Canvasbackground[7] = &album;
+
+    Node& settings = page(canvas, "SetUpdateCanvas", l);
+    ui::label(settings, "Title", "日历与设置", 30, {l.width - 40, 60}, {0, l.top() - 70}, ui::Cream)
+        .get<Text>()->setBold(true);
+    Node& analysis = ui::box(settings, "AnalysisingCanvas", {l.width, l.height});
+    Node& calendar = ui::card(analysis, "calendarCanvas", {l.width - 48, 250}, {0, 20}, ui::Cream, 28);
+    ui::picture(calendar, "cat", "po-22", {120, 112}, {0, 45});
+    ui::label(calendar, "Text", "日历和设置正在布置中，很快就来～", 17, {l.width - 80, 50}, {0, -70}, ui::InkSoft);
+    main.Canvasbackground[10] = &settings;
+
+    main.Canvasbackground[0] = &comingSoonPanel(canvas, "HappyCanvas", "开心一下", "closeActivityPanel", l);
+    main.Canvasbackground[5] = &comingSoonPanel(canvas, "EmotionCanvas", "记录心情", "closeEmotionPanel", l);
+    main.Canvasbackground[6] = &comingSoonPanel(canvas, "CatCanvas", "猫咪", "closeCatPanel", l);
+    const std::pair<int, const char*> quiet[] = {{1, "TimerCanvas"}, {2, "DetailCanvas"}, {3, "RatingCanvas"},
+                                                 {4, "CustomCanvas"}, {8, "RangeCanvas"}, {9, "DayLogCanvas"}};
+    for (auto [index, name] : quiet)
+        main.Canvasbackground[index] = &comingSoonPanel(canvas, name, "", nullptr, l);
+
+    // Overlays that stop page drags while shown; the cats fall gently behind the cat panel.
+    main.upDragCanvas = {main.Canvasbackground[5], main.Canvasbackground[0], main.Canvasbackground[6],
+                         main.Canvasbackground[1], main.Canvasbackground[2]};
+
+    buildTutorial(canvas, main, l);
+    main.LoveAnimition = pictures::heartFrames();
+    main.LoveCanvas = &overlay(canvas, "LoveCanvas", main.LoveAnimition.front(), l);
+    main.FestivalAnimition = pictures::festivalFrames();
+    main.FestivalCanvas = &overlay(canvas, "FestivalCanvas", main.FestivalAnimition.front(), l);
+}
+
+} // namespace purrnal

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/scene/Node.h"
+#include "platform/ui/Text.h"
+
+#include <functional>
+#include <string>
+
+namespace purrnal::ui {
+
+/// The diary's palette for what does not follow the interface colour.
+inline constexpr Color Ink = Color::rgb8(74, 46, 36);
+inline constexpr Color InkSoft = Color::rgb8(128, 96, 78);
+inline constexpr Color Cream = Color::rgb8(255, 249, 238);
+inline constexpr Color CreamShade = Color::rgb8(247, 234, 214, 0.96f);
+inline constexpr Color Accent = Color::rgb8(236, 128, 98);
+inline constexpr Color Clear = {1, 1, 1, 0};
+
+/// A child with a box of `size` centred at `at` (canvas units, parent space).
+Node& box(Node& parent, std::string name, Vec2 size, Vec2 at = {});
+/// A box filled with a plain colour with rounded corners.
+Node& card(Node& parent, std::string name, Vec2 size, Vec2 at, Color colour, float cornerRadius = 24);
+/// A box showing a picture of the catalogue.
+Node& picture(Node& parent, std::string name, std::string pictureName, Vec2 size, Vec2 at = {},
+              Color colour = {1, 1, 1, 1});
+/// A label; its text is plain unless `rich`.
+Node& label(Node& parent, std::string name, std::string text, float fontSize, Vec2 size, Vec2 at = {},
+            Color colour = Ink, Align horizontal = Align::Center);
+/// A rounded button wired to `action`, with its label in the child "Text".
+Node& button(Node& parent, std::string name, std::string action, std::string caption, Vec2 size, Vec2 at,
+             std::function<void()> onClick, Color fill = Accent, Color textColour = Cream);
+
+} // namespace purrnal::ui

@@ -1,0 +1,97 @@
+#include "platform/runtime/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace purrnal;
+
+namespace {
+
+struct Run {
+    int status;
+    std::string output;
+};
+
+// Runs the program with a shell-quoted argument string; the output joins stdout and stderr.
+Run runProgram(const std::string& arguments) {
+    std::string command = std::string("'") + PURRNAL_BINARY + "' " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    std::array<char, 4096> buffer{};
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        output.append(buffer.data(), n);
+    int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+} // namespace
+
+TEST(Program, HelpListsEveryOption) {
+    Run run = runProgram("--help");
+    EXPECT_EQ(run.status, 0);
+    for (const char* option : {"--store", "--scene", "--size", "--now", "--headless", "--script", "--dump",
+                               "--dump-store", "--screenshot", "--check-store", "--art-sheet", "--frames"})
+        EXPECT_NE(run.output.find(option), std::string::npos) << option;
+}
+
+TEST(Program, HeadlessRunDumpsTheSceneAsJson) {
+    Run run = runProgram("--headless --store :memory: --frames 3 --dump -");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.rfind("{\"scene\":\"Diary\",\"roots\":[", 0), 0u) << run.output;
+}
+
+TEST(Program, BadValuesGiveOneLineReasons) {
+    struct Case {
+        const char* arguments;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--size 1080by1920", 2, "--size wants WIDTHxHEIGHT"},
+        {"--size 0x0", 2, "--size wants WIDTHxHEIGHT"},
+        {"--now 'next tuesday' --headless", 2, "--now wants a local date-time"},
+        {"--frames -3", 2, "--frames wants a whole number"},
+        {"--bogus", 2, "unknown option \"--bogus\""},
+        {"--scene Nowhere --headless", 2, "there is no scene \"Nowhere\""},
+        {"--headless --store :memory: --script /nonexistent/steps.txt", 1, "cannot read the script"},
+    };
+    for (const Case& c : cases) {
+        Run run = runProgram(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << c.arguments << ": " << run.output;
+        EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << "one line: " << run.output;
+    }
+}
+
+TEST(Program, AFailedScriptStepNamesItsLine) {
+    char path[] = "/tmp/purrnal-script-XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    const char script[] = "frames 2\ntap NoSuchControl\n";
+    ASSERT_EQ(write(fd, script, sizeof script - 1), static_cast<ssize_t>(sizeof script - 1));
+    close(fd);
+    Run run = runProgram(std::string("--headless --store :memory: --script ") + path);
+    unlink(path);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("line 2: no control named \"NoSuchControl\""), std::string::npos) << run.output;
+}
+
+TEST(CommandLine, ReadsSizesAndRejectsMissingValues) {
+    EXPECT_EQ(parseScreenSize("1170x2532"), (Vec2{1170, 2532}));
+    EXPECT_EQ(parseScreenSize("1170x"), std::nullopt);
+    std::string error;
+    EXPECT_FALSE(parseCommandLine({"--store"}, error));
+    EXPECT_EQ(error, "option --store needs a value");
+    auto line = parseCommandLine({"--headless", "--size", "1536x2048", "--dump", "-"}, error);
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->headless);
+    EXPECT_EQ(line->size, (Vec2{1536, 2048}));
+    EXPECT_EQ(line->dump, "-");
+}

@@ -1,0 +1,160 @@
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/time/FrameClock.h"
+#include "platform/time/Scheduler.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+using namespace purrnal;
+
+namespace {
+
+// Counts what a screen of the app would see: clicks, frames, pauses and the value of a field.
+class Probe : public Cloneable<Probe, Behaviour> {
+public:
+    int clicks = 0;
+    int updates = 0;
+    std::vector<bool> pauses;
+    std::string typed;
+    void update() override { ++updates; }
+    void onPause(bool paused) override { pauses.push_back(paused); }
+};
+
+Node& addControl(Node& parent, const char* name, Vec2 size, Vec3 at) {
+    Node& node = parent.addChild(name);
+    node.add<UiRect>(size);
+    node.add<Image>();
+    node.setLocalPosition(at);
+    return node;
+}
+
+void buildProbeScene(Scene& scene, Runtime&) {
+    Node& canvas = scene.createRoot("Canvas");
+    canvas.add<CanvasScaler>().unitsHigh = 1920;
+    Probe& probe = canvas.add<Probe>();
+    Node& hello = addControl(canvas, "Hello", {200, 100}, {0, 500, 0});
+    Button& button = hello.add<Button>();
+    button.action = "sayHello";
+    button.onClick = [&probe] { ++probe.clicks; };
+    hello.addChild("Text").add<Text>("你好");
+    addControl(canvas, "Hidden", {200, 100}, {0, 0, 0}).add<Button>();
+    canvas.find("Hidden")->setActive(false);
+    addControl(canvas, "Under", {200, 100}, {0, -300, 0}).add<Button>();
+    addControl(canvas, "Cover", {400, 400}, {0, -300, 0});
+    Node& field = addControl(canvas, "inpuEmotion", {400, 100}, {0, 200, 0});
+    field.addChild("Text").add<Text>();
+    field.add<InputField>().onValueChanged = [&probe](const std::string& t) { probe.typed = t; };
+    addControl(canvas, "emotionLevelSlider", {400, 60}, {0, -700, 0}).add<Slider>().setRange(1, 5, true);
+}
+
+HarnessOptions probeOptions() {
+    HarnessOptions options;
+    options.scene = "Probe";
+    return options;
+}
+
+SceneRegistry probeScenes() {
+    SceneRegistry scenes;
+    scenes.add("Probe", buildProbeScene);
+    return scenes;
+}
+
+Probe& probeOf(Harness& h) { return *h.node("Canvas").get<Probe>(); }
+
+} // namespace
+
+TEST(AppDriver, TapsControlsByNamePathAndAction) {
+    Harness h(probeOptions(), probeScenes());
+    h.tap("Hello");
+    h.tap("@sayHello");
+    h.tap("Hello/Text");
+    EXPECT_EQ(probeOf(h).clicks, 3);
+}
+
+TEST(AppDriver, RefusesStepsThatCannotBeDone) {
+    Harness h(probeOptions(), probeScenes());
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Nobody", "no control named \"Nobody\""},
+        {"Hidden", "\"Hidden\" is hidden"},
+        {"Under", "\"Under\" is covered by \"Cover\""},
+        {"@nothing", "no control named \"@nothing\""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(h.tryTap(c.name), c.reason);
+    EXPECT_EQ(probeOf(h).clicks, 0);
+}
+
+TEST(AppDriver, TypesIntoFieldsAndSlidesSliders) {
+    Harness h(probeOptions(), probeScenes());
+    h.type("inpuEmotion", "开心");
+    EXPECT_EQ(probeOf(h).typed, "开心");
+    EXPECT_EQ(h.text("inpuEmotion/Text"), "开心");
+    h.slide("emotionLevelSlider", 4);
+    EXPECT_EQ(h.node("emotionLevelSlider").get<Slider>()->value(), 4);
+    std::string error;
+    EXPECT_FALSE(h.driver().slide("emotionLevelSlider", 9, error));
+}
+
+TEST(AppDriver, ScriptErrorsNameTheLine) {
+    Harness h(probeOptions(), probeScenes());
+    std::string error;
+    EXPECT_FALSE(h.driver().runScript("tap Hello\n# a comment\n\ntap Hidden\n", error));
+    EXPECT_EQ(error, "line 4: \"Hidden\" is hidden");
+    EXPECT_FALSE(h.driver().runScript("wait soon\n", error));
+    EXPECT_EQ(error, "line 1: wait needs 1 number(s) (\"wait soon\")");
+    EXPECT_FALSE(h.driver().runScript("now yesterday\n", error));
+    EXPECT_NE(error.find("line 1: cannot read the date-time"), std::string::npos);
+    EXPECT_EQ(probeOf(h).clicks, 1) << "the steps before the failing one were done";
+}
+
+TEST(AppDriver, PausedTimePassesWithoutFrames) {
+    Harness h(probeOptions(), probeScenes());
+    h.frames(2);
+    int updates = probeOf(h).updates;
+    double real = h.runtime().clock().realTimeSinceStartup();
+    DateTime before = h.runtime().now();
+    h.runScript("pause\nwait 90\nresume\n");
+    EXPECT_EQ(probeOf(h).updates, updates);
+    EXPECT_EQ(probeOf(h).pauses, (std::vector<bool>{true, false}));
+    EXPECT_NEAR(h.runtime().clock().realTimeSinceStartup() - real, 90, 1e-6);
+    EXPECT_EQ(secondsBetween(before, h.runtime().now()), 90);
+}
+
+TEST(AppDriver, RestartRebuildsTheSceneOnTheSameStore) {
+    Harness h(probeOptions(), probeScenes());
+    h.store().setInt("Teach", 1);
+    h.tap("Hello");
+    h.restart();
+    EXPECT_EQ(probeOf(h).clicks, 0) << "a new scene";
+    EXPECT_EQ(h.store().getInt("Teach"), 1);
+}
+
+TEST(Runtime, DelayedCallsRunBeforeUpdatesAndDestroysWaitForTheFrameEnd) {
+    Harness h(probeOptions(), probeScenes());
+    Scene& scene = h.runtime().scene();
+    Node& hello = h.node("Hello");
+    NodeRef ref = &hello;
+    int seenUpdates = -1;
+    h.runtime().scheduler().after(&hello, 0.05, [&] {
+        seenUpdates = probeOf(h).updates;
+        scene.destroy(hello);
+        EXPECT_TRUE(ref) << "still there until the frame ends";
+    });
+    int before = probeOf(h).updates;
+    h.frames(3);
+    EXPECT_EQ(seenUpdates, before + 2) << "due in the third frame, before its updates";
+    EXPECT_FALSE(ref);
+}

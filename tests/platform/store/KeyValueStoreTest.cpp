@@ -1,0 +1,637 @@
+#include "platform/store/KeyValueStore.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace purrnal;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh folder of its own for each test, removed with everything in it at the end.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "purrnal-store-XXXXXX").string();
+        const char* made = ::mkdtemp(pattern.data());
+        EXPECT_NE(made, nullptr) << "mkdtemp failed";
+        m_path = pattern;
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    ~TempDir() {
+        std::error_code ignored;
+        fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(m_path, ignored);
+    }
+    std::string file(const std::string& name) const { return (m_path / name).string(); }
+
+private:
+    fs::path m_path;
+};
+
+std::unique_ptr<KeyValueStore> openStore(const std::string& path) {
+    std::string error;
+    auto store = KeyValueStore::open(path, error);
+    EXPECT_TRUE(store) << error;
+    EXPECT_EQ(error, "");
+    return store;
+}
+
+std::string openError(const std::string& path) {
+    std::string error;
+    auto store = KeyValueStore::open(path, error);
+    EXPECT_FALSE(store) << "opening " << path << " should fail";
+    return error;
+}
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// Runs SQL on a database file with a plain connection (never while a store holds the file).
+void runSql(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
+        << (message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
+// Runs `body` in a forked copy of this process and returns what it reports ("" when all went well). The child
+// ends with _exit, so it never runs the test framework's or the store's clean-up of the parent.
+std::string runInChild(const std::function<std::string()>& body) {
+    int report[2];
+    if (::pipe(report) != 0)
+        return "pipe failed";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(report[0]);
+        std::string result;
+        try {
+            result = body();
+        } catch (const std::exception& e) {
+            result = std::string("unexpected exception: ") + e.what();
+        }
+        (void)!::write(report[1], result.data(), result.size());
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    std::string result;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, static_cast<size_t>(n));
+    ::close(report[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status))
+        result += " (the child died with signal " + std::to_string(WTERMSIG(status)) + ")";
+    return result;
+}
+
+// A child process that opens the store when told to, says whether it could, runs `work` and keeps the store
+// open until released or killed. It is forked at construction, before this process opens the store: SQLite
+// state copied into a child by fork would make it see this process's locks as its own.
+class ChildStore {
+public:
+    explicit ChildStore(const std::string& path, std::function<void(KeyValueStore&)> work = {}) {
+        int go[2];
+        int answer[2];
+        EXPECT_EQ(::pipe(go), 0);
+        EXPECT_EQ(::pipe(answer), 0);
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(go[1]);
+            ::close(answer[0]);
+            char byte = 0;
+            if (::read(go[0], &byte, 1) != 1)
+                ::_exit(0);
+            std::string error;
+            auto store = KeyValueStore::open(path, error);
+            byte = store ? 'y' : 'n';
+            (void)!::write(answer[1], &byte, 1);
+            if (store && work)
+                work(*store);
+            (void)!::read(go[0], &byte, 1);
+            ::_exit(0);
+        }
+        ::close(go[0]);
+        ::close(answer[1]);
+        m_go = go[1];
+        m_answer = answer[0];
+    }
+    ChildStore(const ChildStore&) = delete;
+    ChildStore& operator=(const ChildStore&) = delete;
+    ~ChildStore() { release(); }
+
+    /// Lets the child open the store; whether it could.
+    bool open() {
+        const char byte = 'g';
+        char reply = 'n';
+        EXPECT_EQ(::write(m_go, &byte, 1), 1);
+        EXPECT_EQ(::read(m_answer, &reply, 1), 1);
+        return reply == 'y';
+    }
+    void kill() {
+        ::kill(m_pid, SIGKILL);
+        release();
+    }
+    void release() {
+        if (m_pid < 0)
+            return;
+        ::close(m_go);
+        ::close(m_answer);
+        ::waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_go = -1;
+    int m_answer = -1;
+};
+
+std::string key(const char* prefix, int index) { return prefix + std::to_string(index); }
+
+} // namespace
+
+TEST(KeyValueStore, MissingKeysAndKeysOfTheOtherTypeReadAsZeroAndEmpty) {
+    auto store = openStore(":memory:");
+    EXPECT_EQ(store->getInt("AllCatNumber"), 0);
+    EXPECT_EQ(store->getString("AllCatName0"), "");
+    EXPECT_FALSE(store->hasKey("AllCatNumber"));
+
+    store->setInt("AllCatNumber", 3);
+    store->setString("AllCatName0", "开心喵");
+    EXPECT_EQ(store->getString("AllCatNumber"), "");
+    EXPECT_EQ(store->getInt("AllCatName0"), 0);
+    EXPECT_TRUE(store->hasKey("AllCatNumber"));
+    EXPECT_TRUE(store->hasKey("AllCatName0"));
+    EXPECT_FALSE(store->hasKey("AllCatName"));
+}
+
+TEST(KeyValueStore, WritingTheOtherTypeReplacesTheValueInMemoryAndOnDisk) {
+    TempDir dir;
+    const std::string path = dir.file("purrnal.db");
+    {
+        auto store = openStore(path);
+        store->setInt("Background", 4);
+        store->setString("Background", "blue");
+        store->setString("PlayerName", "Mimi");
+        store->setInt("PlayerName", 7);
+        EXPECT_EQ(store->getInt("Background"), 0);
+        EXPECT_EQ(store->getString("Background"), "blue");
+        EXPECT_EQ(store->getInt("PlayerName"), 7);
+        EXPECT_EQ(store->getString("PlayerName"), "");
+    }
+    auto store = openStore(path);
+    const std::vector<std::pair<std::string, StoreValue>> expected = {{"Background", StoreValue("blue")},
+                                                                      {"PlayerName", StoreValue(7)}};
+    EXPECT_EQ(store->entries(), expected);
+}
+
+TEST(KeyValueStore, StoresKeysAndValuesLiterally) {
+    const std::vector<std::pair<std::string, StoreValue>> cases = {
+        {"", StoreValue("the empty key")},
+        {"'; DROP TABLE kv; --", StoreValue("x'); DELETE FROM kv; --")},
+        {"\"quoted\" key", StoreValue(INT_MIN)},
+        {"?1 :name @p $v %", StoreValue(INT_MAX)},
+        {"line\nbreak", StoreValue("")},
+        {std::string("nul\0inside", 10), StoreValue(std::string("a\0b", 3))},
+        {"nul", StoreValue(-1)},
+        {"2024-3-5namess", StoreValue("10:00:00 获得 开心喵\n10:05:00 获得 难过喵\n")},
+    };
+    TempDir dir;
+    const std::string path = dir.file("purrnal.db");
+    {
+        auto store = openStore(path);
+        for (const auto& [k, value] : cases) {
+            if (const int* number = std::get_if<int>(&value))
+                store->setInt(k, *number);
+            else
+                store->setString(k, std::get<std::string>(value));
+        }
+    }
+    auto store = openStore(path);
+    auto expected = cases;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(store->entries(), expected);
+    EXPECT_TRUE(store->hasKey(""));
+    EXPECT_EQ(store->getInt("nul"), -1);
+}
+
+TEST(KeyValueStore, StringViewsStayValidAcrossWritesAndMayBeWrittenBack) {
+    auto store = openStore(":memory:");
+    const std::string text = "a fairly long value that is not a short string";
+    store->setString("a", text);
+    const std::string_view first = store->getString("a");
+    for (int i = 0; i < 5000; ++i)
+        store->setString(key("AllCatThink", i), text + std::to_string(i));
+    store->setString("a", "replaced");
+    EXPECT_EQ(first, text);
+
+    store->setString("a", first);
+    store->setString(store->getString("a"), store->getString("a"));
+    store->setString("b", store->getString("a").substr(2, 6));
+    EXPECT_EQ(store->getString("a"), text);
+    EXPECT_EQ(store->getString(text), text);
+    EXPECT_EQ(store->getString("b"), "fairly");
+    EXPECT_EQ(store->getString("AllCatThink4999"), text + "4999");
+}
+
+TEST(KeyValueStore, BatchWritesAreSeenAtOnceAndCommittedTogether) {
+    TempDir dir;
+    const std::string path = dir.file("purrnal.db");
+    {
+        auto store = openStore(path);
+        auto batch = store->batch();
+        store->setString("CatName0", "快乐");
+        {
+            auto inner = store->batch();
+            store->setInt("NowCatNumber", 1);
+        }
+        EXPECT_EQ(store->getString("CatName0"), "快乐");
+        EXPECT_EQ(store->getInt("NowCatNumber"), 1);
+    }
+    auto store = openStore(path);
+    EXPECT_EQ(store->getString("CatName0"), "快乐");
+    EXPECT_EQ(store->getInt("NowCatNumber"), 1);
+}
+
+TEST(KeyValueStore, BatchEndedByAnExceptionTakesBackItsWrites) {
+    TempDir dir;
+    const std::string path = dir.file("purrnal.db");
+    {
+        auto store = openStore(path);
+        store->setInt("AllCatNumber", 5);
+        store->setString("CatType0", "PositiveCat");
+        store->setString("SaveTime", "2024-3-5 10:00:00");
+        try {
+            auto batch = store->batch();
+            store->setInt("AllCatNumber", 6);
+            store->setInt("AllCatNumber", 7);
+            store->setInt("CatType0", 1);
+            store->setString("AllCatName5", "新猫");
+            throw std::runtime_error("the action failed half-way");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(store->getInt("AllCatNumber"), 5);
+        EXPECT_EQ(store->getString("CatType0"), "PositiveCat");
+        EXPECT_FALSE(store->hasKey("AllCatName5"));
+
+        // An inner batch that fails takes back only its own writes; the outer one still commits.
+        auto outer = store->batch();
+        store->setString("SaveTime", "2024-3-6 09:00:00");
+        try {
+            auto inner = store->batch();
+            store->setString("SaveTime", "never");
+            store->setInt("SaveDays", 9);
+            throw std::runtime_error("inner failure");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(store->getString("SaveTime"), "2024-3-6 09:00:00");
+        EXPECT_FALSE(store->hasKey("SaveDays"));
+        store->setInt("SaveDays", 1);
+    }
+    auto store = openStore(path);
+    const std::vector<std::pair<std::string, StoreValue>> expected = {
+        {"AllCatNumber", StoreValue(5)},
+        {"CatType0", StoreValue("PositiveCat")},
+        {"SaveDays", StoreValue(1)},
+        {"SaveTime", StoreValue("2024-3-6 09:00:00")}};
+    EXPECT_EQ(store->entries(), expected);
+}
+
+TEST(KeyValueStore, ProcessKilledInsideABatchKeepsEarlierWritesAndNoneOfTheBatch) {
+    TempDir dir;
+    const std::string path = dir.file("purrnal.db");
+    const std::string report = runInChild([&]() -> std::string {
+        std::string error;
+        auto store = KeyValueStore::open(path, error);
+        if (!store)
+            return error;
+        store->setInt("AllCatNumber", 1);
+        store->setString("AllCatName0", "第一只");
+        auto batch = store->batch();
+        for (int i = 0; i < 26; ++i)
+            store->setString(key("AllCatName", i), "half-written");
+        store->setInt("AllCatNumber", 26);
+        ::raise(SIGKILL);
+        return "still alive after SIGKILL";
+    });
+    EXPECT_EQ(report, " (the child died with signal 9)");
+
+    auto store = openStore(path);
+    const std::vector<std::pair<std::string, StoreValue>> expected = {{"AllCatName0", StoreValue("第一只")},
+                                                                      {"AllCatNumber", StoreValue(1)}};
+    EXPECT_EQ(store->entries(), expected);
+}
+
+TEST(KeyValueStore, ProcessKilledAtAnyMomentLeavesOnlyWholeBatches) {
+    TempDir dir;
+    const std::string path = dir.file("purrnal.db");
+    for (int delayMs : {0, 3, 10, 25}) {
+        {
+            ChildStore child(path, [](KeyValueStore& store) {
+                for (int round = store.getInt("round") + 1;; ++round) {
+                    auto batch = store.batch();
+                    for (int i = 0; i < 26; ++i)
+                        store.setInt(key("AllCatSprite", i), round);
+                    store.setInt("round", round);
+                }
+            });
+            ASSERT_TRUE(child.open());
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            child.kill();
+        }
+        auto store = openStore(path);
+        const int round = store->getInt("round");
+        for (int i = 0; i < 26; ++i)
+            ASSERT_EQ(store->getInt(key("AllCatSprite", i)), round)
+                << "killed after " << delayMs << " ms, key " << i;
+    }
+}
+
+TEST(KeyValueStore, FailedWriteLeavesMemoryAgreeingWithDisk) {
+    TempDir dir;
+    const std::string path = dir.file("purrnal.db");
+    // A file size limit makes the disk refuse to grow, as a full disk would.
+    const std::string report = runInChild([&]() -> std::string {
+        std::signal(SIGXFSZ, SIG_IGN);
+        std::string error;
+        auto store = KeyValueStore::open(path, error);
+        if (!store)
+            return error;
+        store->setInt("counter", 1);
+        store->setString("kept", "yes");
+        struct stat wal {};
+        ::stat((path + "-wal").c_str(), &wal);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        const rlim_t unlimited = limit.rlim_cur;
+        limit.rlim_cur = static_cast<rlim_t>(wal.st_size);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        auto unchanged = [&]() -> std::string {
+            if (store->getInt("counter") != 1 || store->getString("kept") != "yes" || store->hasKey("new") ||
+                store->hasKey("big0") || store->hasKey("other"))
+                return "memory changed by a failed write; ";
+            return "";
+        };
+        std::string problems;
+
+        try {
+            store->setInt("counter", 2);
+            problems += "a write outside a batch did not fail; ";
+        } catch (const StoreError&) {
+        }
+        problems += unchanged();
+
+        // Small batch: nothing reaches the file before the commit, which fails.
+        try {
+            auto batch = store->batch();
+            store->setInt("counter", 2);
+            store->setString("new", "x");
+            store->setString("kept", "changed");
+        } catch (const StoreError& e) {
+            if (std::string(e.what()).find("cannot save a batch to the store " + path) == std::string::npos)
+                problems += std::string("unclear commit error: ") + e.what() + "; ";
+        }
+        problems += unchanged();
+
+        // Large batch: the page cache spills to the file in the middle, so a write itself fails. The
+        // caller goes on writing; those writes are refused and the batch ends without committing.
+        {
+            auto batch = store->batch();
+            store->setInt("counter", 3);
+            bool failedInside = false;
+            try {
+                for (int i = 0; i < 200; ++i)
+                    store->setString(key("big", i), std::string(100000, 'x'));
+            } catch (const StoreError&) {
+                failedInside = true;
+            }
+            if (!failedInside)
+                problems += "the large batch did not fail inside; ";
+            try {
+                store->setInt("other", 5);
+                problems += "a write after a failed one in the same batch was accepted; ";
+            } catch (const StoreError&) {
+            }
+        }
+        problems += unchanged();
+
+        limit.rlim_cur = unlimited;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        {
+            auto batch = store->batch();
+            store->setInt("after", 1);
+        }
+        store->setString("later", "ok");
+        return problems;
+    });
+    EXPECT_EQ(report, "");
+
+    auto store = openStore(path);
+    const std::vector<std::pair<std::string, StoreValue>> expected = {{"after", StoreValue(1)},
+                                                                      {"counter", StoreValue(1)},
+                                                                      {"kept", StoreValue("yes")},
+                                                                      {"later", StoreValue("ok")}};
+    EXPECT_EQ(store->entries(), expected);
+}
+
+TEST(KeyValueStore, RefusesAFileThatIsNotAStoreAndLeavesItUntouched) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* problem;
+    };
+    auto storeWithKeys = [](const std::string& path) {
+        auto store = openStore(path);
+        auto batch = store->batch();
+        for (int i = 0; i < 3000; ++i)
+            store->setString(key("AllCatThink", i), "今天很开心，和朋友一起去了公园");
+    };
+    const std::vector<Case> cases = {
+        {"text file", [](const std::string& path) { writeBytes(path, std::string(5000, 'm')); },
+         "is not a SQLite database"},
+        {"another program's database",
+         [](const std::string& path) {
+             runSql(path, "CREATE TABLE notes (x); INSERT INTO notes VALUES (1);");
+         },
+         "is not a Purrnal store: it is a SQLite database that Purrnal did not write"},
+        {"our mark on another table",
+         [](const std::string& path) {
+             runSql(path, "CREATE TABLE kv (key TEXT, value TEXT); PRAGMA application_id = 1347571276; "
+                          "PRAGMA user_version = 1;");
+         },
+         "is not a Purrnal store: its tables do not have the expected shape"},
+        {"newer format",
+         [](const std::string& path) {
+             openStore(path)->setInt("Teach", 1);
+             runSql(path, "PRAGMA user_version = 2;");
+         },
+         "is not a Purrnal store: it was written by a newer Purrnal (format 2)"},
+        {"damaged page",
+         [&](const std::string& path) {
+             storeWithKeys(path);
+             std::string bytes = readBytes(path);
+             const size_t pages = bytes.size() / 4096;
+             bytes.replace(pages / 2 * 4096, 4096, std::string(4096, '\xA5'));
+             writeBytes(path, bytes);
+         },
+         "is damaged"},
+        {"truncated file",
+         [&](const std::string& path) {
+             storeWithKeys(path);
+             fs::resize_file(path, fs::file_size(path) / 2);
+         },
+         "is damaged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("purrnal.db");
+        c.make(path);
+        const std::string before = readBytes(path);
+        const std::string error = openError(path);
+        EXPECT_NE(error.find("the store " + path + " " + c.problem), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        EXPECT_TRUE(readBytes(path) == before) << "the file was changed";
+    }
+}
+
+TEST(KeyValueStore, ReportsAFolderThatCannotBeCreated) {
+    TempDir dir;
+    writeBytes(dir.file("plain-file"), "not a folder");
+    const std::string inFile = dir.file("plain-file/purrnal.db");
+    EXPECT_EQ(openError(inFile), "cannot create the store " + inFile + ": Not a directory");
+    const std::string below = dir.file("plain-file/purrnal/purrnal.db");
+    EXPECT_EQ(openError(below), "cannot create the folder " + dir.file("plain-file/purrnal") +
+                                    " for the store " + below + ": Not a directory");
+    const std::string folder = dir.file("a-folder");
+    fs::create_directory(folder);
+    EXPECT_EQ(openError(folder),
+              "cannot open the store " + folder + ": unable to open database file (Is a directory)");
+    EXPECT_EQ(openError(""), "the store path is empty");
+}
+
+TEST(KeyValueStore, RefusesAReadOnlyFolderOrFile) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "running as root, which writes through permission bits";
+    TempDir dir;
+    const std::string folder = dir.file("locked");
+    fs::create_directory(folder);
+    const std::string existing = folder + "/old.db";
+    openStore(existing)->setInt("Teach", 1);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(openError(folder + "/new.db"),
+              "cannot create the store " + folder + "/new.db: Permission denied");
+    EXPECT_EQ(openError(existing), "the folder of the store " + existing + " is read-only");
+    fs::permissions(folder, fs::perms::owner_all);
+
+    fs::permissions(existing, fs::perms::owner_read);
+    EXPECT_EQ(openError(existing), "the store " + existing + " is read-only");
+}
+
+TEST(KeyValueStore, RefusesAStoreInUseByAnotherProcess) {
+    TempDir dir;
+    const std::string path = dir.file("purrnal.db");
+    {
+        ChildStore child(path);
+        ASSERT_TRUE(child.open());
+        EXPECT_EQ(openError(path), "the store " + path + " is in use by another process");
+    }
+    ChildStore later(path);
+    auto store = openStore(path);
+    store->setInt("Teach", 1);
+    // A second store in this process is refused too, and trying must not lose the first one's lock.
+    EXPECT_EQ(openError(path), "the store " + path + " is in use by another process");
+    EXPECT_FALSE(later.open());
+    store->setInt("Teach", 2);
+    EXPECT_EQ(store->getInt("Teach"), 2);
+}
+
+TEST(KeyValueStore, CreatesFilesAndFoldersForTheOwnerOnly) {
+    TempDir dir;
+    const mode_t previous = ::umask(0);
+    const std::string path = dir.file("data/purrnal/purrnal.db");
+    auto store = openStore(path);
+    store->setString("PlayerName", "secret");
+    ::umask(previous);
+    auto mode = [](const std::string& p) {
+        struct stat info {};
+        return ::stat(p.c_str(), &info) == 0 ? std::optional<mode_t>(info.st_mode & 0777) : std::nullopt;
+    };
+    EXPECT_EQ(mode(dir.file("data")), 0700);
+    EXPECT_EQ(mode(dir.file("data/purrnal")), 0700);
+    EXPECT_EQ(mode(path), 0600);
+    EXPECT_EQ(mode(path + "-wal"), 0600);
+    EXPECT_EQ(mode(path + "-shm"), std::nullopt) << "the exclusive lock keeps the log's index in memory";
+}
+
+TEST(KeyValueStore, DefaultPathFollowsXdgDataHomeThenHome) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"/data", "/home/mimi", "/data/purrnal/purrnal.db"},
+        {"relative/data", "/home/mimi", "/home/mimi/.local/share/purrnal/purrnal.db"},
+        {"", "/home/mimi", "/home/mimi/.local/share/purrnal/purrnal.db"},
+        {nullptr, "/home/mimi", "/home/mimi/.local/share/purrnal/purrnal.db"},
+        {nullptr, nullptr, ""},
+    };
+    auto saved = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto xdg = saved("XDG_DATA_HOME");
+    const auto home = saved("HOME");
+    auto set = [](const char* name, const char* value) {
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    };
+    for (const Case& c : cases) {
+        set("XDG_DATA_HOME", c.xdg);
+        set("HOME", c.home);
+        EXPECT_EQ(KeyValueStore::defaultPath(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+    }
+    set("XDG_DATA_HOME", xdg ? xdg->c_str() : nullptr);
+    set("HOME", home ? home->c_str() : nullptr);
+}
+
+TEST(KeyValueStore, MemoryStoreIsThrowAway) {
+    {
+        auto store = openStore(":memory:");
+        EXPECT_EQ(store->path(), ":memory:");
+        auto batch = store->batch();
+        store->setInt("Teach", 1);
+    }
+    EXPECT_TRUE(openStore(":memory:")->entries().empty());
+    EXPECT_FALSE(fs::exists(":memory:"));
+}

@@ -1,0 +1,39 @@
+#include "platform/store/ValueTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace purrnal;
+
+TEST(ValueTable, FindsEveryKeyAfterGrowingAndKeepsViewsValid) {
+    ValueTable table;
+    const size_t empty = table.findOrAdd("");
+    table.setText(empty, "the empty key");
+    const std::string_view first = table.value(empty).text;
+    std::vector<size_t> entries;
+    for (int i = 0; i < 20000; ++i) {
+        entries.push_back(table.findOrAdd("AllCatSprite" + std::to_string(i)));
+        if (i % 2 == 0)
+            table.setInt(entries.back(), i);
+        else
+            table.setText(entries.back(), std::string(i % 300, 'x'));
+    }
+    EXPECT_EQ(table.size(), 20001u);
+    for (int i = 0; i < 20000; ++i) {
+        const std::string key = "AllCatSprite" + std::to_string(i);
+        ASSERT_EQ(table.find(key), entries[i]) << key;
+        ASSERT_EQ(table.findOrAdd(key), entries[i]) << key;
+        const ValueTable::Value& value = table.value(entries[i]);
+        if (i % 2 == 0)
+            ASSERT_EQ(value.number, i) << key;
+        else
+            ASSERT_EQ(value.text, std::string(i % 300, 'x')) << key;
+    }
+    EXPECT_EQ(table.find("AllCatSprite20000"), ValueTable::npos);
+    EXPECT_EQ(table.find("AllCatSprite"), ValueTable::npos);
+    EXPECT_EQ(table.find(""), empty);
+    EXPECT_EQ(first, "the empty key");
+    EXPECT_EQ(table.value(table.findOrAdd("new key")).kind, ValueTable::Kind::Missing);
+}
