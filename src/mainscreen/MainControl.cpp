@@ -52,13 +52,13 @@ CatButtonControl* catOfBubble(const NodeRef& bubble) {
 
 CatJournal& MainControl::journal() {
     if (!m_journal)
-        m_journal = std::make_unique<CatJournal>(service<KeyValueStore>(), service<LocaleTexts>());
+        m_journal.emplace(service<KeyValueStore>(), service<LocaleTexts>());
     return *m_journal;
 }
 
 const FestivalCalendar& MainControl::festivals() const {
     if (!m_festivals)
-        const_cast<MainControl*>(this)->m_festivals = std::make_unique<FestivalCalendar>(service<LocaleTexts>());
+        m_festivals.emplace(service<LocaleTexts>());
     return *m_festivals;
 }
 

@@ -4,9 +4,9 @@
 #include "journal/CatJournal.h"
 #include "mainscreen/JournalEvents.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/PerInstance.h"
 #include "platform/scene/Vector.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -126,8 +126,8 @@ private:
     bool anyDragBlockerShown() const;
     void showOverlay(const NodeRef& overlay, float alpha, double seconds);
 
-    std::unique_ptr<CatJournal> m_journal;
-    std::unique_ptr<FestivalCalendar> m_festivals;
+    PerInstance<CatJournal> m_journal;
+    mutable PerInstance<FestivalCalendar> m_festivals;
     JournalEvents m_events;
 };
 

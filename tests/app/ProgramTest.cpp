@@ -13,13 +13,13 @@ using namespace purrnal;
 
 namespace {
 
-struct Run {
+struct ProgramRun {
     int status;
     std::string output;
 };
 
 // Runs the program with a shell-quoted argument string; the output joins stdout and stderr.
-Run runProgram(const std::string& arguments) {
+ProgramRun runProgram(const std::string& arguments) {
     std::string command = std::string("'") + PURRNAL_BINARY + "' " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
@@ -34,7 +34,7 @@ Run runProgram(const std::string& arguments) {
 } // namespace
 
 TEST(Program, HelpListsEveryOption) {
-    Run run = runProgram("--help");
+    ProgramRun run = runProgram("--help");
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--store", "--scene", "--size", "--now", "--headless", "--script", "--dump",
                                "--dump-store", "--screenshot", "--check-store", "--art-sheet", "--frames"})
@@ -42,7 +42,7 @@ TEST(Program, HelpListsEveryOption) {
 }
 
 TEST(Program, HeadlessRunDumpsTheSceneAsJson) {
-    Run run = runProgram("--headless --store :memory: --frames 3 --dump -");
+    ProgramRun run = runProgram("--headless --store :memory: --frames 3 --dump -");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.rfind("{\"scene\":\"Diary\",\"roots\":[", 0), 0u) << run.output;
 }
@@ -63,7 +63,7 @@ TEST(Program, BadValuesGiveOneLineReasons) {
         {"--headless --store :memory: --script /nonexistent/steps.txt", 1, "cannot read the script"},
     };
     for (const Case& c : cases) {
-        Run run = runProgram(c.arguments);
+        ProgramRun run = runProgram(c.arguments);
         EXPECT_EQ(run.status, c.status) << c.arguments;
         EXPECT_NE(run.output.find(c.says), std::string::npos) << c.arguments << ": " << run.output;
         EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << "one line: " << run.output;
@@ -77,7 +77,7 @@ TEST(Program, AFailedScriptStepNamesItsLine) {
     const char script[] = "frames 2\ntap NoSuchControl\n";
     ASSERT_EQ(write(fd, script, sizeof script - 1), static_cast<ssize_t>(sizeof script - 1));
     close(fd);
-    Run run = runProgram(std::string("--headless --store :memory: --script ") + path);
+    ProgramRun run = runProgram(std::string("--headless --store :memory: --script ") + path);
     unlink(path);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("line 2: no control named \"NoSuchControl\""), std::string::npos) << run.output;

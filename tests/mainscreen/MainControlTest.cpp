@@ -160,7 +160,7 @@ TEST(MainControl, TodaysDateAndFestivalShowOnTheHomePage) {
         {{2024, 9, 17, 10, 0}, "9月17日", "中秋节"},  {{2024, 2, 10, 8, 0}, "2月10日", "春节"},
         {{2024, 3, 20, 8, 0}, "3月20日", "春分"},     {{2024, 5, 12, 8, 0}, "5月12日", "母亲节"},
         {{2024, 12, 25, 8, 0}, "12月25日", "圣诞节"}, {{2024, 9, 10, 8, 0}, "9月10日", "教师节"},
-        {{2023, 4, 21, 8, 0}, "4月21日", "龙抬头"},   {{2024, 7, 16, 8, 0}, "7月16日", ""},
+        {{2023, 3, 23, 8, 0}, "3月23日", "龙抬头"},   {{2024, 7, 16, 8, 0}, "7月16日", ""},
     };
     for (const Case& c : cases) {
         Harness h(at(c.now));
@@ -180,10 +180,12 @@ TEST(MainControl, ANewDayResetsTheFestivalFlag) {
     h.restart();
     EXPECT_TRUE(mainOf(h).isChangeDate);
     EXPECT_EQ(h.store().getInt("Festival"), 0);
-    h.store().setInt("Festival", 1);
-    h.setNow({2025, 3, 1, 9, 0}); // the same day-of-year number a year on
-    h.store().setInt("SaveDate", 61);
+    h.setNow({2025, 3, 1, 9, 0});
     h.restart();
+    h.store().setInt("Festival", 1);
+    h.setNow({2026, 3, 1, 9, 0}); // the same day-of-year number a year on
+    h.restart();
+    EXPECT_FALSE(mainOf(h).isChangeDate);
     EXPECT_EQ(h.store().getInt("Festival"), 1);
 }
 

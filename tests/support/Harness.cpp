@@ -1,5 +1,6 @@
 #include "support/Harness.h"
 
+#include "platform/dates/LocalClock.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/InputField.h"

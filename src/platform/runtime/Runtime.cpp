@@ -20,8 +20,8 @@ namespace purrnal {
 
 // What lives as long as one run of the program. A restart rebuilds everything here but the local clock,
 // the random source and the pictures, which outlast the process in the real world or cost a redraw.
-struct Runtime::Services {
-    Services(std::unique_ptr<KeyValueStore> s) : store(std::move(s)) {}
+struct Runtime::Session {
+    explicit Session(std::unique_ptr<KeyValueStore> s) : store(std::move(s)) {}
 
     std::unique_ptr<KeyValueStore> store;
     FrameClock clock;
@@ -67,15 +67,15 @@ bool Runtime::startServices(std::string& error) {
     std::unique_ptr<KeyValueStore> store = KeyValueStore::open(m_config.storePath, error);
     if (!store)
         return false;
-    m_services = std::make_unique<Services>(std::move(store));
-    m_services->input.setScreen(m_config.screenSize, m_config.dpi);
+    m_session = std::make_unique<Session>(std::move(store));
+    m_session->input.setScreen(m_config.screenSize, m_config.dpi);
     return true;
 }
 
 void Runtime::buildScene(const std::string& name) {
     closeScene();
     m_scene = std::make_unique<Scene>(name, this);
-    Services& s = *m_services;
+    Session& s = *m_session;
     Services& services = m_scene->services();
     services.provide(s.store.get());
     services.provide(&s.clock);
@@ -98,27 +98,27 @@ void Runtime::closeScene() {
     if (!m_scene)
         return;
     // Scheduled work holds handles into the scene; drop it before the nodes go.
-    m_services->scheduler.clear();
-    m_services->routines.clear();
-    m_services->tweens.clear();
-    m_services->pointer.reset();
+    m_session->scheduler.clear();
+    m_session->routines.clear();
+    m_session->tweens.clear();
+    m_session->pointer.reset();
     m_scene.reset();
 }
 
-KeyValueStore& Runtime::store() { return *m_services->store; }
+KeyValueStore& Runtime::store() { return *m_session->store; }
 LocalClock& Runtime::localClock() { return m_lasting->localClock; }
 DateTime Runtime::now() const { return m_lasting->localClock.now(); }
 const LocaleTexts& Runtime::localeTexts() const { return m_lasting->localeTexts; }
-FrameClock& Runtime::clock() { return m_services->clock; }
+FrameClock& Runtime::clock() { return m_session->clock; }
 Random& Runtime::random() { return m_lasting->random; }
-Scheduler& Runtime::scheduler() { return m_services->scheduler; }
-Routines& Runtime::routines() { return m_services->routines; }
-Tweens& Runtime::tweens() { return m_services->tweens; }
-PhysicsWorld& Runtime::physics() { return m_services->physics; }
+Scheduler& Runtime::scheduler() { return m_session->scheduler; }
+Routines& Runtime::routines() { return m_session->routines; }
+Tweens& Runtime::tweens() { return m_session->tweens; }
+PhysicsWorld& Runtime::physics() { return m_session->physics; }
 PictureCatalogue& Runtime::pictures() { return m_lasting->pictures; }
-DeviceInput& Runtime::input() { return m_services->input; }
-const DeviceState& Runtime::device() const { return m_services->input.state(); }
-PointerDispatcher& Runtime::pointer() { return m_services->pointer; }
+DeviceInput& Runtime::input() { return m_session->input; }
+const DeviceState& Runtime::device() const { return m_session->input.state(); }
+PointerDispatcher& Runtime::pointer() { return m_session->pointer; }
 Scene& Runtime::scene() { return *m_scene; }
 
 void Runtime::runFrame(double frameDelta, double realDelta) {
@@ -127,7 +127,7 @@ void Runtime::runFrame(double frameDelta, double realDelta) {
         passTimeInBackground(realDelta);
         return;
     }
-    Services& s = *m_services;
+    Session& s = *m_session;
     m_inFrame = true;
     s.clock.advance(frameDelta, realDelta);
     if (m_lasting->localClock.isSimulated())
@@ -151,7 +151,7 @@ void Runtime::runFrame(double frameDelta, double realDelta) {
 }
 
 void Runtime::passTimeInBackground(double seconds) {
-    m_services->clock.advance(0, seconds);
+    m_session->clock.advance(0, seconds);
     if (m_lasting->localClock.isSimulated())
         m_lasting->localClock.advance(seconds);
 }
@@ -159,7 +159,7 @@ void Runtime::passTimeInBackground(double seconds) {
 void Runtime::pause() {
     if (m_paused)
         return;
-    m_services->input.pause();
+    m_session->input.pause();
     m_scene->broadcastPause(true);
     m_paused = true;
 }
@@ -168,7 +168,7 @@ void Runtime::resume() {
     if (!m_paused)
         return;
     m_paused = false;
-    m_services->input.resume();
+    m_session->input.resume();
     m_scene->broadcastPause(false);
 }
 
@@ -188,17 +188,17 @@ bool Runtime::restart(std::string& error) {
     // A throw-away store cannot be reopened: it lives on, as a file would.
     std::unique_ptr<KeyValueStore> store;
     if (m_config.storePath == ":memory:") {
-        store = std::move(m_services->store);
+        store = std::move(m_session->store);
     } else {
-        m_services->store.reset();
+        m_session->store.reset();
         store = KeyValueStore::open(m_config.storePath, error);
         if (!store)
             return false;
     }
-    Vec3 tilt = m_services->input.acceleration();
-    m_services = std::make_unique<Services>(std::move(store));
-    m_services->input.setScreen(m_config.screenSize, m_config.dpi);
-    m_services->input.setAcceleration(tilt);
+    Vec3 tilt = m_session->input.acceleration();
+    m_session = std::make_unique<Session>(std::move(store));
+    m_session->input.setScreen(m_config.screenSize, m_config.dpi);
+    m_session->input.setAcceleration(tilt);
     m_paused = false;
     buildScene(sceneName);
     return true;

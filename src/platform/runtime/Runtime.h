@@ -92,7 +92,7 @@ public:
     bool restart(std::string& error);
 
 private:
-    struct Services;
+    struct Session;
     struct Lasting;
     bool startServices(std::string& error);
     void buildScene(const std::string& name);
@@ -101,7 +101,7 @@ private:
     RuntimeConfig m_config;
     const SceneRegistry& m_scenes;
     std::unique_ptr<Lasting> m_lasting;
-    std::unique_ptr<Services> m_services;
+    std::unique_ptr<Session> m_session;
     std::unique_ptr<Scene> m_scene;
     std::optional<std::string> m_pendingScene;
     bool m_inFrame = false;

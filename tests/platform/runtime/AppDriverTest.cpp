@@ -45,7 +45,9 @@ void buildProbeScene(Scene& scene, Runtime&) {
     Button& button = hello.add<Button>();
     button.action = "sayHello";
     button.onClick = [&probe] { ++probe.clicks; };
-    hello.addChild("Text").add<Text>("你好");
+    Node& caption = hello.addChild("Text");
+    caption.add<UiRect>(Vec2{200, 100});
+    caption.add<Text>("你好");
     addControl(canvas, "Hidden", {200, 100}, {0, 0, 0}).add<Button>();
     canvas.find("Hidden")->setActive(false);
     addControl(canvas, "Under", {200, 100}, {0, -300, 0}).add<Button>();
