@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
+#include "scenes/EmotionPanel.h"
 #include "scenes/UiKit.h"
 
 namespace purrnal {
@@ -149,7 +150,7 @@ void buildDiaryScene(Scene& scene, Runtime& runtime) {
     main.Canvasbackground[10] = &settings;
 
     main.Canvasbackground[0] = &comingSoonPanel(canvas, "HappyCanvas", "开心一下", "closeActivityPanel", l);
-    main.Canvasbackground[5] = &comingSoonPanel(canvas, "EmotionCanvas", "记录心情", "closeEmotionPanel", l);
+    main.Canvasbackground[5] = &buildEmotionPanel(canvas, main, l.width, l.height);
     main.Canvasbackground[6] = &comingSoonPanel(canvas, "CatCanvas", "猫咪", "closeCatPanel", l);
     const std::pair<int, const char*> quiet[] = {{1, "TimerCanvas"}, {2, "DetailCanvas"}, {3, "RatingCanvas"},
                                                  {4, "CustomCanvas"}, {8, "RangeCanvas"}, {9, "DayLogCanvas"}};
