@@ -134,4 +134,40 @@ void label(ArtContext& art, std::string_view text, double cx, double cy, double 
     art.text().drawCentred(art.cr, text, cx, cy, style);
 }
 
+void line(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double w, double alpha) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    stroke(cr, c, w, alpha);
+}
+
+void sparkle(cairo_t* cr, double x, double y, double r, Rgb c) {
+    sparklePath(cr, x, y, r);
+    fillOutline(cr, c, 3);
+}
+
+void heart(cairo_t* cr, double x, double y, double r, Rgb c, double outline) {
+    heartPath(cr, x, y, r);
+    fillOutline(cr, c, outline);
+    ellipsePath(cr, x - r * 0.45, y - r * 0.35, r * 0.22, r * 0.16);
+    fill(cr, Rgb{255, 255, 255}, 0.8);
+}
+
+void drop(cairo_t* cr, double x, double y, double r, Rgb c) {
+    dropPath(cr, x, y, r);
+    fillOutline(cr, c, 3);
+    ellipsePath(cr, x - r * 0.35, y, r * 0.2, r * 0.35);
+    fill(cr, Rgb{255, 255, 255}, 0.8);
+}
+
+void flower(cairo_t* cr, double x, double y, double r, Rgb petal, Rgb middle) {
+    for (int i = 0; i < 5; ++i) {
+        double a = i * 2 * M_PI / 5 - M_PI / 2;
+        circlePath(cr, x + r * 0.62 * std::cos(a), y + r * 0.62 * std::sin(a), r * 0.48);
+        fillOutline(cr, petal, 3);
+    }
+    circlePath(cr, x, y, r * 0.38);
+    fillOutline(cr, middle, 3);
+}
+
 } // namespace purrnal::art

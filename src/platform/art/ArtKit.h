@@ -45,6 +45,7 @@ inline constexpr Rgb Night{62, 70, 120};
 inline constexpr Rgb Lilac{184, 160, 214};
 inline constexpr Rgb Stone{150, 146, 150};
 inline constexpr Rgb Snow{236, 244, 252};
+inline constexpr Rgb HeartRed{236, 84, 104};
 
 /// The user-space line width of the outlines at the current scale; pictures set it once.
 inline constexpr double Outline = 5;
@@ -70,6 +71,17 @@ void sparklePath(cairo_t* cr, double cx, double cy, double r);
 void cloudPath(cairo_t* cr, double cx, double cy, double w, double h);
 /// A tear or water drop pointing up, `r` wide at its round end.
 void dropPath(cairo_t* cr, double cx, double cy, double r);
+
+/// A straight stroke from (x0, y0) to (x1, y1) with round caps.
+void line(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double w, double alpha = 1);
+/// A filled, outlined heart with a shine.
+void heart(cairo_t* cr, double x, double y, double r, Rgb c = HeartRed, double outline = 3.5);
+/// A filled, outlined four-pointed sparkle.
+void sparkle(cairo_t* cr, double x, double y, double r, Rgb c = Gold);
+/// A filled, outlined drop with a shine.
+void drop(cairo_t* cr, double x, double y, double r, Rgb c = Sky);
+/// A five-petalled flower head.
+void flower(cairo_t* cr, double x, double y, double r, Rgb petal, Rgb middle = Gold);
 
 /// Runs `draw` translated to (x, y), rotated by `degrees` and scaled by `s`, restoring the state after.
 void at(cairo_t* cr, double x, double y, double s, double degrees, const std::function<void()>& draw);

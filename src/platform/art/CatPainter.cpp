@@ -628,9 +628,9 @@ void drawMarks(cairo_t* cr, const CatLook& look, const Body& b) {
     case Marks::Calico:
         ellipsePath(cr, fx - 62, -b.half + 16, 62, 50);
         fill(cr, look.fur.patch);
-        ellipsePath(cr, b.bottom * 0.62, b.half * 0.22, 30, 36);
+        ellipsePath(cr, fx + 58, -b.half + 8, 40, 28);
         fill(cr, look.fur.patch2);
-        ellipsePath(cr, fx + 44, -b.half + 2, 28, 22);
+        ellipsePath(cr, -b.bottom * 0.9, b.half * 0.45, 26, 30);
         fill(cr, look.fur.patch2);
         break;
     case Marks::Tuxedo:

@@ -11,14 +11,7 @@ constexpr Rgb Cardboard{214, 168, 112};
 constexpr Rgb Grey{170, 172, 184};
 constexpr Rgb Storm{128, 134, 156};
 constexpr Rgb Lemon{250, 222, 80};
-constexpr Rgb HeartRed{236, 84, 104};
 
-void line(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double w, double alpha = 1) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    stroke(cr, c, w, alpha);
-}
 
 void exclaim(cairo_t* cr, Rgb colour) {
     cairo_new_path(cr);
@@ -45,17 +38,7 @@ void question(cairo_t* cr, Rgb colour) {
     fillOutline(cr, colour, 4);
 }
 
-void sparkle(cairo_t* cr, double x, double y, double r, Rgb c = Gold) {
-    sparklePath(cr, x, y, r);
-    fillOutline(cr, c, 3);
-}
 
-void heart(cairo_t* cr, double x, double y, double r, Rgb c = HeartRed, double outline = 3.5) {
-    heartPath(cr, x, y, r);
-    fillOutline(cr, c, outline);
-    ellipsePath(cr, x - r * 0.45, y - r * 0.35, r * 0.22, r * 0.16);
-    fill(cr, White, 0.8);
-}
 
 void note(cairo_t* cr, double x, double y, double s, bool doubled) {
     at(cr, x, y, s, 0, [&] {
@@ -76,12 +59,6 @@ void note(cairo_t* cr, double x, double y, double s, bool doubled) {
     });
 }
 
-void drop(cairo_t* cr, double x, double y, double r, Rgb c = Sky) {
-    dropPath(cr, x, y, r);
-    fillOutline(cr, c, 3);
-    ellipsePath(cr, x - r * 0.35, y, r * 0.2, r * 0.35);
-    fill(cr, White, 0.8);
-}
 
 void puff(cairo_t* cr, double x, double y, double r, Rgb c = White, double alpha = 1) {
     cairo_new_path(cr);
@@ -109,15 +86,6 @@ void scribble(cairo_t* cr, double r, Rgb c, double width) {
     stroke(cr, c, width);
 }
 
-void flowerHead(cairo_t* cr, double x, double y, double r, Rgb petal, Rgb middle = Gold) {
-    for (int i = 0; i < 5; ++i) {
-        double a = i * 2 * M_PI / 5 - M_PI / 2;
-        circlePath(cr, x + r * 0.62 * std::cos(a), y + r * 0.62 * std::sin(a), r * 0.48);
-        fillOutline(cr, petal, 3);
-    }
-    circlePath(cr, x, y, r * 0.38);
-    fillOutline(cr, middle, 3);
-}
 
 void iceCream(cairo_t* cr) {
     cairo_new_path(cr);
@@ -641,7 +609,7 @@ void drawProp(ArtContext& art, Prop prop, double x, double y, double s, const Ca
             ellipsePath(cr, 8, 0, 10, 5);
             fillOutline(cr, Leaf, 3);
         });
-        flowerHead(cr, 0, -6, 26, {250, 170, 190});
+        flower(cr, 0, -6, 26, {250, 170, 190});
         break;
     case Prop::Check:
         circlePath(cr, 0, 0, 26);
@@ -908,22 +876,33 @@ void drawProp(ArtContext& art, Prop prop, double x, double y, double s, const Ca
             }
         });
         break;
-    case Prop::Quilt:
-        // A soft blanket over the lap; the paws rest on it.
-        cairo_new_path(cr);
-        cairo_move_to(cr, -112, 92);
-        cairo_curve_to(cr, -118, 60, -110, 42, -96, 36);
-        cairo_curve_to(cr, -40, 48, 40, 28, 100, 38);
-        cairo_curve_to(cr, 114, 46, 118, 70, 112, 92);
-        cairo_close_path(cr);
-        fillOutline(cr, {250, 208, 160}, 4.5);
-        cairo_new_path(cr);
-        cairo_move_to(cr, -96, 36);
-        cairo_curve_to(cr, -40, 62, 40, 42, 100, 38);
-        stroke(cr, {226, 170, 120}, 4);
-        for (int i = -1; i <= 1; ++i)
-            heart(cr, i * 66, 76 - std::abs(i) * 4, 8, {236, 130, 120}, 2.5);
+    case Prop::Quilt: {
+        // A soft plaid blanket over the lap, wavy at the top; the paws rest on it.
+        auto shape = [&] {
+            cairo_new_path(cr);
+            cairo_move_to(cr, -116, 94);
+            cairo_curve_to(cr, -124, 70, -118, 46, -104, 38);
+            cairo_curve_to(cr, -80, 26, -62, 50, -36, 40);
+            cairo_curve_to(cr, -12, 30, 10, 52, 36, 40);
+            cairo_curve_to(cr, 62, 28, 82, 50, 104, 38);
+            cairo_curve_to(cr, 118, 46, 124, 70, 116, 94);
+            cairo_close_path(cr);
+        };
+        shape();
+        setColour(cr, {246, 184, 178});
+        cairo_fill(cr);
+        cairo_save(cr);
+        shape();
+        cairo_clip(cr);
+        for (int i = -6; i <= 6; ++i)
+            line(cr, i * 22, 20, i * 22, 100, Paper, 5, 0.55);
+        for (int i = 0; i < 4; ++i)
+            line(cr, -130, 46 + i * 16, 130, 46 + i * 16, Paper, 4, 0.45);
+        cairo_restore(cr);
+        shape();
+        stroke(cr, Ink, 4.5);
         break;
+    }
     case Prop::Scarf:
         cairo_new_path(cr);
         cairo_move_to(cr, -90, -6);
