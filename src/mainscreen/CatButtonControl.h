@@ -17,6 +17,8 @@ public:
     int level = 1;
     int CatIndex = 0;
 
+    /// The button's click: opens the cat panel on this cat.
+    void catButtonDown();
     void visitRefs(const RefVisitor& visit) override { visit(myCat); }
 };
 

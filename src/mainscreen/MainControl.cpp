@@ -1,20 +1,29 @@
 #include "mainscreen/MainControl.h"
 
 #include "journal/CatType.h"
+#include "emotion/RecordEmotionControl.h"
 #include "mainscreen/CatButtonControl.h"
+#include "mainscreen/CatFollowMouse.h"
 #include "mainscreen/DialogContro.h"
 #include "mainscreen/ScreenMetrics.h"
 #include "platform/dates/LocalClock.h"
 #include "platform/dates/LocaleTexts.h"
 #include "platform/device/DeviceInput.h"
+#include "platform/art/PictureCatalogue.h"
+#include "platform/art/PictureSets.h"
+#include "platform/physics/JellyBody.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/time/Random.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/time/Scheduler.h"
 #include "platform/time/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 #include <cstdio>
@@ -85,6 +94,10 @@ void MainControl::start() {
     wallsAndSizes();
     intcatSize();
     intiCatPosition();
+    intiCatSay();
+    getOldCat();
+    if (!DialogObject.empty())
+        service<Scheduler>().every(&node(), 3, 5, [this] { catsSay(); });
     if (Node* album = page(-1)) {
         if (Node* noCat = album->child("NoCat"))
             noCat->setActive(store.getInt("AllCatNumber") == 0);
@@ -418,7 +431,10 @@ void MainControl::SaveNewCat(const std::string& catname, const std::string& Nick
         if (Node* noCat = album->child("NoCat"))
             noCat->setActive(false);
     }
-    if (isFestivalType(type))
+    const bool festivalCat = isFestivalType(type);
+    creatCat(festivalCat ? 28 : 31, pictureName(pictureOfRecord(type, sprite, false)), level, catname, type, Nickname,
+             saved.journalIndex);
+    if (festivalCat)
         FestivalAnimationShow();
     m_events.saved(saved);
 }
@@ -462,6 +478,379 @@ void MainControl::getEmotionShowChange() {
         if (auto* control = cat->node().get<Button>())
             control->enabled = !dim;
     }
+}
+
+std::string MainControl::pictureName(const CatPicture& picture) const {
+    using Set = CatPicture::Set;
+    auto* emotion = Canvasbackground.size() > 5 && Canvasbackground[5].get()
+                        ? Canvasbackground[5].get()->get<RecordEmotionControl>()
+                        : nullptr;
+    std::vector<std::string> activity;
+    const std::vector<std::string>* set = nullptr;
+    if (picture.set == Set::Activity) {
+        activity = pictures::activityCats();
+        set = &activity;
+    } else if (emotion) {
+        set = picture.set == Set::Positive           ? &emotion->PoEmotionCats
+              : picture.set == Set::Negative         ? &emotion->NeEmotionCats
+              : picture.set == Set::NegativeRelieved ? &emotion->NeGoodEmotionCats
+                                                     : &emotion->festivalCats;
+    }
+    // A picture index outside its set (a damaged record) shows the placeholder cat, never a crash.
+    if (!set || picture.index < 0 || picture.index >= static_cast<int>(set->size()))
+        return std::string(pictures::Placeholder);
+    return (*set)[static_cast<size_t>(picture.index)];
+}
+
+void MainControl::getOldCat() {
+    CatJournal& cats = journal();
+    const DateTime now = service<LocalClock>().now();
+    int p = 0;
+    for (int n = 0; n < cats.slotCount(); ++n) {
+        std::optional<int> remaining = cats.remainingLevel(n, now);
+        if (!remaining) {
+            std::fprintf(stderr, "purrnal: skipping screen slot %d: its date-time cannot be read\n", n);
+            continue;
+        }
+        if (*remaining <= 0)
+            continue;
+        CatJournal::Slot slot = cats.slot(n);
+        std::string picture = pictureName(pictureOfRecord(slot.type, slot.sprite, cats.comforted(slot.journalIndex)));
+        creatCat(std::min(p, 31), picture, *remaining, slot.name, slot.type, slot.nickname, slot.journalIndex);
+        ++p;
+    }
+    if (isChangeDate)
+        SaveNowCat();
+}
+
+void MainControl::creatCat(int position, const std::string& Icon, int level, const std::string& name,
+                           const std::string& type, const std::string& Nickname, int index) {
+    Node* cats = catCanvas.get();
+    Node* buttons = ButtonCanvas.get();
+    Node* bubbles = DialogCanvas.get();
+    if (!cats || !buttons || !bubbles || catPatterns.size() < 7 || !ButtonPattern.get() || !DialogPattern.get())
+        return;
+    const Vec2 size = service<PictureCatalogue>().info(Icon).value_or(PictureInfo{}).worldSize;
+    size_t shape = size.x == 4.48f ? 2 : size.y == 5.1f ? 1 : 0;
+    if (Notan)
+        shape = shape == 2 ? 5 : shape == 1 ? 6 : 4;
+    Node* pattern = catPatterns[shape].get();
+    if (!pattern)
+        return;
+    Scene& s = scene();
+    Node& body = s.instantiate(*pattern, *cats, catPoition[static_cast<size_t>(std::clamp(position, 0, 31))]);
+    body.setActive(true);
+    if (auto* jelly = body.get<JellyBody>()) {
+        jelly->setPicture(Icon, size);
+        jelly->setScale(catSize[static_cast<size_t>(std::clamp(level, 1, 5) - 1)]);
+    }
+    Node& button = s.instantiate(*ButtonPattern.get(), *buttons, {0, 0, 0});
+    button.setActive(true);
+    if (auto* control = button.get<Button>()) {
+        NodeRef self = &button;
+        control->onClick = [self] {
+            if (Node* b = self.get())
+                b->get<CatButtonControl>()->catButtonDown();
+        };
+    }
+    Node& bubble = s.instantiate(*DialogPattern.get(), *bubbles, {0, 0, 0});
+    bubble.setActive(true);
+    if (auto* follow = body.get<CatFollowMouse>()) {
+        follow->BUTTON = &button;
+        follow->DIALOG = &bubble;
+    }
+    if (auto* cat = button.get<CatButtonControl>()) {
+        cat->myCat = &body;
+        cat->name = name;
+        cat->Nickname = Nickname;
+        cat->type = type;
+        cat->CatIndex = index;
+        cat->level = level;
+    }
+    if (auto* dialog = bubble.get<DialogContro>())
+        dialog->CatButton = &button;
+    DialogObject.push_back(&bubble);
+}
+
+void MainControl::ChangeScreenCatLevel() {
+    Node* body = ChangingCat.get();
+    Node* sliderNode = AnweiButton.empty() ? nullptr : AnweiButton[0].get();
+    auto* slider = sliderNode ? sliderNode->get<Slider>() : nullptr;
+    if (!body || !slider || NowCatInScennsIndex < 0 || NowCatInScennsIndex >= static_cast<int>(DialogObject.size()))
+        return;
+    Node* bubble = DialogObject[static_cast<size_t>(NowCatInScennsIndex)].get();
+    CatButtonControl* cat = catOfBubble(DialogObject[static_cast<size_t>(NowCatInScennsIndex)]);
+    if (!cat)
+        return;
+    const float value = slider->value();
+    const int a = static_cast<int>(value);
+    if (value != static_cast<float>(cat->level)) {
+        if (a > 0) {
+            if (auto* jelly = body->get<JellyBody>())
+                jelly->setScale(catSize[static_cast<size_t>(std::min(a, 5) - 1)]);
+        }
+        cat->level = a;
+        journal().changeLevel(nowShowCatIndex, a, service<LocalClock>().now());
+    }
+    if (value == 0) {
+        body->setActive(false);
+        cat->node().setActive(false);
+        if (bubble)
+            bubble->setActive(false);
+    }
+    m_events.changed();
+}
+
+void MainControl::intiCatSay() {
+    catSay = {"哎呀",     "欢迎",     "来看我吗", "哟",       "嘿",       "嗨",       "呀",     "哇",
+              "嘿",       "今天怎样", "你好呀",   "喵",       "玩家名字", "情绪",     "喵",     "喵喵",
+              "喵喵喵",   "我会消失", "我可爱吗", "滚来滚去", "嘛",       "这样啊",   "陪陪你", "有我在呢",
+              "你真可爱", "有你真好", "我是好喵", "我好圆",   "♪",        "♩",        "♫",      "♬",
+              "嗯呐",     "好呀",     "哼唧",     "陪陪我吧", "摸摸我吧", "等很久了", "还不摸我"};
+}
+
+std::string MainControl::speechLine(const std::string& type, const std::string& nickname) {
+    Random& random = service<Random>();
+    int index;
+    if (!isNegativeType(type)) {
+        index = random.range(0, 34);
+    } else {
+        index = random.range(0, 26);
+        if (index > 21)
+            index += 13;
+    }
+    const std::string& line = catSay[static_cast<size_t>(index)];
+    if (line == "情绪")
+        return nickname;
+    if (line == "玩家名字") {
+        std::string_view player = service<KeyValueStore>().getString("PlayerName");
+        return player.empty() ? "主人" : std::string(player);
+    }
+    return line;
+}
+
+void MainControl::catsSay() {
+    Random& random = service<Random>();
+    for (const NodeRef& bubble : DialogObject) {
+        if (random.range(0, 8) != 2)
+            continue;
+        Node* b = bubble.get();
+        auto* dialog = b ? b->get<DialogContro>() : nullptr;
+        CatButtonControl* cat = catOfBubble(bubble);
+        if (!dialog || !cat)
+            continue;
+        dialog->dialogshowRandom();
+        if (Node* text = b->child("Text")) {
+            if (auto* label = text->get<Text>())
+                label->setText(speechLine(cat->type, cat->Nickname));
+        }
+    }
+}
+
+float MainControl::canvasPerPixel() const {
+    auto* scaler = node().get<CanvasScaler>();
+    return scaler ? scaler->unitsPerPixel({screenWidth, screenHeight}) : 1;
+}
+
+Node* MainControl::catPanel() const { return Canvasbackground.size() > 6 ? Canvasbackground[6].get() : nullptr; }
+
+void MainControl::showPreview(const std::string& picture) {
+    Node* cats = catCanvas.get();
+    Node* pattern = catPatterns.size() > 3 ? catPatterns[3].get() : nullptr;
+    if (!cats || !pattern)
+        return;
+    Node& preview = scene().instantiate(*pattern, *cats, {102.3f, -45.6f, 0});
+    if (auto* follow = preview.get<CatFollowMouse>())
+        follow->setEnabled(false);
+    if (auto* jelly = preview.get<JellyBody>()) {
+        jelly->setPreview(true);
+        jelly->setPicture(picture, service<PictureCatalogue>().info(picture).value_or(PictureInfo{}).worldSize);
+    }
+    preview.setActive(true);
+    Showcat = &preview;
+}
+
+void MainControl::CatClikc(Node& buttonObject) {
+    auto* cat = buttonObject.get<CatButtonControl>();
+    Node* panel = catPanel();
+    if (!cat || !panel)
+        return;
+    panel->setActive(true);
+    if (Node* name = panel->find("CatBackground/Name/Text"))
+        name->get<Text>()->setText(cat->name);
+    const bool negative = isNegativeType(cat->type);
+    for (const NodeRef& control : AnweiButton)
+        setActive(control, negative);
+    if (Node* sliderNode = AnweiButton.empty() ? nullptr : AnweiButton[0].get()) {
+        if (auto* slider = sliderNode->get<Slider>())
+            slider->setValue(static_cast<float>(cat->level), Notify::No);
+    }
+    Node* status = panel->find("CatBackground/Statue/Text");
+    if (status)
+        status->get<Text>()->setText(std::string(negative ? "消极" : "积极") + ",情绪强度" + std::to_string(cat->level));
+    nowShowCatIndex = cat->CatIndex;
+    Node* body = cat->myCat.get();
+    auto* jelly = body ? body->get<JellyBody>() : nullptr;
+    showPreview(jelly ? jelly->picture() : std::string(pictures::Placeholder));
+    ChangingCat = body;
+    NowCatInScennsIndex = static_cast<int>(buttonObject.siblingIndex());
+    if (body && !body->activeSelf()) {
+        for (const NodeRef& control : AnweiButton)
+            setActive(control, false);
+        if (status)
+            status->get<Text>()->setText("已缓解消极喵");
+    }
+}
+
+void MainControl::LeftCat() {
+    if (DialogObject.empty())
+        return;
+    ChangeScreenCatLevel();
+    destoryShowCat();
+    NowCatInScennsIndex -= 1;
+    if (NowCatInScennsIndex < 0)
+        NowCatInScennsIndex = static_cast<int>(DialogObject.size()) - 1;
+    if (CatButtonControl* cat = catOfBubble(DialogObject[static_cast<size_t>(NowCatInScennsIndex)]))
+        CatClikc(cat->node());
+}
+
+void MainControl::rightCat() {
+    if (DialogObject.empty())
+        return;
+    ChangeScreenCatLevel();
+    destoryShowCat();
+    NowCatInScennsIndex += 1;
+    if (NowCatInScennsIndex >= static_cast<int>(DialogObject.size()))
+        NowCatInScennsIndex = 0;
+    if (CatButtonControl* cat = catOfBubble(DialogObject[static_cast<size_t>(NowCatInScennsIndex)]))
+        CatClikc(cat->node());
+}
+
+void MainControl::destoryShowCat() {
+    if (Node* preview = Showcat.get())
+        scene().destroy(*preview);
+    Showcat = NodeRef();
+}
+
+void MainControl::closeCatPanel() {
+    if (isTouch)
+        EndTouch();
+    ChangeScreenCatLevel();
+    destoryShowCat();
+    if (Node* panel = catPanel())
+        panel->setActive(false);
+}
+
+void MainControl::StartTouch() {
+    if (isTouch) {
+        EndTouch();
+        return;
+    }
+    for (const NodeRef& a : arrow)
+        setActive(a, false);
+    isTouch = true;
+    setActive(Hand, true);
+    if (AnweiButton.size() > 2)
+        setText(AnweiButton[2].get() ? NodeRef(AnweiButton[2].get()->child("Text")) : NodeRef(), "结束摸摸");
+}
+
+void MainControl::showTip(const char* thanks) {
+    std::string_view player = service<KeyValueStore>().getString("PlayerName");
+    std::string text = "谢谢" + (player.empty() ? std::string("主人") : std::string(player)) + thanks +
+                       "\n可以通过滑块调整情绪强度哦！";
+    if (Node* tip = SayTip.get())
+        setText(NodeRef(tip->child("Text")), text);
+    SayTipShow();
+}
+
+void MainControl::EndTouch() {
+    if (Node* hand = Hand.get())
+        hand->setWorldPosition({103.847f, -41.87f, 0});
+    for (const NodeRef& a : arrow)
+        setActive(a, true);
+    LoveCanvasHide();
+    service<Scheduler>().after(&node(), 2, [this] { LoveCanvasHide(); });
+    showTip("的摸摸！");
+    isTouch = false;
+    setActive(Hand, false);
+    if (AnweiButton.size() > 2)
+        setText(AnweiButton[2].get() ? NodeRef(AnweiButton[2].get()->child("Text")) : NodeRef(), "摸一摸");
+    if (journal().stroke(nowShowCatIndex, service<LocalClock>().now()))
+        ChangeCatInfo();
+}
+
+void MainControl::AnweiPost() {
+    Node* field = anweiInput.get();
+    auto* input = field ? field->get<InputField>() : nullptr;
+    std::string message = input ? input->text() : std::string();
+    const bool first = journal().comfort(nowShowCatIndex, message, service<LocalClock>().now());
+    if (input)
+        input->setText("");
+    if (first)
+        ChangeCatInfo();
+    LoveCanvasShow();
+    service<Scheduler>().after(&node(), 1.5, [this] { LoveCanvasHide(); });
+    service<Scheduler>().after(&node(), 3, [this] { LoveCanvasHide(); });
+    showTip("的安慰！");
+}
+
+void MainControl::SayTipShow() {
+    showOverlay(SayTip, 1, 0.5);
+    service<Scheduler>().after(&node(), 2.5, [this] { SayTipHide(); });
+}
+
+void MainControl::SayTipHide() { showOverlay(SayTip, 0, 0.7); }
+
+void MainControl::ChangeCatInfo() {
+    destoryShowCat();
+    const int j = nowShowCatIndex;
+    KeyValueStore& store = service<KeyValueStore>();
+    const int s = store.getInt(CatJournal::key("AllCatSprite", j));
+    const bool festival = store.getString(CatJournal::key("AllCatType", j)) == CatType::FestivalNegative;
+    const std::string picture = pictureName(festival ? CatPicture{CatPicture::Set::Festival, s - 1}
+                                                     : CatPicture{CatPicture::Set::NegativeRelieved, s});
+    showPreview(picture);
+    Node* old = ChangingCat.get();
+    Node* cats = catCanvas.get();
+    if (old && cats) {
+        Node& copy = scene().instantiate(*old, *cats, old->worldPosition());
+        auto* oldFollow = old->get<CatFollowMouse>();
+        auto* follow = copy.get<CatFollowMouse>();
+        if (auto* jelly = copy.get<JellyBody>())
+            jelly->setPicture(picture, service<PictureCatalogue>().info(picture).value_or(PictureInfo{}).worldSize);
+        if (oldFollow && follow) {
+            follow->BUTTON = oldFollow->BUTTON;
+            follow->DIALOG = oldFollow->DIALOG;
+            if (Node* bubble = follow->DIALOG.get()) {
+                if (auto* dialog = bubble->get<DialogContro>())
+                    dialog->CatButton = follow->BUTTON;
+            }
+            if (Node* button = follow->BUTTON.get()) {
+                if (auto* cat = button->get<CatButtonControl>())
+                    cat->myCat = &copy;
+            }
+        }
+        scene().destroy(*old);
+        ChangingCat = &copy;
+    }
+    m_events.changed();
+}
+
+void MainControl::LoveShow() {
+    Node* panel = catPanel();
+    Node* pattern = LovePattern.get();
+    if (!panel || !pattern)
+        return;
+    // The hearts start in the lower half of the panel at a random x and rise out over its top.
+    const float halfWidth = screenWidth / 2;
+    float x = service<Random>().rangeFloat(0, 410.9115f) / 410.9115f * screenWidth - halfWidth;
+    Node& heart = scene().instantiate(*pattern, *panel);
+    heart.setActive(true);
+    Vec3 start = heart.localPosition();
+    heart.setLocalPosition({x * canvasPerPixel(), start.y, 0});
+    if (auto* fade = heart.get<FadeGroup>())
+        service<Tweens>().fadeAlpha(*fade, 1, 0.5);
+    service<Tweens>().moveLocal(heart, {x * canvasPerPixel(), screenHeight * canvasPerPixel() / 2 + 80, 0}, 3);
 }
 
 } // namespace purrnal

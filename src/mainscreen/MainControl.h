@@ -41,6 +41,11 @@ public:
     NodeRef buttonDown;
     /// The home camera, whose background takes the interface colour.
     NodeRef mainCamera;
+    std::vector<NodeRef> AnweiButton;
+    NodeRef anweiInput;
+    NodeRef SayTip;
+    NodeRef LovePattern;
+    std::vector<NodeRef> arrow;
 
     // --- State ------------------------------------------------------------------------------------------
     Vec2 gravity;
@@ -72,6 +77,10 @@ public:
     float nowFestivalindex = 0;
     bool isShowingFestival = false;
     bool Notan = false;
+    NodeRef Showcat;
+    int nowShowCatIndex = 0;
+    NodeRef ChangingCat;
+    int NowCatInScennsIndex = 0;
 
     // --- Operations -------------------------------------------------------------------------------------
     void getSceensMove(int index);
@@ -102,9 +111,35 @@ public:
     static std::string isfatherMother(DateTime dt) { return FestivalCalendar::isfatherMother(dt); }
     static std::string isGongliFestival(DateTime dt) { return FestivalCalendar::isGongliFestival(dt); }
 
-    // Tables of the screen cats.
+    // The screen cats.
     void intcatSize();
     void intiCatPosition();
+    void intiCatSay();
+    /// Places the living cats of the slot list, compacting it on the first start of a day.
+    void getOldCat();
+    /// Places one cat: its body at position `position`, its button and its bubble.
+    void creatCat(int position, const std::string& Icon, int level, const std::string& name,
+                  const std::string& type, const std::string& Nickname, int index);
+    /// Applies the cat panel's level slider to the cat shown there.
+    void ChangeScreenCatLevel();
+
+    // Speech, the cat panel, stroking and comforting.
+    void catsSay();
+    void CatClikc(Node& buttonObject);
+    void LeftCat();
+    void rightCat();
+    void StartTouch();
+    void EndTouch();
+    void AnweiPost();
+    void ChangeCatInfo();
+    void destoryShowCat();
+    void LoveShow();
+    void SayTipShow();
+    void SayTipHide();
+    /// Leaves the cat panel: applies the slider, removes the preview and hides the panel.
+    void closeCatPanel();
+    /// The picture a record shows, from the picture sets of the panels.
+    std::string pictureName(const CatPicture& picture) const;
 
     CatJournal& journal();
     JournalEvents& journalEvents() { return m_events; }
@@ -125,6 +160,11 @@ private:
     void tutorialFilterStep();
     bool anyDragBlockerShown() const;
     void showOverlay(const NodeRef& overlay, float alpha, double seconds);
+    void showPreview(const std::string& picture);
+    std::string speechLine(const std::string& type, const std::string& nickname);
+    void showTip(const char* thanks);
+    Node* catPanel() const;
+    float canvasPerPixel() const;
 
     PerInstance<CatJournal> m_journal;
     mutable PerInstance<FestivalCalendar> m_festivals;

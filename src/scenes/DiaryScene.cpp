@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
+#include "scenes/CatPanel.h"
 #include "scenes/EmotionPanel.h"
 #include "scenes/UiKit.h"
 
@@ -127,9 +128,10 @@ void buildDiaryScene(Scene& scene, Runtime& runtime) {
     MainControl& main = canvas.add<MainControl>();
     buildWorld(scene, main);
 
-    buildHome(canvas, main, l);
+    // The cats' buttons and bubbles lie under the home page's own controls, which win a tap.
     main.ButtonCanvas = &ui::box(canvas, "ButtonCanvas", {0, 0});
     main.DialogCanvas = &ui::box(canvas, "DialogCanvas", {0, 0});
+    buildHome(canvas, main, l);
 
     // Pages and panels, by their index among the main canvas's entries.
     main.Canvasbackground.resize(11);
@@ -151,7 +153,7 @@ void buildDiaryScene(Scene& scene, Runtime& runtime) {
 
     main.Canvasbackground[0] = &comingSoonPanel(canvas, "HappyCanvas", "开心一下", "closeActivityPanel", l);
     main.Canvasbackground[5] = &buildEmotionPanel(canvas, main, l.width, l.height);
-    main.Canvasbackground[6] = &comingSoonPanel(canvas, "CatCanvas", "猫咪", "closeCatPanel", l);
+    main.Canvasbackground[6] = &buildCatPanel(scene, canvas, main, l.width, l.height);
     const std::pair<int, const char*> quiet[] = {{1, "TimerCanvas"}, {2, "DetailCanvas"}, {3, "RatingCanvas"},
                                                  {4, "CustomCanvas"}, {8, "RangeCanvas"}, {9, "DayLogCanvas"}};
     for (auto [index, name] : quiet)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+
+namespace purrnal {
+
+/// Sits on a screen cat's body and keeps the cat's invisible button and its speech bubble over the
+/// body every frame. The sizes come from the main controller 0.1 s after the body first shows.
+class CatFollowMouse : public Cloneable<CatFollowMouse, Behaviour> {
+public:
+    NodeRef BUTTON;
+    NodeRef DIALOG;
+    float widthsize = 0;
+    float heightsize = 0;
+
+    void start() override;
+    void lateUpdate() override;
+    void visitRefs(const RefVisitor& visit) override {
+        visit(BUTTON);
+        visit(DIALOG);
+    }
+};
+
+} // namespace purrnal

@@ -1,0 +1,169 @@
+#include "scenes/CatPanel.h"
+
+#include "mainscreen/CatButtonControl.h"
+#include "mainscreen/CatFollowMouse.h"
+#include "mainscreen/DialogContro.h"
+#include "mainscreen/LoveControl.h"
+#include "mainscreen/MainControl.h"
+#include "mainscreen/ScreenMetrics.h"
+#include "platform/art/PictureSets.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/JellyBody.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/FadeGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
+#include "scenes/UiKit.h"
+
+namespace purrnal {
+
+namespace {
+
+// A wall is a thick box whose inner face stands `inner` from its node, so cats never slip through it.
+void addWall(Node& node, Vec2 size, Vec2 offset) {
+    BoxCollider2D& box = node.add<BoxCollider2D>();
+    box.setSize(size);
+    box.setOffset(offset);
+    box.setFriction(0.3f);
+}
+
+void buildBox(Node& world, MainControl& main) {
+    // The walls' nodes stand where the screen's aspect puts them; their inner faces meet the screen edges.
+    addWall(*main.wallleft.get(), {20, 120}, {-10.23f, 0});
+    addWall(*main.wallright.get(), {20, 120}, {3.43f, 0});
+    Node& floor = world.addChild("floor");
+    floor.setLocalPosition({0, -kWorldHalfHeight, 0});
+    addWall(floor, {80, 20}, {0, -10});
+    Node& ceiling = world.addChild("ceiling");
+    ceiling.setLocalPosition({0, kWorldHalfHeight + 2.2f, 0});
+    addWall(ceiling, {80, 20}, {0, 10});
+}
+
+void buildBodies(Node& world, MainControl& main) {
+    // 0 any other shape, 1 tall (festival), 2 round (emotion), 3 the panel's still preview, 4–6 calm twins.
+    for (int i = 0; i < 7; ++i) {
+        Node& pattern = world.addChild("catPatterns" + std::to_string(i));
+        pattern.setActive(false);
+        JellyBody& jelly = pattern.add<JellyBody>();
+        jelly.setBouncy(i < 3);
+        jelly.setPreview(i == 3);
+        pattern.add<CatFollowMouse>();
+        main.catPatterns.push_back(&pattern);
+    }
+}
+
+void buildTemplates(Node& canvas, MainControl& main) {
+    Node& templates = ui::box(canvas, "Templates", {0, 0});
+    templates.setActive(false);
+    Node& button = ui::card(templates, "ButtonPattern", {40, 40}, {}, ui::Clear, 0);
+    button.add<Button>().action = "catButtonDown";
+    button.add<CatButtonControl>();
+    main.ButtonPattern = &button;
+
+    Node& bubble = ui::picture(templates, "DialogPattern", std::string(pictures::SpeechBubble), {118, 58});
+    bubble.get<Image>()->preserveAspect = false;
+    bubble.get<Image>()->pointerTarget = false;
+    FadeGroup& fade = bubble.add<FadeGroup>();
+    fade.setAlpha(0);
+    fade.setBlocksPointer(false);
+    bubble.add<DialogContro>();
+    ui::label(bubble, "Text", "", 17, {104, 40}, {0, 4}, ui::Ink).get<Text>()->setBold(true);
+    main.DialogPattern = &bubble;
+}
+
+Node& controlButton(Node& parent, const char* name, const char* action, const char* caption, Vec2 size, Vec2 at,
+                    std::function<void()> click, bool primary = true) {
+    return ui::button(parent, name, action, caption, size, at, std::move(click), primary ? ui::Accent : ui::Cream,
+                      primary ? ui::Cream : ui::Accent);
+}
+
+} // namespace
+
+Node& buildCatPanel(Scene& scene, Node& canvas, MainControl& main, float width, float height) {
+    Node& world = *scene.find("World");
+    buildBox(world, main);
+    buildBodies(world, main);
+    buildTemplates(canvas, main);
+
+    Node& hand = world.addChild("Hand");
+    hand.setLocalPosition({103.847f, -41.87f, 0});
+    hand.add<UiRect>(Vec2{1.6f, 1.6f});
+    hand.add<Image>().picture = std::string(pictures::StrokingHand);
+    hand.setActive(false);
+    main.Hand = &hand;
+
+    Node& panel = ui::box(canvas, "CatCanvas", {width + 4, height + 4});
+    panel.add<Image>().picture = std::string(pictures::Panel);
+    panel.setActive(false);
+    MainControl* m = &main;
+    const float top = height / 2;
+    const float full = width - 36;
+
+    // The top 29.5 % of the screen shows the still preview; the stroking hand moves there.
+    const float viewHeight = height * 0.295f;
+    Node& view = ui::card(panel, "CatView", {width - 24, viewHeight - 12}, {0, top - viewHeight / 2}, ui::CreamShade, 30);
+    Button& love = view.add<Button>();
+    love.action = "LoveShow";
+    love.onClick = [m] { m->LoveShow(); };
+
+    Node& info = ui::card(panel, "CatBackground", {full, 86}, {0, top - viewHeight - 52}, ui::Cream, 26);
+    Node& name = ui::box(info, "Name", {full - 40, 40}, {0, 16});
+    ui::label(name, "Text", "", 24, {full - 40, 40}).get<Text>()->setBold(true);
+    Node& status = ui::box(info, "Statue", {full - 40, 30}, {0, -22});
+    ui::label(status, "Text", "", 16, {full - 40, 30}, {}, ui::InkSoft);
+
+    float y = top - viewHeight - 130;
+    Node& levelRow = ui::box(panel, "AnweiButton0", {full - 100, 36}, {40, y});
+    Slider& slider = levelRow.add<Slider>();
+    slider.setRange(0, 5, true);
+    ui::picture(levelRow, "Fill", std::string(pictures::Slider), {full - 100, 14}).get<Image>()->preserveAspect = false;
+    ui::picture(levelRow, "Handle", std::string(pictures::SliderKnob), {34, 34});
+    ui::label(levelRow, "Caption", "强度", 15, {60, 30}, {-(full - 100) / 2 - 50, 0}, ui::Cream);
+
+    y -= 58;
+    Node& comfort = ui::box(panel, "AnweiButton1", {full, 50}, {0, y});
+    Node& field = ui::card(comfort, "anweiInput", {full - 96, 48}, {-48, 0}, ui::Cream, 18);
+    field.add<InputField>().characterLimit = 200;
+    ui::label(field, "Text", "", 16, {full - 124, 40}, {}, ui::Ink, Align::Start);
+    ui::label(field, "Placeholder", "对它说句安慰的话……", 15, {full - 124, 40}, {}, ui::InkSoft, Align::Start);
+    main.anweiInput = &field;
+    controlButton(comfort, "AnweiPost", "AnweiPost", "发送", {86, 48}, {full / 2 - 43, 0}, [m] { m->AnweiPost(); });
+
+    y -= 62;
+    Node& stroke = controlButton(panel, "AnweiButton2", "StartTouch", "摸一摸", {full, 52}, {0, y},
+                                 [m] { m->StartTouch(); }, false);
+    main.AnweiButton = {&levelRow, &comfort, &stroke};
+
+    const float bottom = -height / 2 + 52;
+    Node& left = controlButton(panel, "LeftCat", "LeftCat", "‹", {64, 52}, {-full / 2 + 32, bottom},
+                               [m] { m->LeftCat(); }, false);
+    Node& right = controlButton(panel, "rightCat", "rightCat", "›", {64, 52}, {full / 2 - 32, bottom},
+                                [m] { m->rightCat(); }, false);
+    Node& close = controlButton(panel, "closeCatPanel", "closeCatPanel", "回到主页", {full - 160, 52}, {0, bottom},
+                                [m] { m->closeCatPanel(); });
+    main.arrow = {&left, &right, &close, &view};
+
+    Node& tip = ui::card(panel, "SayTip", {full, 84}, {0, top - viewHeight + 30}, ui::Cream, 24);
+    tip.get<Image>()->pointerTarget = false;
+    FadeGroup& tipFade = tip.add<FadeGroup>();
+    tipFade.setAlpha(0);
+    tipFade.setBlocksPointer(false);
+    ui::label(tip, "Text", "", 15, {full - 24, 76}, {}, ui::Ink);
+    main.SayTip = &tip;
+
+    Node& heart = ui::picture(panel, "LovePattern", std::string(pictures::RisingHeart), {44, 40}, {0, -height / 4});
+    heart.get<Image>()->pointerTarget = false;
+    heart.setActive(false);
+    FadeGroup& heartFade = heart.add<FadeGroup>();
+    heartFade.setAlpha(0);
+    heartFade.setBlocksPointer(false);
+    heart.add<LoveControl>();
+    main.LovePattern = &heart;
+    return panel;
+}
+
+} // namespace purrnal
