@@ -79,11 +79,24 @@ Node* AppDriver::findControl(const std::string& name) const {
 
 Vec2 AppDriver::screenPointOf(const Node& node) const {
     Vec2 screen = m_runtime.config().screenSize;
-    Vec3 p = node.worldPosition();
     const CanvasScaler* scaler = scalerOf(node);
     CanvasScaler fallback;
     fallback.unitsHigh = screen.y;
-    return (scaler ? *scaler : fallback).canvasToScreen({p.x, p.y}, screen);
+    const CanvasScaler& s = scaler ? *scaler : fallback;
+    Vec3 p = node.worldPosition();
+    Vec2 centre = s.canvasToScreen({p.x, p.y}, screen);
+    const UiRect* rect = node.get<UiRect>();
+    if (!rect)
+        return centre;
+    // A control partly off the screen is tapped in the middle of what the screen shows of it.
+    Vec3 scale = node.worldScale();
+    float halfW = std::fabs(rect->size().x * scale.x) / 2 / s.unitsPerPixel(screen);
+    float halfH = std::fabs(rect->size().y * scale.y) / 2 / s.unitsPerPixel(screen);
+    float left = std::max(0.f, centre.x - halfW), right = std::min(screen.x, centre.x + halfW);
+    float top = std::max(0.f, centre.y - halfH), bottom = std::min(screen.y, centre.y + halfH);
+    if (left > right || top > bottom)
+        return centre;
+    return {(left + right) / 2, (top + bottom) / 2};
 }
 
 bool AppDriver::onScreen(Vec2 pixel) const {
@@ -105,8 +118,10 @@ bool AppDriver::checkReachable(const Node& node, const std::string& name, std::s
         error = "\"" + name + "\" is off the screen";
         return false;
     }
-    Vec3 centre = node.worldPosition();
-    Node* hit = hitTest(m_runtime.scene(), {centre.x, centre.y});
+    Vec2 screen = m_runtime.config().screenSize;
+    const CanvasScaler* scaler = scalerOf(node);
+    Vec2 point = scaler ? scaler->screenToCanvas(pixel, screen) : Vec2{pixel.x - screen.x / 2, screen.y / 2 - pixel.y};
+    Node* hit = hitTest(m_runtime.scene(), point);
     if (!hit) {
         error = "\"" + name + "\" takes no taps (nothing there reacts)";
         return false;

@@ -1,0 +1,176 @@
+#include "journal/JournalCheck.h"
+#include "mainscreen/CatButtonControl.h"
+#include "mainscreen/MainControl.h"
+#include "platform/physics/JellyBody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+using namespace purrnal;
+
+namespace {
+
+class ScreenCats : public testing::Test {
+protected:
+    void start(DateTime now = {2024, 7, 16, 10, 0}) {
+        HarnessOptions options;
+        options.now = now;
+        h = std::make_unique<Harness>(options);
+        h->store().setInt("Teach", 1);
+    }
+    MainControl& main() { return *h->node("Canvas").get<MainControl>(); }
+    void save(const char* type, int level, int sprite = 3, const char* name = "开心喵") {
+        main().SaveNewCat(name, "开心", level, type, sprite, "");
+    }
+    std::vector<Node*> bodies() {
+        std::vector<Node*> out;
+        Node& cats = h->node("catCanvas");
+        for (size_t i = 0; i < cats.childCount(); ++i)
+            out.push_back(&cats.childAt(i));
+        return out;
+    }
+    CatButtonControl& button(size_t i) { return *h->node("ButtonCanvas").childAt(i).get<CatButtonControl>(); }
+
+    std::unique_ptr<Harness> h;
+};
+
+} // namespace
+
+TEST_F(ScreenCats, RestoredCatsTakeThePositionsInOrderAndTheLastOnesShareTheTop) {
+    start();
+    for (int i = 0; i < 40; ++i)
+        save("PositiveCat", 3);
+    h->restart();
+    std::vector<Node*> cats = bodies();
+    ASSERT_EQ(cats.size(), 40u);
+    EXPECT_EQ(cats[0]->worldPosition(), (Vec3{-9, -21, 0}));
+    EXPECT_EQ(cats[3]->worldPosition(), (Vec3{9, -21, 0}));
+    EXPECT_EQ(cats[4]->worldPosition(), (Vec3{-9, -14.5f, 0}));
+    for (size_t i = 31; i < 40; ++i)
+        EXPECT_EQ(cats[i]->worldPosition(), (Vec3{9, 21.7f, 0})) << i;
+    EXPECT_EQ(main().DialogObject.size(), 40u);
+}
+
+TEST_F(ScreenCats, NewCatsDropInAtTheTopWithTheirLevelsScale) {
+    start({2024, 7, 16, 10, 0});
+    save("NagetiveCat", 2);
+    save("FestivalPosiCat", 4, 334);
+    std::vector<Node*> cats = bodies();
+    ASSERT_EQ(cats.size(), 2u);
+    EXPECT_EQ(cats[0]->worldPosition(), (Vec3{9, 21.7f, 0}));
+    EXPECT_EQ(cats[1]->worldPosition(), (Vec3{-9, 21.7f, 0}));
+    EXPECT_FLOAT_EQ(cats[0]->get<JellyBody>()->scale(), main().catSize[1]);
+    EXPECT_FLOAT_EQ(cats[1]->get<JellyBody>()->scale(), main().catSize[3]);
+    EXPECT_EQ(cats[0]->get<JellyBody>()->picture(), "ne-3");
+    EXPECT_EQ(cats[1]->get<JellyBody>()->picture(), "festival-334");
+    EXPECT_TRUE(main().isShowingFestival);
+}
+
+TEST_F(ScreenCats, ShapesFollowThePictureSizeAndTheBounceSetting) {
+    start();
+    save("PositiveCat", 1);         // a round emotion cat
+    save("FestivalPosiCat", 1, 0);  // a tall festival cat
+    save("HappyCat", 1, 5);         // an activity cat
+    std::vector<Node*> cats = bodies();
+    EXPECT_TRUE(cats[0]->get<JellyBody>()->bouncy());
+    h->store().setInt("CatTanTan", 0);
+    h->restart();
+    for (Node* cat : bodies())
+        EXPECT_FALSE(cat->get<JellyBody>()->bouncy());
+}
+
+TEST_F(ScreenCats, ACatLeavesAfterItsDaysAndTheSlotsCompactOnTheDaysFirstStart) {
+    start({2024, 3, 5, 23, 10});
+    save("PositiveCat", 1, 1, "甲喵");
+    save("PositiveCat", 3, 2, "乙喵");
+    h->setNow({2024, 3, 6, 22, 59});
+    h->restart();
+    EXPECT_EQ(bodies().size(), 2u);
+    EXPECT_EQ(h->store().getInt("NowCatNumber"), 2);
+    h->setNow({2024, 3, 6, 23, 0});
+    h->restart();
+    EXPECT_EQ(bodies().size(), 1u);
+    EXPECT_EQ(h->store().getInt("NowCatNumber"), 2) << "the same day: no compaction";
+    h->setNow({2024, 3, 7, 9, 0});
+    h->restart();
+    EXPECT_EQ(h->store().getInt("NowCatNumber"), 1);
+    EXPECT_EQ(h->store().getString("CatName0"), "乙喵");
+    EXPECT_EQ(h->store().getInt("CatIndex0"), 1);
+    EXPECT_TRUE(checkJournal(h->store()).empty());
+}
+
+TEST_F(ScreenCats, TheFilterDimsOneKindAndDimmedCatsIgnoreTaps) {
+    start();
+    save("PositiveCat", 3);
+    save("NagetiveCat", 3);
+    h->wait(3);
+    main().EmotionShow = -1;
+    main().getEmotionShowChange();
+    EXPECT_EQ(h->text("BILI"), "消极喵");
+    EXPECT_EQ(bodies()[0]->get<MeshRenderer>()->color, (Color{0, 0, 0, 0.5f}));
+    EXPECT_EQ(bodies()[1]->get<MeshRenderer>()->color, (Color{1, 1, 1, 1}));
+    main().EmotionShow = 1;
+    main().getEmotionShowChange();
+    EXPECT_EQ(h->tryTap("ButtonCanvas/#1"), "\"ButtonCanvas/#1\" is not interactable") << "the negative cat is dimmed";
+    main().EmotionShow = 0;
+    main().getEmotionShowChange();
+    h->wait(0.3);
+    EXPECT_EQ(h->tryTap("ButtonCanvas/#1"), "");
+    EXPECT_TRUE(h->node("CatCanvas").activeSelf());
+}
+
+TEST_F(ScreenCats, TappingACatOpensItsPanel) {
+    start();
+    save("NagetiveCat", 3, 4, "难过喵");
+    h->wait(3);
+    h->tap("ButtonCanvas/#0");
+    EXPECT_EQ(h->text("CatCanvas/CatBackground/Name/Text"), "难过喵");
+    EXPECT_EQ(h->text("CatCanvas/CatBackground/Statue/Text"), "消极,情绪强度3");
+    EXPECT_TRUE(h->node("AnweiButton0").activeSelf());
+    EXPECT_EQ(h->node("AnweiButton0").get<Slider>()->value(), 3);
+    ASSERT_TRUE(main().Showcat);
+    EXPECT_EQ(main().Showcat->worldPosition(), (Vec3{102.3f, -45.6f, 0}));
+    h->tap("@rightCat");
+    EXPECT_EQ(h->text("CatCanvas/CatBackground/Name/Text"), "难过喵") << "one cat: the arrows reopen it";
+}
+
+TEST_F(ScreenCats, ComfortAndStrokeWriteTheLogAndRelieveTheCatOnce) {
+    start();
+    save("NagetiveCat", 3, 4);
+    h->wait(3);
+    h->tap("ButtonCanvas/#0");
+    h->type("anweiInput", "别难过");
+    h->tap("AnweiPost");
+    EXPECT_EQ(h->store().getInt("CatAnwei0"), 1);
+    EXPECT_NE(h->store().getString("AllCatAnwei0").find("被安慰一次：\n别难过"), std::string::npos);
+    Node* body = button(0).myCat.get();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->get<JellyBody>()->picture(), "negood-4");
+    EXPECT_EQ(main().ChangingCat.get(), body) << "the body was replaced in place";
+    EXPECT_EQ(bodies().size(), 2u) << "the new body and the preview";
+    h->tap("@StartTouch");
+    h->tap("@StartTouch");
+    EXPECT_NE(h->store().getString("AllCatAnwei0").find("被摸摸一次"), std::string::npos);
+    EXPECT_TRUE(checkJournal(h->store()).empty());
+    h->restart();
+    EXPECT_EQ(bodies()[0]->get<JellyBody>()->picture(), "negood-4") << "relieved also after a restart";
+}
+
+TEST_F(ScreenCats, LevelZeroHidesTheCatAndTheNextStartLeavesItOut) {
+    start();
+    save("NagetiveCat", 3, 4);
+    h->wait(3);
+    h->tap("ButtonCanvas/#0");
+    h->slide("AnweiButton0", 0);
+    h->tap("@closeCatPanel");
+    EXPECT_FALSE(bodies()[0]->activeSelf());
+    EXPECT_FALSE(h->node("ButtonCanvas").childAt(0).activeSelf());
+    EXPECT_EQ(h->store().getInt("AllCatChangeLevel0"), 0);
+    h->restart();
+    EXPECT_TRUE(bodies().empty());
+}
