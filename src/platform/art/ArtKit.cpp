@@ -161,11 +161,19 @@ void drop(cairo_t* cr, double x, double y, double r, Rgb c) {
 }
 
 void flower(cairo_t* cr, double x, double y, double r, Rgb petal, Rgb middle) {
+    // Outline all petals, then fill them over it: one silhouette, two drawing operations.
+    cairo_new_path(cr);
     for (int i = 0; i < 5; ++i) {
         double a = i * 2 * M_PI / 5 - M_PI / 2;
         circlePath(cr, x + r * 0.62 * std::cos(a), y + r * 0.62 * std::sin(a), r * 0.48);
-        fillOutline(cr, petal, 3);
     }
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    stroke(cr, Ink, 6);
+    for (int i = 0; i < 5; ++i) {
+        double a = i * 2 * M_PI / 5 - M_PI / 2;
+        circlePath(cr, x + r * 0.62 * std::cos(a), y + r * 0.62 * std::sin(a), r * 0.48);
+    }
+    fill(cr, petal);
     circlePath(cr, x, y, r * 0.38);
     fillOutline(cr, middle, 3);
 }

@@ -15,6 +15,7 @@ inline constexpr Fur Peach{{250, 196, 176}, {236, 150, 132}, {170, 100, 96}, {25
 inline constexpr Fur Golden{{250, 212, 100}, {228, 160, 60}, {150, 100, 50}, {255, 246, 220}};
 inline constexpr Fur Siamese{{250, 236, 214}, {132, 96, 80}, {100, 70, 60}, {255, 251, 244}};
 inline constexpr Fur Cocoa{{196, 140, 98}, {150, 98, 64}, {90, 60, 40}, {250, 228, 200}};
+inline constexpr Fur Panda{{252, 250, 246}, {64, 60, 70}, {64, 60, 70}, {255, 255, 255}};
 inline constexpr Fur Tortie{{190, 128, 92}, {244, 166, 96}, {96, 72, 70}, {250, 230, 210}};
 
 // Cool, muted coats for negative cats.

@@ -74,7 +74,7 @@ void drawEar(cairo_t* cr, const CatLook& look, const Body& b, bool right, double
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, rotation * M_PI / 180);
-    bool pointed = look.marks == Marks::Points;
+    bool pointed = look.marks == Marks::Points || look.marks == Marks::Panda;
     Rgb earColour = pointed ? look.fur.patch : look.fur.base;
     if (look.marks == Marks::Calico && !right)
         earColour = look.fur.patch;
@@ -135,7 +135,7 @@ void tailPath(cairo_t* cr, const CatLook& look, const Body& b) {
                        -b.half * 0.28);
         break;
     case Tail::Down:
-        cairo_curve_to(cr, b.bottom + 6, b.half + 4, b.bottom + 26, b.half + 2, b.bottom + 32, b.half - 16);
+        cairo_curve_to(cr, b.bottom + 4, b.half + 4, b.bottom + 20, b.half + 2, b.bottom + 24, b.half - 18);
         break;
     case Tail::Wrap:
         cairo_move_to(cr, b.bottom * 0.9, b.half * 0.55);
@@ -150,9 +150,7 @@ void drawTail(cairo_t* cr, const CatLook& look, const Body& b) {
     if (look.tail == Tail::Hidden)
         return;
     double width = (look.tail == Tail::Puffed ? 40 : 25) * std::sqrt(look.width);
-    Rgb colour = look.marks == Marks::Points || look.marks == Marks::Tuxedo ? look.fur.patch : look.fur.base;
-    if (look.marks == Marks::Tuxedo)
-        colour = look.fur.base;
+    Rgb colour = look.marks == Marks::Points ? look.fur.patch : look.fur.base;
     tailPath(cr, look, b);
     stroke(cr, Ink, width + 2 * Outline);
     tailPath(cr, look, b);
@@ -663,6 +661,18 @@ void drawMarks(cairo_t* cr, const CatLook& look, const Body& b) {
             fill(cr, look.fur.patch);
         }
         break;
+    case Marks::Panda: {
+        double eyeDx = 37 * std::min(1.1, look.width);
+        for (double side : {-1.0, 1.0}) {
+            cairo_save(cr);
+            cairo_translate(cr, fx + side * eyeDx, fy - 2);
+            cairo_rotate(cr, side * -0.5);
+            ellipsePath(cr, 0, 0, 19, 24);
+            fill(cr, look.fur.patch);
+            cairo_restore(cr);
+        }
+        break;
+    }
     case Marks::Blaze:
         cairo_new_path(cr);
         cairo_move_to(cr, fx, -b.half + 2);
@@ -677,9 +687,9 @@ void drawMarks(cairo_t* cr, const CatLook& look, const Body& b) {
 // --- Paws ---------------------------------------------------------------------------------------------------
 
 void paw(cairo_t* cr, const CatLook& look, double x, double y, double rx, double ry, double degrees = 0) {
-    Rgb colour = look.marks == Marks::Socks || look.marks == Marks::Tuxedo ? look.fur.belly
-                 : look.marks == Marks::Points                            ? look.fur.patch
-                                                                          : look.fur.base;
+    Rgb colour = look.marks == Marks::Socks || look.marks == Marks::Tuxedo      ? look.fur.belly
+                 : look.marks == Marks::Points || look.marks == Marks::Panda ? look.fur.patch
+                                                                             : look.fur.base;
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, degrees * M_PI / 180);

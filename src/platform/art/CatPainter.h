@@ -16,7 +16,7 @@ enum class Mouth { Cat, Smile, Open, SmallO, BigO, Frown, Wobbly, Flat, Smirk, G
 enum class Ears { Up, Perked, Tilted, Back, Flat, Droopy };
 enum class Tail { Up, Curl, Down, Puffed, Wrap, Hidden };
 enum class Paws { Down, Up, Face, Cheeks, Hold, Chest, Wave, Cross, Chin, Forehead, Mouth, Tucked, Spread };
-enum class Marks { None, Tabby, EyePatch, Calico, Tuxedo, Points, Spots, Socks, Blaze };
+enum class Marks { None, Tabby, EyePatch, Calico, Tuxedo, Points, Spots, Socks, Blaze, Panda };
 
 /// The colours of a coat: main fur, markings, a second marking colour (calico), belly and muzzle.
 struct Fur {

@@ -110,7 +110,7 @@ EmotionCat positiveCat(int group) {
         l.mouth = Mouth::Open;
         l.paws = Paws::Wave;
         l.ears = Ears::Perked;
-        p = {{Prop::Lightbulb, 102, -108, 0.95}};
+        p = {{Prop::Lightbulb, 96, -104, 0.85}};
         break;
     case 6: // belonging
         l = warm(Ginger);
@@ -119,7 +119,7 @@ EmotionCat positiveCat(int group) {
         l.tail = Tail::Curl;
         l.blush = 0.7;
         l.faceX = -6;
-        p = {{Prop::MiniCat, 112, 70, 0.4}, {Prop::SmallHeart, 88, -112, 0.9}, {Prop::SmallHeart, 120, -80, 0.6}};
+        p = {{Prop::MiniCat, 100, 76, 0.38}, {Prop::SmallHeart, 88, -112, 0.9}, {Prop::SmallHeart, 120, -80, 0.6}};
         break;
     case 7: // awe, reverence
         l = warm(Siamese, Marks::Points);
@@ -128,7 +128,7 @@ EmotionCat positiveCat(int group) {
         l.faceY = -6;
         l.mouth = Mouth::SmallO;
         l.paws = Paws::Hold;
-        p = {{Prop::StarBurst, 100, -110, 0.85}, {Prop::Sparkles, -118, -112, 0.6}};
+        p = {{Prop::StarBurst, 94, -104, 0.78}, {Prop::Sparkles, -118, -112, 0.6}};
         break;
     case 8: // confidence, optimism
         l = warm(Honey, Marks::Tabby);
@@ -261,7 +261,7 @@ EmotionCat positiveCat(int group) {
         eyes(l, Eye::Closed);
         l.mouth = Mouth::Smile;
         l.width = 1.06;
-        p = {{Prop::Cushion, 0, 82, 0.95, Layer::Behind}, {Prop::Notes, 108, -112, 0.7}};
+        p = {{Prop::Cushion, 0, 82, 0.9, Layer::Behind}, {Prop::Notes, 108, -112, 0.7}};
         break;
     case 23: // mission, meaning
         l = warm(Golden, Marks::Tabby);
@@ -571,7 +571,7 @@ EmotionCat negativeCat(int group) {
         l.gazeX = 0.6;
         l.faceY = 6;
         l.faceX = 6;
-        p = {{Prop::DroppedIceCream, 70, 100, 0.7}};
+        p = {{Prop::DroppedIceCream, 84, 96, 0.9}};
         break;
     case 27: // helplessness
         l = cool(Ash);
@@ -612,7 +612,7 @@ EmotionCat negativeCat(int group) {
         l.faceY = 10;
         l.gloom = true;
         l.paws = Paws::Wave;
-        p = {{Prop::PoppedBalloon, 110, -118, 0.85}};
+        p = {{Prop::PoppedBalloon, 104, -112, 1.1}};
         break;
     case 32: // insecurity
         l = cool(GreyFur, Marks::Socks);

@@ -6,6 +6,7 @@
 #include "platform/art/FestivalNames.h"
 #include "platform/art/Props.h"
 
+#include <algorithm>
 #include <cassert>
 #include <vector>
 
@@ -36,7 +37,7 @@ using M = Motif;
 using S = Slot;
 
 Design birthday(Motif hint) {
-    return {{{M::Cake, S::Held, 0.85}, {M::Balloons, S::SkyLeft, 1}, {hint, S::SkyRight, 0.9}}, Hat::Party,
+    return {{{M::Cake, S::Held, 0.7}, {M::Balloons, S::SkyLeft, 1}, {hint, S::SkyRight, 0.9}}, Hat::Party,
             Kind::Birthday};
 }
 
@@ -285,7 +286,7 @@ void ribbon(ArtContext& art, std::string_view text, Kind kind) {
 Fur furOf(int k) {
     switch (k) {
     case 100: return Ginger;                       // tiger day: a ginger tabby
-    case 116: return SnowFur;                      // panda day
+    case 116: return Panda;                        // panda day
     case 127: return Ash;                          // snow leopard day
     case 43: return Ash;                           // seal day
     case 104: return GreyFur;                      // elephant day
@@ -301,7 +302,7 @@ Marks marksOf(int k, const Fur& fur) {
     if (k == 127)
         return Marks::Spots;
     if (k == 116)
-        return Marks::EyePatch;
+        return Marks::Panda;
     auto is = [&](const Fur& coat) {
         return fur.base.r == coat.base.r && fur.base.g == coat.base.g && fur.base.b == coat.base.b;
     };
@@ -316,7 +317,7 @@ Marks marksOf(int k, const Fur& fur) {
 // The table's scales are relative; these bring each slot's motifs to their size beside a cat.
 constexpr double SkyScale = 1.3;
 constexpr double SideScale = 1.15;
-constexpr double HeldScale = 0.82;
+constexpr double HeldScale = 0.95;
 
 void placeOf(Slot slot, double& x, double& y) {
     switch (slot) {
@@ -367,6 +368,9 @@ void paintFestivalCat(ArtContext& art, int picture) {
             look.paws = Paws::Down;
     }
 
+    if (look.marks == Marks::Panda) // lines drawn as eyes would vanish into the dark eye patches
+        look.leftEye = look.rightEye = low ? Eye::Teary : Eye::Sparkle;
+
     cairo_t* cr = art.cr;
     cairo_save(cr);
     cairo_translate(cr, 220, 314);
@@ -375,13 +379,13 @@ void paintFestivalCat(ArtContext& art, int picture) {
         double x, y;
         placeOf(spot.slot, x, y);
         if (spot.slot == Slot::SkyLeft || spot.slot == Slot::SkyRight || spot.slot == Slot::Top)
-            drawMotif(art, spot.motif, x, y, spot.scale * SkyScale);
+            drawMotif(art, spot.motif, x, y, std::max(spot.scale, 0.7) * SkyScale);
     }
     CatFrame frame = catFrame(look);
     drawCat(cr, look, [&] {
         for (const Spot& spot : design.spots) {
             if (spot.slot == Slot::Held)
-                drawMotif(art, spot.motif, 0, 46, spot.scale * HeldScale);
+                drawMotif(art, spot.motif, 0, 50, spot.scale * HeldScale);
         }
         if (design.hat != Hat::None)
             drawHat(art, design.hat, -frame.bodyHalfHeight);

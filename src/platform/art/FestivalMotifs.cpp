@@ -497,11 +497,22 @@ void drawMotif(ArtContext& art, Motif motif, double x, double y, double s) {
         line(cr, 0, 10, 4, 60, Pine, 5);
         at(cr, 4, 40, 1, 50, [&] { leafShape(cr, 26, 12, Leaf); });
         for (int ring = 0; ring < 2; ++ring) {
-            for (int i = 0; i < 14; ++i) {
-                at(cr, 0, 0, 1, i * 360.0 / 14 + ring * 13, [&] {
-                    oval(cr, 0, -22 + ring * 8, 5, 16 - ring * 4, ring ? petal.darker(0.08) : petal, 2.5);
-                });
-            }
+            auto petals = [&] {
+                cairo_new_path(cr);
+                for (int i = 0; i < 14; ++i) {
+                    double a = (i * 360.0 / 14 + ring * 13) * M_PI / 180;
+                    double d = 22 - ring * 8, len = 16 - ring * 4;
+                    cairo_save(cr);
+                    cairo_translate(cr, std::sin(a) * d, -std::cos(a) * d);
+                    cairo_rotate(cr, a);
+                    ellipsePath(cr, 0, 0, 5, len);
+                    cairo_restore(cr);
+                }
+            };
+            petals();
+            stroke(cr, Ink, 5);
+            petals();
+            fill(cr, ring ? petal.darker(0.08) : petal);
         }
         disc(cr, 0, 0, 9, motif == Motif::Chrysanthemum ? Orange : Rgb{240, 220, 140}, 2.5);
         break;
