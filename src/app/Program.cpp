@@ -1,6 +1,8 @@
 #include "app/Program.h"
 
 #include "journal/JournalCheck.h"
+#include "platform/art/ArtSheet.h"
+#include "platform/art/PictureCatalogue.h"
 #include "platform/dates/DateTimeText.h"
 #include "platform/runtime/AppDriver.h"
 #include "platform/runtime/CommandLine.h"
@@ -107,6 +109,15 @@ int runProgram(const std::vector<std::string>& args) {
     }
     if (line->checkStore)
         return checkStore(*line);
+    if (line->artSheet) {
+        PictureCatalogue catalogue;
+        ArtSheetResult sheets = writeArtSheets(catalogue, *line->artSheet);
+        if (!sheets.error.empty())
+            return fail(sheets.error);
+        for (const std::string& file : sheets.files)
+            std::printf("%s\n", file.c_str());
+        return 0;
+    }
 
     RuntimeConfig config;
     config.storePath = resolveStorePath(*line, error);

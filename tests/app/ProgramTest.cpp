@@ -1,10 +1,12 @@
 #include "platform/runtime/CommandLine.h"
+#include "platform/store/KeyValueStore.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -94,4 +96,27 @@ TEST(CommandLine, ReadsSizesAndRejectsMissingValues) {
     EXPECT_TRUE(line->headless);
     EXPECT_EQ(line->size, (Vec2{1536, 2048}));
     EXPECT_EQ(line->dump, "-");
+}
+
+TEST(Program, CheckStoreReportsBreachesAndPassesASoundJournal) {
+    char folder[] = "/tmp/purrnal-check-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string store = std::string(folder) + "/store.db";
+    ProgramRun fresh = runProgram("--check-store --store '" + store + "'");
+    EXPECT_EQ(fresh.status, 0) << fresh.output;
+
+    {
+        std::string error;
+        auto kv = KeyValueStore::open(store, error);
+        ASSERT_TRUE(kv) << error;
+        kv->setInt("AllCatNumber", 2); // two records counted, none present
+    }
+    ProgramRun broken = runProgram("--check-store --store '" + store + "'");
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_NE(broken.output.find("record 0 has no AllCatName0"), std::string::npos) << broken.output;
+
+    ProgramRun corrupt = runProgram("--check-store --store /etc/hostname");
+    EXPECT_EQ(corrupt.status, 1);
+    EXPECT_NE(corrupt.output.find("/etc/hostname"), std::string::npos) << corrupt.output;
+    std::filesystem::remove_all(folder);
 }
