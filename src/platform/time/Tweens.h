@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/scene/NodeRef.h"
+#include "platform/scene/Vector.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace purrnal {
+
+class FadeGroup;
+class FrameClock;
+class Node;
+
+/// The shape of a tween's progress over its duration.
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad };
+
+/// Names one tween, for killing it. A plain value; stays harmless after the tween has ended.
+struct TweenHandle {
+    uint64_t id = 0;
+};
+
+/// Moves node properties to a target over game time. Every tween belongs to the node it moves and stops
+/// when that node is destroyed. The Runtime owns this service and calls advance() once a frame;
+/// behaviours reach it as a service.
+///
+/// A tween starts from the property's value when it is started and counts its time from the frame it was
+/// started in, so one started during a frame first moves in the next. Its last step writes the target
+/// exactly. Tweens on the same property run side by side, each from its own start value: in a frame they
+/// write in the order they were started, so the one started last wins while it runs (two fades of one
+/// group to 0 over 0.5 s and over 1 s leave the group following the 1 s fade). Per frame only the
+/// running tweens are looked at.
+class Tweens {
+public:
+    /// A service on `clock`, which must outlive it.
+    explicit Tweens(const FrameClock& clock);
+    Tweens(const Tweens&) = delete;
+    Tweens& operator=(const Tweens&) = delete;
+
+    /// Fades `group`'s alpha from its current value to `to` over `duration` seconds; owned by the
+    /// group's node. A duration of 0 or less sets the target at the next advance().
+    TweenHandle fadeAlpha(FadeGroup& group, float to, double duration, Ease ease = Ease::Linear);
+    /// Moves `node`'s local position from where it is to `to` over `duration` seconds; owned by `node`.
+    TweenHandle moveLocal(Node& node, Vec3 to, double duration, Ease ease = Ease::Linear);
+    /// Stops one tween where it is. No-op once it has ended.
+    void kill(TweenHandle handle);
+    /// Stops, where they are, every tween owned by `owner`.
+    void killAll(NodeRef owner);
+    /// True while the tween is still to move: not finished, not killed, its node alive.
+    bool running(TweenHandle handle) const;
+
+    /// Moves every running tween to the clock's time. Called by the Runtime once a frame.
+    void advance();
+    /// Drops every tween. The Runtime calls it before freeing the scene whose nodes they move.
+    void clear() { m_tweens.clear(); }
+
+private:
+    struct Tween {
+        uint64_t id;
+        NodeRef node;
+        FadeGroup* group; // the faded group, alive as long as `node`; nullptr for a move
+        Vec3 from;
+        Vec3 to;
+        double start;
+        double duration;
+        Ease ease;
+    };
+
+    TweenHandle add(Tween tween);
+
+    const FrameClock& m_clock;
+    std::vector<Tween> m_tweens; // in the order they were started
+    uint64_t m_nextId = 1;
+};
+
+} // namespace purrnal
