@@ -310,10 +310,17 @@ void SceneRenderer::drawRounded(const Affine& affine, Vec2 size, float radius, C
     float xs[4] = {-size.x / 2, -size.x / 2 + r, size.x / 2 - r, size.x / 2};
     float ys[4] = {size.y / 2, size.y / 2 - r, -size.y / 2 + r, -size.y / 2};
     float uv[4] = {0, 0.5f, 0.5f, 1};
+    // Slices meeting between pixels leave hairline gaps in the software rasteriser; an upright box
+    // puts its grid on whole pixels.
+    bool upright = affine.b == 0 && affine.c == 0;
     m_vertices.clear();
     for (int row = 0; row < 4; ++row) {
-        for (int col = 0; col < 4; ++col)
-            m_vertices.push_back({affine.apply({xs[col], ys[row]}), {uv[col], uv[row]}, colour});
+        for (int col = 0; col < 4; ++col) {
+            Vec2 p = affine.apply({xs[col], ys[row]});
+            if (upright)
+                p = {std::round(p.x), std::round(p.y)};
+            m_vertices.push_back({p, {uv[col], uv[row]}, colour});
+        }
     }
     m_indices.clear();
     for (int row = 0; row < 3; ++row) {

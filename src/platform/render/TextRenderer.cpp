@@ -10,7 +10,9 @@ namespace purrnal {
 
 namespace {
 
-constexpr const char* fontFamilies = "Noto Sans CJK SC, Noto Color Emoji";
+// Emoji come from "Noto Color Emoji" through the font fallback. Naming it here would be worse: Pango
+// then takes digits and spaces next to it for emoji too and draws them a whole emoji wide.
+constexpr const char* fontFamilies = "Noto Sans CJK SC";
 
 std::string escaped(std::string_view text) {
     // Invalid UTF-8 (a broken paste) shows as replacement characters instead of blanking the label.

@@ -30,6 +30,14 @@ TEST(TextRenderer, EveryTextTheDiaryShowsHasItsGlyphs) {
         EXPECT_EQ(text.unknownGlyphs(plain(line)), 0) << line;
 }
 
+TEST(TextRenderer, DigitsAndSpacesBesideEmojiKeepTheTextFontsWidth) {
+    TextRenderer text;
+    float digits = text.render(plain("10 分钟", 36, {0, 0})).box.x;
+    float withEmoji = text.render(plain("10 分钟 😺", 36, {0, 0})).box.x;
+    EXPECT_LT(digits, 36 * 3.6f); // two half-width digits, a space and two characters
+    EXPECT_LT(withEmoji - digits, 36 * 1.8f);
+}
+
 TEST(TextRenderer, UserTextIsNeverReadAsMarkup) {
     TextRenderer text;
     float literal = text.render(plain("<b>x</b> & <i>")).box.x;
