@@ -148,13 +148,19 @@ void RenderBackend::fill(Color color) {
     if (c.a == 0)
         return;
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-    if (m_clips.empty()) {
+    // An opaque fill needs no blending; the software renderer then fills instead of blending each pixel.
+    if (c.a == 255)
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    if (m_clips.empty() && c.a == 255) {
+        SDL_RenderClear(m_renderer);
+    } else if (m_clips.empty()) {
         Vec2 s = size();
         SDL_FRect all{0, 0, s.x, s.y};
         SDL_RenderFillRectF(m_renderer, &all);
     } else {
         SDL_RenderFillRect(m_renderer, &m_clips.back());
     }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void RenderBackend::drawQuad(TextureId texture, const std::array<Vec2, 4>& corners, Vec2 uvMin, Vec2 uvMax,
@@ -167,7 +173,10 @@ void RenderBackend::drawQuad(TextureId texture, const std::array<Vec2, 4>& corne
         SDL_FRect dst{corners[0].x, corners[0].y, corners[1].x - corners[0].x, corners[3].y - corners[0].y};
         if (!tex) {
             SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+            if (c.a == 255)
+                SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
             SDL_RenderFillRectF(m_renderer, &dst);
+            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
             return;
         }
         // A blit when the part of the texture is whole texels; anything finer goes through geometry.
