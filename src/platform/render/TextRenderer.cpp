@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstdio>
 
+// Fontconfig parses its configuration once per process and keeps some of it where the leak checker
+// cannot see a pointer to it; those blocks are not ours to free. Only sanitizer builds read this.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace purrnal {
 
 namespace {
