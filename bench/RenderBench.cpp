@@ -4,8 +4,8 @@
 // All on SDL's software renderer offscreen (no display needed), at 1080 × 1920.
 
 #include "platform/art/PictureCatalogue.h"
-#include "platform/render/CataloguePictures.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CataloguePictures.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/RenderBackend.h"
@@ -33,11 +33,15 @@ constexpr int catCount = 40, labelCount = 20, rim = 16;
 
 const char* labelTexts[] = {"来看我吗", "今天怎样", "你好呀", "我是好喵", "滚来滚去", "有我在呢", "陪陪你",
                             "你真可爱", "有你真好", "我好圆", "摸摸我吧", "等很久了", "还不摸我", "喵喵喵",
-                            "我会消失", "我可爱吗", "这样啊", "嗯呐", "好呀", "欢迎"};
+                            "我会消失", "我可爱吗", "这样啊", "嗯呐",     "好呀",     "欢迎"};
 
-std::string catPicture(int i) { return i < 29 ? "po-" + std::to_string(i) : "ne-" + std::to_string(i - 29); }
+std::string catPicture(int i) {
+    return i < 29 ? "po-" + std::to_string(i) : "ne-" + std::to_string(i - 29);
+}
 
-Vec2 catPlace(int i) { return {-4.2f + static_cast<float>(i % 8) * 1.2f, -8.f + static_cast<float>(i / 8) * 3.2f}; }
+Vec2 catPlace(int i) {
+    return {-4.2f + static_cast<float>(i % 8) * 1.2f, -8.f + static_cast<float>(i / 8) * 3.2f};
+}
 
 // Forty fan cats in the World and twenty labels on the canvas.
 void buildCats(Scene& scene) {
@@ -54,7 +58,8 @@ void buildCats(Scene& scene) {
         mesh.vertices.push_back({});
         mesh.uvs.push_back({0.5f, 0.5f});
         for (int k = 1; k <= rim; ++k) {
-            float a = std::numbers::pi_v<float> / 2 + static_cast<float>(k) * 2 * std::numbers::pi_v<float> / rim;
+            float a =
+                std::numbers::pi_v<float> / 2 + static_cast<float>(k) * 2 * std::numbers::pi_v<float> / rim;
             mesh.vertices.push_back({2.24f * std::cos(a), 2.1f * std::sin(a), 0});
             mesh.uvs.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
             mesh.triangles.insert(mesh.triangles.end(), {k, 0, k == rim ? 1 : k + 1});
@@ -64,7 +69,8 @@ void buildCats(Scene& scene) {
     canvas.add<CanvasScaler>().unitsHigh = screenH;
     for (int i = 0; i < labelCount; ++i) {
         Node& label = canvas.addChild("Label");
-        label.setLocalPosition({-270.f + static_cast<float>(i % 2) * 540.f, 900.f - static_cast<float>(i / 2) * 180.f, 0});
+        label.setLocalPosition(
+            {-270.f + static_cast<float>(i % 2) * 540.f, 900.f - static_cast<float>(i / 2) * 180.f, 0});
         label.add<UiRect>(Vec2{400, 80});
         label.add<Text>(labelTexts[i]).setFontSize(44);
     }
@@ -110,7 +116,8 @@ void BM_FrameBareSdl(benchmark::State& state) {
     float ppu = screenH / 19.2f;
     for (int i = 0; i < catCount; ++i) {
         const Picture& p = catalogue.get(catPicture(i));
-        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.width(), p.height());
+        SDL_Texture* t =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.width(), p.height());
         SDL_UpdateTexture(t, nullptr, p.data(), p.stride());
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         cats.push_back(t);
@@ -118,12 +125,15 @@ void BM_FrameBareSdl(benchmark::State& state) {
         std::vector<SDL_Vertex> v;
         auto put = [&](float x, float y, float u, float w) {
             v.push_back({{screenW / 2.f + (at.x + 0.3f * x) * ppu, screenH / 2.f - (at.y + 0.3f * y) * ppu},
-                         {255, 255, 255, 255}, {u, 1 - w}});
+                         {255, 255, 255, 255},
+                         {u, 1 - w}});
         };
         put(0, 0, 0.5f, 0.5f);
         for (int k = 1; k <= rim; ++k) {
-            float a = std::numbers::pi_v<float> / 2 + static_cast<float>(k) * 2 * std::numbers::pi_v<float> / rim;
-            put(2.24f * std::cos(a), 2.1f * std::sin(a), 0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a));
+            float a =
+                std::numbers::pi_v<float> / 2 + static_cast<float>(k) * 2 * std::numbers::pi_v<float> / rim;
+            put(2.24f * std::cos(a), 2.1f * std::sin(a), 0.5f + 0.5f * std::cos(a),
+                0.5f + 0.5f * std::sin(a));
         }
         meshes.push_back(std::move(v));
     }
@@ -141,15 +151,16 @@ void BM_FrameBareSdl(benchmark::State& state) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         float cx = screenW / 2.f - 270.f + static_cast<float>(i % 2) * 540.f;
         float cy = screenH / 2.f - 900.f + static_cast<float>(i / 2) * 180.f;
-        labels.push_back({t, {cx - 200 + raster.offset.x, cy - 40 + raster.offset.y, static_cast<float>(w),
-                              static_cast<float>(h)}});
+        labels.push_back({t,
+                          {cx - 200 + raster.offset.x, cy - 40 + raster.offset.y, static_cast<float>(w),
+                           static_cast<float>(h)}});
     }
     for (auto _ : state) {
         SDL_SetRenderDrawColor(r, 47, 28, 32, 255);
         SDL_RenderClear(r);
         for (int i = 0; i < catCount; ++i)
-            SDL_RenderGeometry(r, cats[static_cast<size_t>(i)], meshes[static_cast<size_t>(i)].data(), rim + 1,
-                               fan.data(), static_cast<int>(fan.size()));
+            SDL_RenderGeometry(r, cats[static_cast<size_t>(i)], meshes[static_cast<size_t>(i)].data(),
+                               rim + 1, fan.data(), static_cast<int>(fan.size()));
         for (auto& [t, rect] : labels)
             SDL_RenderCopyF(r, t, nullptr, &rect);
         SDL_RenderFlush(r);
@@ -186,7 +197,8 @@ BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
 // The floor: the offscreen target, a font map, one line laid out, drawn, uploaded and shown.
 void BM_StartupFloor(benchmark::State& state) {
     for (auto _ : state) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, screenW, screenH, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, screenW, screenH, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
         PangoFontMap* map = pango_cairo_font_map_new();
         PangoContext* context = pango_font_map_create_context(map);
@@ -203,7 +215,8 @@ void BM_StartupFloor(benchmark::State& state) {
         cairo_destroy(cr);
         cairo_surface_flush(text);
         SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-        SDL_UpdateTexture(t, nullptr, cairo_image_surface_get_data(text), cairo_image_surface_get_stride(text));
+        SDL_UpdateTexture(t, nullptr, cairo_image_surface_get_data(text),
+                          cairo_image_surface_get_stride(text));
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, 47, 28, 32, 255);
         SDL_RenderClear(r);

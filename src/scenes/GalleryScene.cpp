@@ -36,8 +36,8 @@ Node& box(Node& parent, const std::string& name, Vec2 size, Vec2 at) {
     return n;
 }
 
-Text& label(Node& parent, const std::string& name, const std::string& text, Vec2 size, Vec2 at, float fontSize,
-            Align horizontal = Align::Center) {
+Text& label(Node& parent, const std::string& name, const std::string& text, Vec2 size, Vec2 at,
+            float fontSize, Align horizontal = Align::Center) {
     Text& t = box(parent, name, size, at).add<Text>(text);
     t.setFontSize(fontSize);
     t.setColor(ink);
@@ -53,7 +53,8 @@ Image& panel(Node& parent, const std::string& name, Vec2 size, Vec2 at, Color co
 }
 
 // A cat as a textured fan: 16 rim points on the ellipse of its picture, clockwise triangles.
-void fanCat(Node& parent, const std::string& name, const std::string& picture, Vec2 at, float scale, int order) {
+void fanCat(Node& parent, const std::string& name, const std::string& picture, Vec2 at, float scale,
+            int order) {
     Node& cat = parent.addChild(name);
     cat.setLocalPosition({at.x, at.y, 0});
     cat.setScale(scale);
@@ -73,7 +74,7 @@ void fanCat(Node& parent, const std::string& name, const std::string& picture, V
 
 // Fades its group between two alphas and bobs its node up and down, for as long as it lives.
 class GalleryPulse : public Cloneable<GalleryPulse, Behaviour> {
-public:
+  public:
     void update() override {
         Tweens* tweens = scene().services().find<Tweens>();
         if (!tweens || tweens->running(m_fade))
@@ -85,7 +86,7 @@ public:
         tweens->moveLocal(node(), {p.x, m_up ? p.y + 24 : p.y - 24, 0}, 1.2, Ease::InOutQuad);
     }
 
-private:
+  private:
     TweenHandle m_fade;
     bool m_up = false;
 };
@@ -115,7 +116,8 @@ void buildWorld(Scene& scene) {
     float xs[] = {-3.2f, -1.5f, 0.3f, 2.0f, 3.4f, -0.6f};
     float ys[] = {-8.4f, -8.5f, -8.3f, -8.45f, -8.5f, -7.3f};
     for (int i = 0; i < 6; ++i)
-        fanCat(cats, "cat" + std::to_string(i), pictures[i], {xs[i], ys[i]}, i == 5 ? 0.3f : 0.36f, i == 5 ? 1 : 0);
+        fanCat(cats, "cat" + std::to_string(i), pictures[i], {xs[i], ys[i]}, i == 5 ? 0.3f : 0.36f,
+               i == 5 ? 1 : 0);
 
     // The cat of the preview panel lives far from the screen, with a camera of its own.
     Node& preview = world.addChild("Showcat");
@@ -143,14 +145,16 @@ void buildCanvas(Scene& scene) {
                         {780, 260}, {0, 0}, 36, Align::Start);
     story.setAlignment(Align::Start, Align::Start);
 
-    Text& rich = label(canvas, "RichLine", "今天的心情：<color=#D9534F>开心</color>，也有一点<color=#4A7BD0>想家</color>。",
+    Text& rich = label(canvas, "RichLine",
+                       "今天的心情：<color=#D9534F>开心</color>，也有一点<color=#4A7BD0>想家</color>。",
                        {840, 64}, {0, 405}, 38);
     rich.setRichText(true);
 
     // A row of catalogue pictures, kept in their own proportions.
     const char* row[] = {"po-3", "ne-7", "festival-2", "activity-4"};
     for (int i = 0; i < 4; ++i) {
-        Node& tile = box(canvas, "Picture" + std::to_string(i), {190, 180}, {-306.f + 204.f * static_cast<float>(i), 250});
+        Node& tile = box(canvas, "Picture" + std::to_string(i), {190, 180},
+                         {-306.f + 204.f * static_cast<float>(i), 250});
         panel(tile, "background", {190, 180}, {0, 0}, paper, 28);
         Image& image = box(tile, "CatIcon", {170, 160}, {0, 0}).add<Image>();
         image.picture = row[i];
@@ -158,7 +162,8 @@ void buildCanvas(Scene& scene) {
     }
 
     // A button that counts its taps.
-    Node& buttonNode = panel(canvas, "ButtonDownPlay", {360, 110}, {-220, 80}, Color::rgb8(142, 104, 67), 55).node();
+    Node& buttonNode =
+        panel(canvas, "ButtonDownPlay", {360, 110}, {-220, 80}, Color::rgb8(142, 104, 67), 55).node();
     auto& button = buttonNode.add<Button>();
     button.action = "ButtonDownPlay";
     Text& buttonLabel = label(buttonNode, "Text", "摸一摸", {340, 100}, {0, 0}, 40);
@@ -188,10 +193,12 @@ void buildCanvas(Scene& scene) {
     };
 
     // An input field with its placeholder.
-    Node& fieldNode = panel(canvas, "anweiInput", {840, 100}, {0, -60}, Color::rgb8(255, 255, 255), 24).node();
+    Node& fieldNode =
+        panel(canvas, "anweiInput", {840, 100}, {0, -60}, Color::rgb8(255, 255, 255), 24).node();
     auto& field = fieldNode.add<InputField>();
     field.characterLimit = 40;
-    Text& placeholder = label(fieldNode, "Placeholder", "写下想对它说的话……", {780, 90}, {0, 0}, 34, Align::Start);
+    Text& placeholder =
+        label(fieldNode, "Placeholder", "写下想对它说的话……", {780, 90}, {0, 0}, 34, Align::Start);
     placeholder.setColor(Color::rgb8(170, 140, 120));
     label(fieldNode, "Text", "", {780, 90}, {0, 0}, 34, Align::Start);
 

@@ -1,13 +1,13 @@
+#include "scenes/GalleryScene.h"
+#include "platform/art/PictureCatalogue.h"
 #include "platform/render/CataloguePictures.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/TextRenderer.h"
-#include "platform/art/PictureCatalogue.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
-#include "scenes/GalleryScene.h"
 
 #include <gtest/gtest.h>
 
@@ -55,9 +55,11 @@ TEST(GalleryScene, DrawsAtPhoneSizesWithTheLivePreview) {
         Vec3 at = preview->worldPosition();
         int px = static_cast<int>(at.x / k + size.x / 2), py = static_cast<int>(size.y / 2 - at.y / k);
         int edgeY = py - static_cast<int>(110 / k);
-        EXPECT_EQ(target->pixel(px - static_cast<int>(160 / k), edgeY) & 0xffffff, 0xb99060u); // the camera's background
+        EXPECT_EQ(target->pixel(px - static_cast<int>(160 / k), edgeY) & 0xffffff,
+                  0xb99060u); // the camera's background
         if (const char* folder = std::getenv("PURRNAL_SHOTS")) {
-            std::string path = std::string(folder) + "/gallery-" + std::to_string(static_cast<int>(size.x)) + ".png";
+            std::string path =
+                std::string(folder) + "/gallery-" + std::to_string(static_cast<int>(size.x)) + ".png";
             EXPECT_TRUE(target->writePng(path, error)) << error;
         }
     }

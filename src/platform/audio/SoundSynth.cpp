@@ -63,7 +63,8 @@ std::vector<float> meow(int rate) {
     float phase[harmonics] = {};
     float dt = 1.f / static_cast<float>(rate);
     auto s = render(length, rate, [&](float t) {
-        float f0 = t < peakAt ? glide(600, 900, t / peakAt) : glide(900, 500, (t - peakAt) / (length - peakAt));
+        float f0 =
+            t < peakAt ? glide(600, 900, t / peakAt) : glide(900, 500, (t - peakAt) / (length - peakAt));
         f0 *= 1 + 0.012f * std::sin(tau * 6.f * t);
         float openness = t < peakAt ? t / peakAt : 1 - (t - peakAt) / (length - peakAt);
         float f1 = 500 + 500 * openness, f2 = 1200 + 1100 * openness;
@@ -131,7 +132,9 @@ std::vector<float> purr(int rate) {
 }
 
 std::vector<float> tick(int rate) {
-    auto s = render(0.02f, rate, [](float t) { return std::sin(tau * 3200 * t) * smoothstep(0, 0.001f, t) * std::exp(-t / 0.005f); });
+    auto s = render(0.02f, rate, [](float t) {
+        return std::sin(tau * 3200 * t) * smoothstep(0, 0.001f, t) * std::exp(-t / 0.005f);
+    });
     finish(s, 0.35f, rate);
     return s;
 }
@@ -151,7 +154,8 @@ std::vector<float> ding(int rate) {
 } // namespace
 
 const std::vector<std::string_view>& soundNames() {
-    static const std::vector<std::string_view> names = {"meow", "click", "chime", "pop", "purr", "tick", "ding"};
+    static const std::vector<std::string_view> names = {"meow", "click", "chime", "pop",
+                                                        "purr", "tick",  "ding"};
     return names;
 }
 

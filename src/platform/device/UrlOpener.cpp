@@ -16,7 +16,8 @@ namespace {
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
            std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
            });
 }
 
@@ -55,7 +56,9 @@ UrlOpener::UrlOpener()
 
 UrlOpener::UrlOpener(Spawner spawner) : m_spawner(std::move(spawner)) {}
 
-UrlOpener::~UrlOpener() { reap(); }
+UrlOpener::~UrlOpener() {
+    reap();
+}
 
 void UrlOpener::reap() {
     // xdg-open hands the address to the browser and exits; its exit status is not needed.
@@ -70,7 +73,8 @@ bool UrlOpener::open(std::string_view url) {
         return false;
     }
     if (!m_spawner({"xdg-open", std::string(url)})) {
-        std::fprintf(stderr, "url: cannot start xdg-open for %.*s\n", static_cast<int>(url.size()), url.data());
+        std::fprintf(stderr, "url: cannot start xdg-open for %.*s\n", static_cast<int>(url.size()),
+                     url.data());
         return false;
     }
     return true;

@@ -27,17 +27,20 @@ OffscreenTarget::~OffscreenTarget() {
     SDL_FreeSurface(m_surface);
 }
 
-Vec2 OffscreenTarget::size() const { return {static_cast<float>(m_surface->w), static_cast<float>(m_surface->h)}; }
+Vec2 OffscreenTarget::size() const {
+    return {static_cast<float>(m_surface->w), static_cast<float>(m_surface->h)};
+}
 
 uint32_t OffscreenTarget::pixel(int x, int y) const {
-    assert(x >= 0 && y >= 0 && x < m_surface->w && y < m_surface->h && "OffscreenTarget::pixel outside the target");
+    assert(x >= 0 && y >= 0 && x < m_surface->w && y < m_surface->h &&
+           "OffscreenTarget::pixel outside the target");
     auto* row = static_cast<const uint8_t*>(m_surface->pixels) + static_cast<ptrdiff_t>(y) * m_surface->pitch;
     return reinterpret_cast<const uint32_t*>(row)[x];
 }
 
 bool OffscreenTarget::writePng(const std::string& path, std::string& error) const {
-    return purrnal::writePng(path, static_cast<const uint32_t*>(m_surface->pixels), m_surface->w, m_surface->h,
-                             m_surface->pitch, error);
+    return purrnal::writePng(path, static_cast<const uint32_t*>(m_surface->pixels), m_surface->w,
+                             m_surface->h, m_surface->pitch, error);
 }
 
 } // namespace purrnal

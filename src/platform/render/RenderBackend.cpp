@@ -43,7 +43,8 @@ void toStraightAlpha(const uint8_t* src, int width, int height, int stride, std:
                     int nx = x + dx, ny = y + dy;
                     if (nx < 0 || ny < 0 || nx >= width || ny >= height)
                         continue;
-                    uint32_t q = out[static_cast<size_t>(ny) * static_cast<size_t>(width) + static_cast<size_t>(nx)];
+                    uint32_t q =
+                        out[static_cast<size_t>(ny) * static_cast<size_t>(width) + static_cast<size_t>(nx)];
                     if (q >> 24 == 0)
                         continue;
                     r += q >> 16 & 0xff, g += q >> 8 & 0xff, b += q & 0xff, ++n;
@@ -124,10 +125,13 @@ Vec2 RenderBackend::textureSize(TextureId texture) const {
     return {static_cast<float>(s.width), static_cast<float>(s.height)};
 }
 
-size_t RenderBackend::textureCount() const { return m_slots.size() - m_free.size(); }
+size_t RenderBackend::textureCount() const {
+    return m_slots.size() - m_free.size();
+}
 
 void RenderBackend::beginFrame() {
-    SDL_GetRenderDrawColor(m_renderer, &m_savedColour.r, &m_savedColour.g, &m_savedColour.b, &m_savedColour.a);
+    SDL_GetRenderDrawColor(m_renderer, &m_savedColour.r, &m_savedColour.g, &m_savedColour.b,
+                           &m_savedColour.a);
     SDL_GetRenderDrawBlendMode(m_renderer, &m_savedBlend);
     m_savedClipEnabled = SDL_RenderIsClipEnabled(m_renderer);
     SDL_RenderGetClipRect(m_renderer, &m_savedClip);
@@ -182,8 +186,8 @@ void RenderBackend::drawQuad(TextureId texture, const std::array<Vec2, 4>& corne
         // A blit when the part of the texture is whole texels; anything finer goes through geometry.
         Vec2 size = textureSize(texture);
         float sx = uvMin.x * size.x, sy = uvMin.y * size.y, ex = uvMax.x * size.x, ey = uvMax.y * size.y;
-        if (sx == std::floor(sx) && sy == std::floor(sy) && ex == std::floor(ex) && ey == std::floor(ey) && ex > sx &&
-            ey > sy) {
+        if (sx == std::floor(sx) && sy == std::floor(sy) && ex == std::floor(ex) && ey == std::floor(ey) &&
+            ex > sx && ey > sy) {
             SDL_Rect src{static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(ex - sx),
                          static_cast<int>(ey - sy)};
             SDL_SetTextureColorMod(tex, c.r, c.g, c.b);

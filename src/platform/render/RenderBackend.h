@@ -25,7 +25,7 @@ struct DrawVertex {
 /// lists with straight-alpha blending, and puts back the renderer state it touches (draw colour, blend
 /// mode, clip rectangle) when a frame ends. The SDL_Renderer must outlive the backend.
 class RenderBackend {
-public:
+  public:
     /// Draws with `renderer` (not owned) onto its logical size.
     explicit RenderBackend(SDL_Renderer* renderer);
     ~RenderBackend();
@@ -57,13 +57,14 @@ public:
     /// top left, top right, bottom right and bottom left; `uvMin`/`uvMax` pick the part of the texture.
     void drawQuad(TextureId texture, const std::array<Vec2, 4>& corners, Vec2 uvMin, Vec2 uvMax, Color color);
     /// Draws an indexed triangle list; every index must be below vertices.size().
-    void drawTriangles(TextureId texture, const std::vector<DrawVertex>& vertices, const std::vector<int>& indices);
+    void drawTriangles(TextureId texture, const std::vector<DrawVertex>& vertices,
+                       const std::vector<int>& indices);
 
     /// Restricts drawing to `rect` (pixels) intersected with the current clip, until the matching popClip.
     void pushClip(SDL_Rect rect);
     void popClip();
 
-private:
+  private:
     struct Slot {
         SDL_Texture* texture = nullptr;
         int width = 0;

@@ -31,13 +31,23 @@ Affine localAffine(const Node& node, Vec3 position) {
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, position.x, position.y};
 }
 
-Affine translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
+Affine translate(float x, float y) {
+    return {1, 0, 0, 1, x, y};
+}
 
-float scaleX(const Affine& m) { return std::sqrt(m.a * m.a + m.b * m.b); }
-float scaleY(const Affine& m) { return std::sqrt(m.c * m.c + m.d * m.d); }
-long quantized(float s) { return std::lround(s * 1024.f); }
+float scaleX(const Affine& m) {
+    return std::sqrt(m.a * m.a + m.b * m.b);
+}
+float scaleY(const Affine& m) {
+    return std::sqrt(m.c * m.c + m.d * m.d);
+}
+long quantized(float s) {
+    return std::lround(s * 1024.f);
+}
 
-Color withAlpha(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+Color withAlpha(Color c, float alpha) {
+    return {c.r, c.g, c.b, c.a * alpha};
+}
 
 // Corners of a local box from (x0, y0) (bottom left) to (x1, y1), in the backend's order: top left,
 // top right, bottom right, bottom left of the picture.
@@ -217,11 +227,13 @@ void SceneRenderer::drawWorldItem(const WorldItem& item) {
         }
     }
     if (const Image* image = node.get<Image>(); image && image->enabled) {
-        Vec2 size = rect ? rect->size() : (image->picture.empty() ? Vec2{1, 1} : picture(image->picture).worldSize);
+        Vec2 size =
+            rect ? rect->size() : (image->picture.empty() ? Vec2{1, 1} : picture(image->picture).worldSize);
         drawImage(node, *image, item.affine, item.alpha, size, 1);
     }
     if (const Text* text = node.get<Text>(); text && text->enabled)
-        drawText(node, *text, item.affine, item.alpha, rect ? rect->size() : Vec2{}, rect ? rect->revision() : 0);
+        drawText(node, *text, item.affine, item.alpha, rect ? rect->size() : Vec2{},
+                 rect ? rect->revision() : 0);
 }
 
 void SceneRenderer::drawCanvas(const Node& node, const Affine& parent, float parentAlpha) {
@@ -293,18 +305,19 @@ void SceneRenderer::drawImage(const Node&, const Image& image, const Affine& aff
             x0 = -w / 2, x1 = w / 2;
         }
     }
-    m_backend.drawQuad(pic.texture, boxCorners(affine, x0, y0, x1, y1), {0, 0}, {std::clamp(fill, 0.f, 1.f), 1},
-                       colour);
+    m_backend.drawQuad(pic.texture, boxCorners(affine, x0, y0, x1, y1), {0, 0},
+                       {std::clamp(fill, 0.f, 1.f), 1}, colour);
 }
 
 void SceneRenderer::drawRounded(const Affine& affine, Vec2 size, float radius, Color colour) {
     float r = std::min({radius, size.x / 2, size.y / 2});
     if (r <= 0) {
-        m_backend.drawQuad(0, boxCorners(affine, -size.x / 2, -size.y / 2, size.x / 2, size.y / 2), {0, 0}, {1, 1},
-                           colour);
+        m_backend.drawQuad(0, boxCorners(affine, -size.x / 2, -size.y / 2, size.x / 2, size.y / 2), {0, 0},
+                           {1, 1}, colour);
         return;
     }
-    TextureId corner = cornerTexture(static_cast<int>(std::lround(r * std::max(scaleX(affine), scaleY(affine)))));
+    TextureId corner =
+        cornerTexture(static_cast<int>(std::lround(r * std::max(scaleX(affine), scaleY(affine)))));
     // Nine slices over a 4 × 4 grid: the corners show the disc's quarters, the edges its middle row or
     // column, the centre its middle.
     float xs[4] = {-size.x / 2, -size.x / 2 + r, size.x / 2 - r, size.x / 2};
@@ -345,8 +358,9 @@ void SceneRenderer::drawText(const Node& node, const Text& text, const Affine& a
     TextStamp stamp{text.revision(), rectRevision, quantized(sx), quantized(sy), text.color(), composition};
     stamp.color.a = 1;
     const CachedText& cached = m_texts.get(node, 0, stamp, [&] {
-        return TextRequest{text.spans(), composition, text.color(), text.fontSize() * sy, text.bold(), text.wrap(),
-                           text.horizontal(), text.vertical(), {box.x * sx, box.y * sy}};
+        return TextRequest{text.spans(),         composition,     text.color(),
+                           text.fontSize() * sy, text.bold(),     text.wrap(),
+                           text.horizontal(),    text.vertical(), {box.x * sx, box.y * sy}};
     });
     // Box pixels (top left origin, y down) to the node's local units (centred, y up).
     Vec2 half{cached.box.x / sx / 2, cached.box.y / sy / 2};
@@ -393,14 +407,22 @@ void SceneRenderer::drawPicker(const Node& node, const Affine& affine, float alp
         TextStamp stamp{0, rect.revision(), quantized(sx), quantized(sy), look.color(), label};
         stamp.color.a = 1;
         const CachedText& cached = m_texts.get(node, i + 1, stamp, [&] {
-            return TextRequest{{{label, std::nullopt}}, {}, look.color(), look.fontSize() * sy, look.bold(), false,
-                               Align::Center, Align::Center, Vec2{rect.size().x * sx, picker.cellHeight * sy}};
+            return TextRequest{{{label, std::nullopt}},
+                               {},
+                               look.color(),
+                               look.fontSize() * sy,
+                               look.bold(),
+                               false,
+                               Align::Center,
+                               Align::Center,
+                               Vec2{rect.size().x * sx, picker.cellHeight * sy}};
         });
         if (!cached.texture)
             continue;
         Vec2 box{cached.box.x / sx / 2, cached.box.y / sy / 2};
         Vec2 tl{cached.offset.x / sx - box.x, box.y - cached.offset.y / sy};
-        Vec2 br{(cached.offset.x + cached.size.x) / sx - box.x, box.y - (cached.offset.y + cached.size.y) / sy};
+        Vec2 br{(cached.offset.x + cached.size.x) / sx - box.x,
+                box.y - (cached.offset.y + cached.size.y) / sy};
         m_backend.drawQuad(cached.texture, boxCorners(cell, tl.x, br.y, br.x, tl.y), {0, 0}, {1, 1},
                            {1, 1, 1, look.color().a * cellAlpha});
     }

@@ -23,7 +23,7 @@ class TextRenderer;
 /// pickers, and the cameras whose viewport is a canvas node, where that node comes). Fade groups
 /// multiply the alpha of everything below them. Reads the scene, never changes it.
 class SceneRenderer {
-public:
+  public:
     /// All three must outlive the renderer.
     SceneRenderer(RenderBackend& backend, PictureSource& pictures, TextRenderer& text);
     ~SceneRenderer();
@@ -43,12 +43,12 @@ public:
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
         Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
         Affine operator*(const Affine& l) const {
-            return {a * l.a + c * l.b, b * l.a + d * l.b, a * l.c + c * l.d,
+            return {a * l.a + c * l.b, b * l.a + d * l.b,        a * l.c + c * l.d,
                     b * l.c + d * l.d, a * l.tx + c * l.ty + tx, b * l.tx + d * l.ty + ty};
         }
     };
 
-private:
+  private:
     struct Picture {
         TextureId texture = 0;
         Vec2 worldSize;
@@ -66,9 +66,11 @@ private:
     void collectWorld(const Node& node, const Affine& parent, float parentAlpha);
     void drawWorldItem(const WorldItem& item);
     void drawCanvas(const Node& node, const Affine& parent, float parentAlpha);
-    void drawImage(const Node& node, const Image& image, const Affine& affine, float alpha, Vec2 size, float fill);
+    void drawImage(const Node& node, const Image& image, const Affine& affine, float alpha, Vec2 size,
+                   float fill);
     void drawRounded(const Affine& affine, Vec2 size, float radius, Color color);
-    void drawText(const Node& node, const Text& text, const Affine& affine, float alpha, Vec2 box, unsigned rectRevision);
+    void drawText(const Node& node, const Text& text, const Affine& affine, float alpha, Vec2 box,
+                  unsigned rectRevision);
     void drawPicker(const Node& node, const Affine& affine, float alpha);
 
     RenderBackend& m_backend;

@@ -7,7 +7,8 @@
 
 namespace purrnal {
 
-bool writePng(const std::string& path, const uint32_t* pixels, int width, int height, int pitch, std::string& error) {
+bool writePng(const std::string& path, const uint32_t* pixels, int width, int height, int pitch,
+              std::string& error) {
     if (!pixels || width <= 0 || height <= 0) {
         error = "screenshot: nothing has been drawn";
         return false;

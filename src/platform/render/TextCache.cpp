@@ -14,8 +14,9 @@ const CachedText& TextCache::get(const Node& node, int slot, const TextStamp& st
     TextRaster raster = m_text.render(request());
     CachedText text;
     if (cairo_surface_t* s = raster.surface.get()) {
-        text.texture = m_backend.createTexture(cairo_image_surface_get_data(s), cairo_image_surface_get_width(s),
-                                               cairo_image_surface_get_height(s), cairo_image_surface_get_stride(s));
+        text.texture =
+            m_backend.createTexture(cairo_image_surface_get_data(s), cairo_image_surface_get_width(s),
+                                    cairo_image_surface_get_height(s), cairo_image_surface_get_stride(s));
         text.size = m_backend.textureSize(text.texture);
     }
     text.offset = raster.offset;

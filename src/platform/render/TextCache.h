@@ -41,7 +41,7 @@ struct CachedText {
 /// backend. A text is laid out again only when its stamp changes; the texts of destroyed nodes are freed
 /// by prune(). Both the backend and the text renderer must outlive the cache.
 class TextCache {
-public:
+  public:
     TextCache(RenderBackend& backend, TextRenderer& text) : m_backend(backend), m_text(text) {}
     ~TextCache() { clear(); }
     TextCache(const TextCache&) = delete;
@@ -49,14 +49,15 @@ public:
 
     /// The text of (node, slot) for `stamp`; calls `request` and lays it out when missing or stale.
     /// The reference is valid until the next call.
-    const CachedText& get(const Node& node, int slot, const TextStamp& stamp, const std::function<TextRequest()>& request);
+    const CachedText& get(const Node& node, int slot, const TextStamp& stamp,
+                          const std::function<TextRequest()>& request);
     /// Frees the texts whose nodes are gone; cheap enough to call every frame.
     void prune();
     /// Frees every text (before the scene they belong to goes).
     void clear();
     size_t size() const { return m_entries.size(); }
 
-private:
+  private:
     struct Entry {
         NodeRef node;
         TextStamp stamp;

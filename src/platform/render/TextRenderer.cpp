@@ -8,7 +8,9 @@
 
 // Fontconfig parses its configuration once per process and keeps some of it where the leak checker
 // cannot see a pointer to it; those blocks are not ours to free. Only sanitizer builds read this.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 
 namespace purrnal {
 
@@ -35,13 +37,18 @@ std::string hexColour(Color c) {
     return buffer;
 }
 
-float alignFactor(Align a) { return a == Align::Start ? 0.f : a == Align::Center ? 0.5f : 1.f; }
+float alignFactor(Align a) {
+    return a == Align::Start ? 0.f : a == Align::Center ? 0.5f : 1.f;
+}
 
 } // namespace
 
-void TextRenderer::LayoutDeleter::operator()(PangoLayout* layout) const { g_object_unref(layout); }
+void TextRenderer::LayoutDeleter::operator()(PangoLayout* layout) const {
+    g_object_unref(layout);
+}
 
-TextRenderer::TextRenderer() : m_fontMap(pango_cairo_font_map_new()), m_context(pango_font_map_create_context(m_fontMap)) {
+TextRenderer::TextRenderer()
+    : m_fontMap(pango_cairo_font_map_new()), m_context(pango_font_map_create_context(m_fontMap)) {
     // Grey antialiasing (textures may be turned) and unhinted metrics, so a label lays out the same at
     // every size and position.
     cairo_font_options_t* options = cairo_font_options_create();
@@ -112,8 +119,10 @@ TextRaster TextRenderer::render(const TextRequest& request) {
                   clipY ? request.box.y : static_cast<float>(logical.height)};
     // A wrapped layout aligns its lines inside its own width; an unwrapped one is placed as a block.
     bool hasWidth = pango_layout_get_width(l) >= 0;
-    float ox = hasWidth ? 0.f : (raster.box.x - static_cast<float>(logical.width)) * alignFactor(request.horizontal) -
-                                    static_cast<float>(logical.x);
+    float ox = hasWidth
+                   ? 0.f
+                   : (raster.box.x - static_cast<float>(logical.width)) * alignFactor(request.horizontal) -
+                         static_cast<float>(logical.x);
     float oy = (raster.box.y - static_cast<float>(logical.height)) * alignFactor(request.vertical) -
                static_cast<float>(logical.y);
     ox = std::round(ox), oy = std::round(oy);
@@ -122,7 +131,8 @@ TextRaster TextRenderer::render(const TextRequest& request) {
     std::string_view shown = pango_layout_get_text(l);
     int end = shown == "\u200B" ? 0 : static_cast<int>(shown.size());
     pango_layout_get_cursor_pos(l, end, &caret, nullptr);
-    raster.caretTop = {ox + static_cast<float>(caret.x) / PANGO_SCALE, oy + static_cast<float>(caret.y) / PANGO_SCALE};
+    raster.caretTop = {ox + static_cast<float>(caret.x) / PANGO_SCALE,
+                       oy + static_cast<float>(caret.y) / PANGO_SCALE};
     raster.caretHeight = static_cast<float>(caret.height) / PANGO_SCALE;
 
     if (ink.width <= 0 || ink.height <= 0)

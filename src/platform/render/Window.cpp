@@ -21,19 +21,21 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     // A window taller than the screen is shrunk to fit, keeping the phone's aspect.
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-        Letterbox fit = fitLetterbox({static_cast<float>(usable.w) * 0.95f, static_cast<float>(usable.h) * 0.95f}, wanted);
+        Letterbox fit = fitLetterbox(
+            {static_cast<float>(usable.w) * 0.95f, static_cast<float>(usable.h) * 0.95f}, wanted);
         if (fit.scale < 1)
             wanted = fit.size;
     }
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(wanted.x), static_cast<int>(wanted.y),
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(wanted.x),
+        static_cast<int>(wanted.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = std::string("window: cannot open: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer)
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
@@ -220,8 +222,8 @@ void Window::updateTilt(DeviceInput& input, float frameDelta, bool typing) {
         if (SDL_SensorGetData(m_accelerometer, g, 3) == 0) {
             // SDL reports the reaction to gravity in m/s² (+y up when upright); the app counts gravity
             // itself in g, (0, −1) upright.
-            input.setAcceleration({-g[0] / SDL_STANDARD_GRAVITY, -g[1] / SDL_STANDARD_GRAVITY,
-                                   -g[2] / SDL_STANDARD_GRAVITY});
+            input.setAcceleration(
+                {-g[0] / SDL_STANDARD_GRAVITY, -g[1] / SDL_STANDARD_GRAVITY, -g[2] / SDL_STANDARD_GRAVITY});
             return;
         }
     }
@@ -236,7 +238,9 @@ void Window::updateTilt(DeviceInput& input, float frameDelta, bool typing) {
     input.setAcceleration({m_keyTilt.x, m_keyTilt.y, 0});
 }
 
-void Window::present() { SDL_RenderPresent(m_renderer); }
+void Window::present() {
+    SDL_RenderPresent(m_renderer);
+}
 
 bool Window::writeScreenshot(const std::string& path, std::string& error) const {
     int w = 0, h = 0;

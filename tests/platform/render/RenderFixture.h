@@ -19,7 +19,7 @@ namespace purrnal::test {
 
 /// Pictures painted by the test itself: a name, a pixel size and a Cairo painter.
 class TestPictures : public PictureSource {
-public:
+  public:
     ~TestPictures() override {
         for (auto& [name, surface] : m_surfaces)
             cairo_surface_destroy(surface);
@@ -38,11 +38,14 @@ public:
             return std::nullopt;
         cairo_surface_t* s = it->second;
         int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-        return PicturePixels{cairo_image_surface_get_data(s), w, h, cairo_image_surface_get_stride(s),
+        return PicturePixels{cairo_image_surface_get_data(s),
+                             w,
+                             h,
+                             cairo_image_surface_get_stride(s),
                              {static_cast<float>(w) / 100.f, static_cast<float>(h) / 100.f}};
     }
 
-private:
+  private:
     std::map<std::string, cairo_surface_t*> m_surfaces;
 };
 
@@ -59,7 +62,8 @@ struct RenderRig {
     /// The pixel as {r, g, b}.
     std::array<int, 3> rgb(int x, int y) const {
         uint32_t p = target->pixel(x, y);
-        return {static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 8 & 0xff), static_cast<int>(p & 0xff)};
+        return {static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 8 & 0xff),
+                static_cast<int>(p & 0xff)};
     }
 
     TestPictures pictures;
@@ -72,8 +76,9 @@ struct RenderRig {
 inline ::testing::AssertionResult near(std::array<int, 3> got, std::array<int, 3> want, int tolerance = 3) {
     for (int i = 0; i < 3; ++i) {
         if (std::abs(got[i] - want[i]) > tolerance) {
-            return ::testing::AssertionFailure() << "got (" << got[0] << ", " << got[1] << ", " << got[2]
-                                                 << ") want (" << want[0] << ", " << want[1] << ", " << want[2] << ")";
+            return ::testing::AssertionFailure()
+                   << "got (" << got[0] << ", " << got[1] << ", " << got[2] << ") want (" << want[0] << ", "
+                   << want[1] << ", " << want[2] << ")";
         }
     }
     return ::testing::AssertionSuccess();

@@ -157,10 +157,10 @@ TEST(SceneRenderer, ViewportCameraDrawsItsRegionIntoTheRectAtItsPlaceInTheCanvas
     // A later sibling covers the panel's right edge.
     stage.box(stage.canvas, "Cover", {20, 100}, {-10, 50, 0}).add<Image>().color = Color::rgb8(0, 0, 255);
     rig.draw(stage.scene);
-    EXPECT_TRUE(near(rig.rgb(50, 50), {255, 0, 0}));  // the square, centred in the panel
-    EXPECT_TRUE(near(rig.rgb(30, 50), {0, 255, 0}));  // the panel's own image around it
-    EXPECT_TRUE(near(rig.rgb(95, 50), {0, 0, 255}));  // drawn over by the later sibling
-    EXPECT_TRUE(near(rig.rgb(150, 150), {0, 0, 0}));  // nothing of the far region leaks outside
+    EXPECT_TRUE(near(rig.rgb(50, 50), {255, 0, 0})); // the square, centred in the panel
+    EXPECT_TRUE(near(rig.rgb(30, 50), {0, 255, 0})); // the panel's own image around it
+    EXPECT_TRUE(near(rig.rgb(95, 50), {0, 0, 255})); // drawn over by the later sibling
+    EXPECT_TRUE(near(rig.rgb(150, 150), {0, 0, 0})); // nothing of the far region leaks outside
 }
 
 TEST(SceneRenderer, RoundedPanelLeavesItsCornersOpen) {
@@ -171,7 +171,7 @@ TEST(SceneRenderer, RoundedPanelLeavesItsCornersOpen) {
     panel.color = Color::rgb8(255, 255, 255);
     panel.cornerRadius = 30;
     rig.draw(stage.scene);
-    EXPECT_TRUE(near(rig.rgb(52, 52), {0, 0, 0}));        // the corner itself
+    EXPECT_TRUE(near(rig.rgb(52, 52), {0, 0, 0}));         // the corner itself
     EXPECT_TRUE(near(rig.rgb(100, 100), {255, 255, 255})); // the middle
     EXPECT_TRUE(near(rig.rgb(100, 52), {255, 255, 255}));  // the middle of an edge
 }

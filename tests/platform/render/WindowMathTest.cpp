@@ -12,11 +12,11 @@ TEST(Letterbox, FitsThePhoneScreenWithBarsOnTheLongSides) {
         float scale;
         Vec2 origin, size;
     } cases[] = {
-        {{540, 960}, {1080, 1920}, 0.5f, {0, 0}, {540, 960}},        // the default window: exact fit
-        {{1080, 1920}, {1080, 1920}, 1, {0, 0}, {1080, 1920}},       // HiDPI output of that window
-        {{1000, 960}, {1080, 1920}, 0.5f, {230, 0}, {540, 960}},     // too wide: bars left and right
-        {{540, 1200}, {1080, 1920}, 0.5f, {0, 120}, {540, 960}},     // too tall: bars above and below
-        {{585, 1266}, {1170, 2532}, 0.5f, {0, 0}, {585, 1266}},      // a taller phone
+        {{540, 960}, {1080, 1920}, 0.5f, {0, 0}, {540, 960}},    // the default window: exact fit
+        {{1080, 1920}, {1080, 1920}, 1, {0, 0}, {1080, 1920}},   // HiDPI output of that window
+        {{1000, 960}, {1080, 1920}, 0.5f, {230, 0}, {540, 960}}, // too wide: bars left and right
+        {{540, 1200}, {1080, 1920}, 0.5f, {0, 120}, {540, 960}}, // too tall: bars above and below
+        {{585, 1266}, {1170, 2532}, 0.5f, {0, 0}, {585, 1266}},  // a taller phone
     };
     for (const Case& c : cases) {
         Letterbox box = fitLetterbox(c.output, c.logical);
@@ -45,9 +45,9 @@ TEST(KeyTilt, EasesMostOfTheWayInAThirdOfASecondWhateverTheFrameRate) {
             t = easeTilt(t, target, total / static_cast<float>(frames));
         return t;
     };
-    EXPECT_NEAR(run(18, 0.3f).x, 0.95f, 0.01f);  // 60 frames a second
-    EXPECT_NEAR(run(9, 0.3f).x, 0.95f, 0.01f);   // 30 frames a second
-    EXPECT_LT(run(6, 0.1f).x, 0.7f);             // not there at once
+    EXPECT_NEAR(run(18, 0.3f).x, 0.95f, 0.01f); // 60 frames a second
+    EXPECT_NEAR(run(9, 0.3f).x, 0.95f, 0.01f);  // 30 frames a second
+    EXPECT_LT(run(6, 0.1f).x, 0.7f);            // not there at once
     EXPECT_NEAR(run(60, 1.f).x, 1.f, 0.001f);
     // Released, it goes back to rest the same way.
     Vec2 back = target;

@@ -13,7 +13,7 @@ namespace {
 
 // The event pump on SDL's dummy video driver: events are pushed as the system would send them.
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         std::string error;
@@ -22,7 +22,10 @@ protected:
         input.setScreen(window->logicalSize(), 420);
     }
     void push(SDL_Event e) { SDL_PushEvent(&e); }
-    bool pump() { return window->pumpEvents(input, 1.f / 60, [this] { return field && field->focused() ? field : nullptr; }); }
+    bool pump() {
+        return window->pumpEvents(input, 1.f / 60,
+                                  [this] { return field && field->focused() ? field : nullptr; });
+    }
 
     std::unique_ptr<Window> window;
     DeviceInput input;
