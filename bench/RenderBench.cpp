@@ -1,0 +1,257 @@
+// What drawing costs on top of bare SDL: a frame of forty cats and twenty labels through the scene
+// renderer against the same triangles and textures drawn with SDL calls alone, and the start-up to the
+// first drawn frame against the floor of making the target, loading the fonts and drawing one line.
+// All on SDL's software renderer offscreen (no display needed), at 1080 × 1920.
+
+#include "platform/art/PictureCatalogue.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CataloguePictures.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/OffscreenTarget.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/TextRenderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
+#include "scenes/GalleryScene.h"
+
+#include <benchmark/benchmark.h>
+#include <pango/pangocairo.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace purrnal {
+namespace {
+
+constexpr int screenW = 1080, screenH = 1920;
+constexpr int catCount = 40, labelCount = 20, rim = 16;
+
+const char* labelTexts[] = {"来看我吗", "今天怎样", "你好呀", "我是好喵", "滚来滚去", "有我在呢", "陪陪你",
+                            "你真可爱", "有你真好", "我好圆", "摸摸我吧", "等很久了", "还不摸我", "喵喵喵",
+                            "我会消失", "我可爱吗", "这样啊", "嗯呐",     "好呀",     "欢迎"};
+
+std::string catPicture(int i) {
+    return i < 29 ? "po-" + std::to_string(i) : "ne-" + std::to_string(i - 29);
+}
+
+Vec2 catPlace(int i) {
+    return {-4.2f + static_cast<float>(i % 8) * 1.2f, -8.f + static_cast<float>(i / 8) * 3.2f};
+}
+
+// Forty fan cats in the World and twenty labels on the canvas.
+void buildCats(Scene& scene) {
+    Node& world = scene.createRoot("World", Space::World);
+    auto& camera = world.addChild("Main Camera").add<Camera>();
+    camera.orthographicSize = 9.6f;
+    for (int i = 0; i < catCount; ++i) {
+        Node& cat = world.addChild("cat");
+        Vec2 at = catPlace(i);
+        cat.setLocalPosition({at.x, at.y, 0});
+        cat.setScale(0.3f);
+        auto& mesh = cat.add<MeshRenderer>();
+        mesh.picture = catPicture(i);
+        mesh.vertices.push_back({});
+        mesh.uvs.push_back({0.5f, 0.5f});
+        for (int k = 1; k <= rim; ++k) {
+            float a =
+                std::numbers::pi_v<float> / 2 + static_cast<float>(k) * 2 * std::numbers::pi_v<float> / rim;
+            mesh.vertices.push_back({2.24f * std::cos(a), 2.1f * std::sin(a), 0});
+            mesh.uvs.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+            mesh.triangles.insert(mesh.triangles.end(), {k, 0, k == rim ? 1 : k + 1});
+        }
+    }
+    Node& canvas = scene.createRoot("Canvas", Space::Canvas);
+    canvas.add<CanvasScaler>().unitsHigh = screenH;
+    for (int i = 0; i < labelCount; ++i) {
+        Node& label = canvas.addChild("Label");
+        label.setLocalPosition(
+            {-270.f + static_cast<float>(i % 2) * 540.f, 900.f - static_cast<float>(i / 2) * 180.f, 0});
+        label.add<UiRect>(Vec2{400, 80});
+        label.add<Text>(labelTexts[i]).setFontSize(44);
+    }
+}
+
+struct Rig {
+    std::unique_ptr<OffscreenTarget> target;
+    std::unique_ptr<RenderBackend> backend;
+    Rig() {
+        std::string error;
+        target = OffscreenTarget::create(screenW, screenH, error);
+        backend = std::make_unique<RenderBackend>(target->renderer());
+    }
+};
+
+void BM_FrameSceneRenderer(benchmark::State& state) {
+    PictureCatalogue catalogue;
+    CataloguePictures pictures(catalogue);
+    TextRenderer text;
+    Rig rig;
+    SceneRenderer renderer(*rig.backend, pictures, text);
+    Scene scene("Cats");
+    buildCats(scene);
+    renderer.render(scene, 0);
+    size_t layouts = text.layoutCount();
+    for (auto _ : state)
+        renderer.render(scene, 0);
+    state.counters["layouts_after_first_frame"] = static_cast<double>(text.layoutCount() - layouts);
+}
+BENCHMARK(BM_FrameSceneRenderer)->Unit(benchmark::kMillisecond);
+
+// The same triangles, already in pixels, and the same textures, made beforehand: the floor.
+void BM_FrameBareSdl(benchmark::State& state) {
+    PictureCatalogue catalogue;
+    TextRenderer text;
+    Rig rig;
+    SDL_Renderer* r = rig.target->renderer();
+    std::vector<SDL_Texture*> cats;
+    std::vector<std::vector<SDL_Vertex>> meshes;
+    std::vector<int> fan;
+    for (int k = 1; k <= rim; ++k)
+        fan.insert(fan.end(), {k, 0, k == rim ? 1 : k + 1});
+    float ppu = screenH / 19.2f;
+    for (int i = 0; i < catCount; ++i) {
+        const Picture& p = catalogue.get(catPicture(i));
+        SDL_Texture* t =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.width(), p.height());
+        SDL_UpdateTexture(t, nullptr, p.data(), p.stride());
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        cats.push_back(t);
+        Vec2 at = catPlace(i);
+        std::vector<SDL_Vertex> v;
+        auto put = [&](float x, float y, float u, float w) {
+            v.push_back({{screenW / 2.f + (at.x + 0.3f * x) * ppu, screenH / 2.f - (at.y + 0.3f * y) * ppu},
+                         {255, 255, 255, 255},
+                         {u, 1 - w}});
+        };
+        put(0, 0, 0.5f, 0.5f);
+        for (int k = 1; k <= rim; ++k) {
+            float a =
+                std::numbers::pi_v<float> / 2 + static_cast<float>(k) * 2 * std::numbers::pi_v<float> / rim;
+            put(2.24f * std::cos(a), 2.1f * std::sin(a), 0.5f + 0.5f * std::cos(a),
+                0.5f + 0.5f * std::sin(a));
+        }
+        meshes.push_back(std::move(v));
+    }
+    std::vector<std::pair<SDL_Texture*, SDL_FRect>> labels;
+    for (int i = 0; i < labelCount; ++i) {
+        TextRequest request;
+        request.spans = {{labelTexts[i], std::nullopt}};
+        request.fontPixels = 44;
+        request.box = {400, 80};
+        TextRaster raster = text.render(request);
+        cairo_surface_t* s = raster.surface.get();
+        int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_UpdateTexture(t, nullptr, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s));
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        float cx = screenW / 2.f - 270.f + static_cast<float>(i % 2) * 540.f;
+        float cy = screenH / 2.f - 900.f + static_cast<float>(i / 2) * 180.f;
+        labels.push_back({t,
+                          {cx - 200 + raster.offset.x, cy - 40 + raster.offset.y, static_cast<float>(w),
+                           static_cast<float>(h)}});
+    }
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(r, 47, 28, 32, 255);
+        SDL_RenderClear(r);
+        for (int i = 0; i < catCount; ++i)
+            SDL_RenderGeometry(r, cats[static_cast<size_t>(i)], meshes[static_cast<size_t>(i)].data(),
+                               rim + 1, fan.data(), static_cast<int>(fan.size()));
+        for (auto& [t, rect] : labels)
+            SDL_RenderCopyF(r, t, nullptr, &rect);
+        SDL_RenderFlush(r);
+    }
+    for (SDL_Texture* t : cats)
+        SDL_DestroyTexture(t);
+    for (auto& [t, rect] : labels)
+        SDL_DestroyTexture(t);
+}
+BENCHMARK(BM_FrameBareSdl)->Unit(benchmark::kMillisecond);
+
+// From nothing to a drawn frame of one label through the whole stack: target, backend, fonts, scene.
+void BM_StartupToFirstFrame(benchmark::State& state) {
+    PictureCatalogue catalogue;
+    CataloguePictures pictures(catalogue);
+    for (auto _ : state) {
+        Rig rig;
+        TextRenderer text;
+        SceneRenderer renderer(*rig.backend, pictures, text);
+        Scene scene("First");
+        auto& camera = scene.createRoot("World", Space::World).addChild("Main Camera").add<Camera>();
+        camera.orthographicSize = 9.6f;
+        Node& canvas = scene.createRoot("Canvas", Space::Canvas);
+        canvas.add<CanvasScaler>().unitsHigh = screenH;
+        Node& title = canvas.addChild("Title");
+        title.add<UiRect>(Vec2{800, 100});
+        title.add<Text>("每一种心情，都会变成一只猫").setFontSize(48);
+        renderer.render(scene, 0);
+        benchmark::DoNotOptimize(rig.target->pixel(540, 960));
+    }
+}
+BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The floor: the offscreen target, a font map, one line laid out, drawn, uploaded and shown.
+void BM_StartupFloor(benchmark::State& state) {
+    for (auto _ : state) {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, screenW, screenH, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+        PangoFontMap* map = pango_cairo_font_map_new();
+        PangoContext* context = pango_font_map_create_context(map);
+        PangoLayout* layout = pango_layout_new(context);
+        PangoFontDescription* font = pango_font_description_from_string("Noto Sans CJK SC");
+        pango_font_description_set_absolute_size(font, 48 * PANGO_SCALE);
+        pango_layout_set_font_description(layout, font);
+        pango_layout_set_text(layout, "每一种心情，都会变成一只猫", -1);
+        int w = 0, h = 0;
+        pango_layout_get_pixel_size(layout, &w, &h);
+        cairo_surface_t* text = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* cr = cairo_create(text);
+        pango_cairo_show_layout(cr, layout);
+        cairo_destroy(cr);
+        cairo_surface_flush(text);
+        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_UpdateTexture(t, nullptr, cairo_image_surface_get_data(text),
+                          cairo_image_surface_get_stride(text));
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, 47, 28, 32, 255);
+        SDL_RenderClear(r);
+        SDL_FRect dst{140, 900, static_cast<float>(w), static_cast<float>(h)};
+        SDL_RenderCopyF(r, t, nullptr, &dst);
+        SDL_RenderFlush(r);
+        benchmark::DoNotOptimize(static_cast<uint32_t*>(surface->pixels)[960 * screenW + 540]);
+        SDL_DestroyTexture(t);
+        cairo_surface_destroy(text);
+        pango_font_description_free(font);
+        g_object_unref(layout);
+        g_object_unref(context);
+        g_object_unref(map);
+        SDL_DestroyRenderer(r);
+        SDL_FreeSurface(surface);
+    }
+}
+BENCHMARK(BM_StartupFloor)->Unit(benchmark::kMillisecond);
+
+// For reference: the gallery's first frame, catalogue pictures drawn on first use included.
+void BM_StartupGalleryFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        PictureCatalogue catalogue;
+        CataloguePictures pictures(catalogue);
+        Rig rig;
+        TextRenderer text;
+        SceneRenderer renderer(*rig.backend, pictures, text);
+        Scene scene("Gallery");
+        scene.services().provide(&catalogue);
+        buildGalleryScene(scene);
+        renderer.render(scene, 0);
+        benchmark::DoNotOptimize(rig.target->pixel(540, 960));
+    }
+}
+BENCHMARK(BM_StartupGalleryFirstFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace purrnal

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/render/RenderBackend.h"
+#include "platform/render/TextCache.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace purrnal {
+
+class Camera;
+class Image;
+class Node;
+class PictureSource;
+class Scene;
+class Text;
+class TextRenderer;
+
+/// Draws a scene through a RenderBackend: first the full-screen cameras (lowest depth first), each with
+/// its background and the World in tree order (meshes, sprites and texts, meshes ordered by their
+/// sorting order); then every Canvas root in tree order (images, texts, input fields, sliders, scroll
+/// pickers, and the cameras whose viewport is a canvas node, where that node comes). Fade groups
+/// multiply the alpha of everything below them. Reads the scene, never changes it.
+class SceneRenderer {
+  public:
+    /// All three must outlive the renderer.
+    SceneRenderer(RenderBackend& backend, PictureSource& pictures, TextRenderer& text);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    /// Draws one frame of `scene` onto the backend's whole area. `time` (seconds of the frame clock)
+    /// blinks the caret of a focused input field.
+    void render(const Scene& scene, double time);
+    /// Drops everything kept for the last scene drawn; call before that scene is destroyed.
+    void forgetScene();
+
+    /// Texts kept as textures, one per label (and per shown picker cell).
+    size_t cachedTextCount() const { return m_texts.size(); }
+
+    struct Affine {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+        Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+        Affine operator*(const Affine& l) const {
+            return {a * l.a + c * l.b, b * l.a + d * l.b,        a * l.c + c * l.d,
+                    b * l.c + d * l.d, a * l.tx + c * l.ty + tx, b * l.tx + d * l.ty + ty};
+        }
+    };
+
+  private:
+    struct Picture {
+        TextureId texture = 0;
+        Vec2 worldSize;
+    };
+    struct WorldItem {
+        int order;
+        const Node* node;
+        Affine affine;
+        float alpha;
+    };
+
+    const Picture& picture(const std::string& name);
+    TextureId cornerTexture(int radiusPixels);
+    void drawCamera(const Camera& camera, SDL_Rect area, bool clip);
+    void collectWorld(const Node& node, const Affine& parent, float parentAlpha);
+    void drawWorldItem(const WorldItem& item);
+    void drawCanvas(const Node& node, const Affine& parent, float parentAlpha);
+    void drawImage(const Node& node, const Image& image, const Affine& affine, float alpha, Vec2 size,
+                   float fill);
+    void drawRounded(const Affine& affine, Vec2 size, float radius, Color color);
+    void drawText(const Node& node, const Text& text, const Affine& affine, float alpha, Vec2 box,
+                  unsigned rectRevision);
+    void drawPicker(const Node& node, const Affine& affine, float alpha);
+
+    RenderBackend& m_backend;
+    PictureSource& m_pictures;
+    TextRenderer& m_textRenderer;
+    TextCache m_texts;
+    const Scene* m_scene = nullptr;
+    double m_time = 0;
+    std::map<std::string, Picture, std::less<>> m_pictureTextures;
+    std::map<int, TextureId> m_corners;
+    std::multimap<const Node*, const Camera*> m_viewportCameras;
+    std::vector<WorldItem> m_worldItems;
+    std::vector<DrawVertex> m_vertices;
+    std::vector<int> m_indices;
+};
+
+} // namespace purrnal

@@ -1,0 +1,245 @@
+#include "scenes/GalleryScene.h"
+
+#include "platform/art/PictureCatalogue.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/FadeGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/ScrollPicker.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace purrnal {
+
+namespace {
+
+const Color ink = Color::rgb8(72, 44, 36);
+const Color paper = Color::rgb8(255, 246, 232);
+const Color warm = Color::rgb8(215, 172, 117);
+
+Node& box(Node& parent, const std::string& name, Vec2 size, Vec2 at) {
+    Node& n = parent.addChild(name);
+    n.add<UiRect>(size);
+    n.setLocalPosition({at.x, at.y, 0});
+    return n;
+}
+
+Text& label(Node& parent, const std::string& name, const std::string& text, Vec2 size, Vec2 at,
+            float fontSize, Align horizontal = Align::Center) {
+    Text& t = box(parent, name, size, at).add<Text>(text);
+    t.setFontSize(fontSize);
+    t.setColor(ink);
+    t.setAlignment(horizontal, Align::Center);
+    return t;
+}
+
+Image& panel(Node& parent, const std::string& name, Vec2 size, Vec2 at, Color colour, float radius = 36) {
+    Image& image = box(parent, name, size, at).add<Image>();
+    image.color = colour;
+    image.cornerRadius = radius;
+    return image;
+}
+
+// A cat as a textured fan: 16 rim points on the ellipse of its picture, clockwise triangles.
+void fanCat(Node& parent, const std::string& name, const std::string& picture, Vec2 at, float scale,
+            int order) {
+    Node& cat = parent.addChild(name);
+    cat.setLocalPosition({at.x, at.y, 0});
+    cat.setScale(scale);
+    auto& mesh = cat.add<MeshRenderer>();
+    mesh.picture = picture;
+    mesh.sortingOrder = order;
+    constexpr int rim = 16;
+    mesh.vertices.push_back({0, 0, 0});
+    mesh.uvs.push_back({0.5f, 0.5f});
+    for (int i = 1; i <= rim; ++i) {
+        float a = std::numbers::pi_v<float> / 2 + static_cast<float>(i) * 2 * std::numbers::pi_v<float> / rim;
+        mesh.vertices.push_back({2.24f * std::cos(a), 2.1f * std::sin(a), 0});
+        mesh.uvs.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+        mesh.triangles.insert(mesh.triangles.end(), {i, 0, i == rim ? 1 : i + 1});
+    }
+}
+
+// Fades its group between two alphas and bobs its node up and down, for as long as it lives.
+class GalleryPulse : public Cloneable<GalleryPulse, Behaviour> {
+  public:
+    void update() override {
+        Tweens* tweens = scene().services().find<Tweens>();
+        if (!tweens || tweens->running(m_fade))
+            return;
+        m_up = !m_up;
+        if (FadeGroup* fade = node().get<FadeGroup>())
+            m_fade = tweens->fadeAlpha(*fade, m_up ? 1.f : 0.25f, 1.2, Ease::InOutQuad);
+        Vec3 p = node().localPosition();
+        tweens->moveLocal(node(), {p.x, m_up ? p.y + 24 : p.y - 24, 0}, 1.2, Ease::InOutQuad);
+    }
+
+  private:
+    TweenHandle m_fade;
+    bool m_up = false;
+};
+
+void buildWorld(Scene& scene) {
+    Node& world = scene.createRoot("World", Space::World);
+    Node& eye = world.addChild("Main Camera");
+    auto& camera = eye.add<Camera>();
+    camera.orthographicSize = 9.6f;
+    camera.background = Color::rgb8(252, 207, 142);
+
+    // Two walls and the cats between them, at the foot of the screen.
+    for (float x : {-4.25f, 4.25f}) {
+        Node& wall = world.addChild(x < 0 ? "wallleft" : "wallright");
+        wall.setLocalPosition({x, -7.2f, 0});
+        wall.add<UiRect>(Vec2{0.3f, 4.6f});
+        Image& image = wall.add<Image>();
+        image.color = Color::rgb8(142, 104, 67);
+        image.cornerRadius = 0.15f;
+    }
+    Node& floor = world.addChild("Floor");
+    floor.setLocalPosition({0, -9.45f, 0});
+    floor.add<UiRect>(Vec2{8.8f, 0.3f});
+    floor.add<Image>().color = Color::rgb8(142, 104, 67);
+    Node& cats = world.addChild("catCanvas");
+    const char* pictures[] = {"po-0", "ne-3", "po-7", "festival-8", "negood-3", "po-12"};
+    float xs[] = {-3.2f, -1.5f, 0.3f, 2.0f, 3.4f, -0.6f};
+    float ys[] = {-8.4f, -8.5f, -8.3f, -8.45f, -8.5f, -7.3f};
+    for (int i = 0; i < 6; ++i)
+        fanCat(cats, "cat" + std::to_string(i), pictures[i], {xs[i], ys[i]}, i == 5 ? 0.3f : 0.36f,
+               i == 5 ? 1 : 0);
+
+    // The cat of the preview panel lives far from the screen, with a camera of its own.
+    Node& preview = world.addChild("Showcat");
+    preview.setLocalPosition({102.3f, -45.6f, 0});
+    preview.setScale(0.5f);
+    preview.add<Image>().picture = "ne-12";
+    Node& hand = world.addChild("Hand");
+    hand.setLocalPosition({103.4f, -44.6f, 0});
+    hand.setScale(0.6f);
+    hand.add<Image>().picture = "ui-hand";
+}
+
+void buildCanvas(Scene& scene) {
+    Node& canvas = scene.createRoot("Canvas", Space::Canvas);
+    canvas.add<CanvasScaler>().unitsHigh = 1920;
+
+    Text& title = label(canvas, "Title", "喵记 · 画廊", {800, 110}, {0, 860}, 64);
+    title.setBold(true);
+    label(canvas, "Subtitle", "每一种心情，都会变成一只猫。♪♩♫♬ 😺", {840, 60}, {0, 785}, 32);
+
+    Node& card = panel(canvas, "StoryCard", {840, 300}, {0, 590}, paper).node();
+    Text& story = label(card, "Text",
+                        "今天下午去公园晒太阳，看见一只橘猫在长椅上打盹。风很轻，阳光很暖，"
+                        "我坐在它旁边发了一会儿呆——好久没有这么放松了！明天也要记得出门走走。",
+                        {780, 260}, {0, 0}, 36, Align::Start);
+    story.setAlignment(Align::Start, Align::Start);
+
+    Text& rich = label(canvas, "RichLine",
+                       "今天的心情：<color=#D9534F>开心</color>，也有一点<color=#4A7BD0>想家</color>。",
+                       {840, 64}, {0, 405}, 38);
+    rich.setRichText(true);
+
+    // A row of catalogue pictures, kept in their own proportions.
+    const char* row[] = {"po-3", "ne-7", "festival-2", "activity-4"};
+    for (int i = 0; i < 4; ++i) {
+        Node& tile = box(canvas, "Picture" + std::to_string(i), {190, 180},
+                         {-306.f + 204.f * static_cast<float>(i), 250});
+        panel(tile, "background", {190, 180}, {0, 0}, paper, 28);
+        Image& image = box(tile, "CatIcon", {170, 160}, {0, 0}).add<Image>();
+        image.picture = row[i];
+        image.preserveAspect = true;
+    }
+
+    // A button that counts its taps.
+    Node& buttonNode =
+        panel(canvas, "ButtonDownPlay", {360, 110}, {-220, 80}, Color::rgb8(142, 104, 67), 55).node();
+    auto& button = buttonNode.add<Button>();
+    button.action = "ButtonDownPlay";
+    Text& buttonLabel = label(buttonNode, "Text", "摸一摸", {340, 100}, {0, 0}, 40);
+    buttonLabel.setColor(paper);
+    NodeRef labelRef = buttonLabel.node().ref();
+    Services* services = &scene.services();
+    button.onClick = [labelRef, services, taps = 0]() mutable {
+        if (Audio* audio = services->find<Audio>())
+            audio->play("click");
+        if (Node* n = labelRef.get())
+            n->get<Text>()->setText("摸了 " + std::to_string(++taps) + " 次");
+    };
+
+    // A slider with its fill and handle, and its value beside it.
+    Node& sliderNode = box(canvas, "AnweiButton0", {380, 40}, {210, 95});
+    panel(sliderNode, "Track", {380, 24}, {0, 0}, Color::rgb8(232, 214, 190), 12);
+    auto& slider = sliderNode.add<Slider>();
+    slider.setRange(1, 5, true);
+    slider.setValue(3, Notify::No);
+    panel(sliderNode, "Fill", {380, 24}, {0, 0}, warm, 12);
+    panel(sliderNode, "Handle", {48, 48}, {0, 0}, Color::rgb8(142, 104, 67), 24);
+    Text& value = label(canvas, "SliderValue", "情绪强度 3", {380, 50}, {210, 40}, 30);
+    NodeRef valueRef = value.node().ref();
+    slider.onValueChanged = [valueRef](float v) {
+        if (Node* n = valueRef.get())
+            n->get<Text>()->setText("情绪强度 " + std::to_string(static_cast<int>(v)));
+    };
+
+    // An input field with its placeholder.
+    Node& fieldNode =
+        panel(canvas, "anweiInput", {840, 100}, {0, -60}, Color::rgb8(255, 255, 255), 24).node();
+    auto& field = fieldNode.add<InputField>();
+    field.characterLimit = 40;
+    Text& placeholder =
+        label(fieldNode, "Placeholder", "写下想对它说的话……", {780, 90}, {0, 0}, 34, Align::Start);
+    placeholder.setColor(Color::rgb8(170, 140, 120));
+    label(fieldNode, "Text", "", {780, 90}, {0, 0}, 34, Align::Start);
+
+    // The preview panel: a live view of the cat far away in the world.
+    Node& catPanel = panel(canvas, "CatBackground", {400, 330}, {-220, -300}, paper).node();
+    Node& view = box(catPanel, "Preview", {360, 250}, {0, 20});
+    label(catPanel, "Name", "已缓解消极喵", {380, 50}, {0, -135}, 30);
+
+    // A fading, bobbing note (tweened when the scene has tweens) and a minute picker.
+    Node& note = panel(canvas, "SayTip", {380, 150}, {210, -250}, Color::rgb8(255, 255, 255), 40).node();
+    note.add<FadeGroup>();
+    note.add<GalleryPulse>();
+    label(note, "Text", "谢谢主人的摸摸！\n有我在呢 ❤️", {360, 130}, {0, 0}, 30);
+
+    Node& pickerNode = panel(canvas, "MinutePicker", {380, 180}, {210, -440}, paper, 30).node();
+    auto& picker = pickerNode.add<ScrollPicker>();
+    picker.cellHeight = 60;
+    std::vector<std::string> minutes;
+    for (int m = 1; m <= 45; ++m)
+        minutes.push_back(std::to_string(m) + " 分钟");
+    picker.setCells(std::move(minutes));
+    picker.select(9, Notify::No);
+    picker.settle(10);
+    Text& cellStyle = label(pickerNode, "Text", "", {380, 60}, {0, 0}, 36);
+    cellStyle.setColor(ink);
+
+    // The preview camera is made after its viewport so it can point at it.
+    Node& world = *scene.find("World");
+    Node& previewEye = world.addChild("PreviewCamera");
+    previewEye.setLocalPosition({102.8f, -45.1f, 0});
+    auto& previewCamera = previewEye.add<Camera>();
+    previewCamera.orthographicSize = 1.6f;
+    previewCamera.background = Color::rgb8(185, 144, 96);
+    previewCamera.viewport = &view;
+}
+
+} // namespace
+
+void buildGalleryScene(Scene& scene) {
+    buildWorld(scene);
+    buildCanvas(scene);
+}
+
+} // namespace purrnal
