@@ -41,6 +41,9 @@ public:
     std::unique_ptr<Picture> render(std::string_view name, double scale = 1);
     /// Every name, in the catalogue's order: the numbered sets in index order, then the interface pictures.
     std::vector<std::string> names() const;
+    /// Loads the picture font now (some 10 ms on the first call, nothing after), so that the first picture
+    /// with text, the first festival cat, fits in its frame; call it while the app starts, if at all.
+    void warmUpText();
     /// How many pictures have been drawn so far (by `get` and `render`).
     size_t drawCount() const { return m_drawCount; }
 

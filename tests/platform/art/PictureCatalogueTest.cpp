@@ -62,6 +62,8 @@ TEST(PictureCatalogue, CatSetsHaveTheirCountsAndSizes) {
     EXPECT_GE(pictures::heartFrames().size(), 6u);
     EXPECT_GE(pictures::festivalFrames().size(), 6u);
     EXPECT_EQ(catalogue.drawCount(), 0u) << "knowing sizes must not draw";
+    catalogue.warmUpText();
+    EXPECT_EQ(catalogue.drawCount(), 0u) << "loading the font draws no picture";
 }
 
 // The body template is chosen by width == 4.48f, else height == 5.1f, and the album scale by width == 4.48f,
