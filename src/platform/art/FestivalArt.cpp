@@ -219,7 +219,7 @@ Design designOf(int k) {
     case 162: return {{{M::Bouquet, S::Held, 0.8}, {M::Chrysanthemum, S::SkyRight, 0.5}}, Hat::FlowerCrown,
                       Kind::Lunar};
     case 163: return {{{M::Zongzi, S::SkyLeft, 0.8}, {M::DragonBoat, S::Under, 0.95}}, Hat::Headband, Kind::Lunar};
-    case 164: return {{{M::MagpieBridge, S::SkyRight, 1}, {M::Heart, S::Held, 0.6}}, Hat::None, Kind::Lunar};
+    case 164: return {{{M::MagpieBridge, S::Top, 1.05}, {M::Heart, S::Held, 0.6}}, Hat::None, Kind::Lunar};
     case 165: return {{{M::LotusLantern, S::Held, 0.75}, {M::FullMoon, S::SkyRight, 0.5}}, Hat::None, Kind::Lunar};
     case 166: return {{{M::GoldIngot, S::Held, 0.75}, {M::GoldIngot, S::SkyRight, 0.5}}, Hat::None, Kind::Lunar};
     case 167: return {{{M::Mooncake, S::Held, 0.8}, {M::FullMoon, S::SkyRight, 0.95}}, Hat::None, Kind::Lunar};
@@ -323,7 +323,7 @@ void placeOf(Slot slot, double& x, double& y) {
     switch (slot) {
     case Slot::SkyLeft: x = -104, y = -172; break;
     case Slot::SkyRight: x = 104, y = -172; break;
-    case Slot::Top: x = 0, y = -196; break;
+    case Slot::Top: x = 0, y = -180; break;
     case Slot::Held: x = 0, y = 34; break;
     case Slot::SideLeft: x = -128, y = 40; break;
     case Slot::SideRight: x = 128, y = 40; break;
@@ -384,8 +384,11 @@ void paintFestivalCat(ArtContext& art, int picture) {
     CatFrame frame = catFrame(look);
     drawCat(cr, look, [&] {
         for (const Spot& spot : design.spots) {
-            if (spot.slot == Slot::Held)
-                drawMotif(art, spot.motif, 0, 50, spot.scale * HeldScale);
+            if (spot.slot != Slot::Held)
+                continue;
+            // A bouquet is held by its stems, so its flowers stand above the paws.
+            bool stems = spot.motif == Motif::Bouquet;
+            drawMotif(art, spot.motif, 0, stems ? 28 : 50, spot.scale * HeldScale * (stems ? 0.85 : 1));
         }
         if (design.hat != Hat::None)
             drawHat(art, design.hat, -frame.bodyHalfHeight);

@@ -275,7 +275,7 @@ void drawMotif(ArtContext& art, Motif motif, double x, double y, double s) {
                 fill(cr, Ink);
             });
         }
-        for (auto [sx, sy, r] : {std::tuple{-60.0, -40.0, 8.0}, {50.0, -50.0, 10.0}, {0.0, -56.0, 6.0}})
+        for (auto [sx, sy, r] : {std::tuple{-60.0, -30.0, 8.0}, {54.0, -36.0, 10.0}, {0.0, -42.0, 6.0}})
             sparkle(cr, sx, sy, r, {255, 236, 160});
         heart(cr, 0, 2, 13);
         break;
