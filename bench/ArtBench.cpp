@@ -43,11 +43,15 @@ void BM_DrawPicture(benchmark::State& state, std::string name) {
 }
 // The slowest ones: festival cats with a flower crown or a birthday cake and their ribbon text, a cat with
 // outlined "zzz" text.
-BENCHMARK_CAPTURE(BM_DrawPicture, festival_324_flower_crown, std::string("festival-324"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DrawPicture, festival_266_birthday, std::string("festival-266"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DrawPicture, festival_334_mid_autumn, std::string("festival-334"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawPicture, festival_324_flower_crown, std::string("festival-324"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawPicture, festival_266_birthday, std::string("festival-266"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawPicture, festival_334_mid_autumn, std::string("festival-334"))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawPicture, ne_34_fatigue_text, std::string("ne-34"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DrawPicture, activity_22_bath, std::string("activity-22"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawPicture, activity_22_bath, std::string("activity-22"))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawPicture, heart_frame_0, std::string("heart-frame-0"))->Unit(benchmark::kMillisecond);
 
 // The very first festival cat of a run: a fresh catalogue, so the font map is made and Noto Sans CJK is
@@ -73,7 +77,8 @@ void BM_DrawWholeCatalogue(benchmark::State& state) {
             bytes += static_cast<double>(picture.stride()) * picture.height();
         }
     }
-    state.counters["bytes"] = benchmark::Counter(bytes, benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
+    state.counters["bytes"] =
+        benchmark::Counter(bytes, benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
     state.counters["pictures"] = static_cast<double>(PictureCatalogue().names().size());
 }
 BENCHMARK(BM_DrawWholeCatalogue)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -75,7 +75,8 @@ TEST(PictureCatalogue, WorldSizesPickEachCatKindsBodyAndAlbumScale) {
     PictureInfo activity = *catalogue.info("activity-22");
     EXPECT_TRUE(emotion.worldSize.x == 4.48f);
     EXPECT_TRUE(festival.worldSize.x != 4.48f && festival.worldSize.y == 5.1f);
-    EXPECT_TRUE(activity.worldSize.x != 4.48f && activity.worldSize.y != 5.1f && activity.worldSize.y == 4.4f);
+    EXPECT_TRUE(activity.worldSize.x != 4.48f && activity.worldSize.y != 5.1f &&
+                activity.worldSize.y == 4.4f);
     EXPECT_TRUE(festival.worldSize.y != 4.4f);
     for (const std::string& name : catalogue.names()) {
         if (name.starts_with("po-") || name.starts_with("ne-") || name.starts_with("negood-") ||
@@ -107,15 +108,31 @@ bool eatDigits(std::string_view& s) {
 // Every key shape the diary writes to the store: fixed keys, a prefix with a record index, the activity
 // keys and the day keys ("2024-3-5number").
 bool isStoreKey(std::string_view key) {
-    static constexpr std::string_view Fixed[] = {
-        "NowCatNumber", "AllCatNumber", "SaveDays", "SaveTime", "SaveHappyCat", "DlelteCatNumber",
-        "DlelteHappyCatNumber", "Festival", "SaveDate", "Teach", "CatTanTan", "PlayerName", "BackgroundChange",
-        "Background", "volume", "HappyCatNumber", "HappyPrepareCatNumber", "HappyUsedWord", "SadUsedWord"};
+    static constexpr std::string_view Fixed[] = {"NowCatNumber",
+                                                 "AllCatNumber",
+                                                 "SaveDays",
+                                                 "SaveTime",
+                                                 "SaveHappyCat",
+                                                 "DlelteCatNumber",
+                                                 "DlelteHappyCatNumber",
+                                                 "Festival",
+                                                 "SaveDate",
+                                                 "Teach",
+                                                 "CatTanTan",
+                                                 "PlayerName",
+                                                 "BackgroundChange",
+                                                 "Background",
+                                                 "volume",
+                                                 "HappyCatNumber",
+                                                 "HappyPrepareCatNumber",
+                                                 "HappyUsedWord",
+                                                 "SadUsedWord"};
     static constexpr std::string_view Indexed[] = {
-        "AllCatName", "AllCatNickName", "AllCatNickLevel", "AllCatType", "AllCatSprite", "AllCatThink",
-        "AllCatTime", "AllCatAnwei", "CatAnwei", "AllCatChangeLevel", "AllCatChangeTime", "AllCatDelete",
-        "CatName", "CatNickName", "CatLevel", "CatType", "CatSprite", "CatThink", "CatTime", "CatIndex",
-        "HappyCatSprite", "HappyCatisNew", "HappyCatStar", "HappyCatStarTime", "HappyCatIsCustom"};
+        "AllCatName",       "AllCatNickName", "AllCatNickLevel", "AllCatType",       "AllCatSprite",
+        "AllCatThink",      "AllCatTime",     "AllCatAnwei",     "CatAnwei",         "AllCatChangeLevel",
+        "AllCatChangeTime", "AllCatDelete",   "CatName",         "CatNickName",      "CatLevel",
+        "CatType",          "CatSprite",      "CatThink",        "CatTime",          "CatIndex",
+        "HappyCatSprite",   "HappyCatisNew",  "HappyCatStar",    "HappyCatStarTime", "HappyCatIsCustom"};
     for (std::string_view fixed : Fixed) {
         if (key == fixed)
             return true;
@@ -130,8 +147,9 @@ bool isStoreKey(std::string_view key) {
             return true;
     }
     std::string_view day = key;
-    if (eatDigits(day) && day.starts_with('-') && (day.remove_prefix(1), eatDigits(day)) && day.starts_with('-') &&
-        (day.remove_prefix(1), eatDigits(day)) && (day == "number" || day == "namess"))
+    if (eatDigits(day) && day.starts_with('-') && (day.remove_prefix(1), eatDigits(day)) &&
+        day.starts_with('-') && (day.remove_prefix(1), eatDigits(day)) &&
+        (day == "number" || day == "namess"))
         return true;
     return false;
 }
@@ -160,8 +178,8 @@ TEST(PictureCatalogue, NamesAreUniqueReadableAndNeverStoreKeys) {
         EXPECT_TRUE(catalogue.contains(name)) << name;
     }
     // The key shapes themselves must bite.
-    for (const char* key : {"2024-3-5number", "2024-12-31namess", "HappyCat12Introduce", "HappyCat3", "CatAnwei7",
-                            "AllCatSprite0", "volume", "Festival"})
+    for (const char* key : {"2024-3-5number", "2024-12-31namess", "HappyCat12Introduce", "HappyCat3",
+                            "CatAnwei7", "AllCatSprite0", "volume", "Festival"})
         EXPECT_TRUE(isStoreKey(key)) << key;
     for (const char* key : {"po-13", "2024-3-5", "HappyCat", "CatAnwei", "festival-3"})
         EXPECT_FALSE(isStoreKey(key)) << key;
@@ -214,7 +232,8 @@ TEST(PictureCatalogue, CatsFillTheirMiddleAndLeaveCornersClear) {
     PictureCatalogue catalogue;
     for (const char* name : {"po-13", "ne-18", "negood-18", "festival-334", "festival-335", "activity-0"}) {
         const Picture& cat = catalogue.get(name);
-        EXPECT_EQ(cat.pixel(cat.width() / 2, cat.height() * 3 / 5) >> 24, 0xffu) << name << ": the body is opaque";
+        EXPECT_EQ(cat.pixel(cat.width() / 2, cat.height() * 3 / 5) >> 24, 0xffu)
+            << name << ": the body is opaque";
         EXPECT_EQ(cat.pixel(1, cat.height() - 2) >> 24, 0u) << name << ": the picture is a cut-out";
     }
 }
