@@ -96,10 +96,12 @@ struct CatFrame {
     double bodyHalfWidth, bodyHalfHeight;
 };
 
+/// Where the parts of a cat drawn with `look` lie, without drawing it.
 CatFrame catFrame(const CatLook& look);
 
-/// Draws the cat centred on (0, 0) in the current user space. `held` is drawn after the body and face but
-/// before the paws, so the paws can hold it.
+/// Draws the cat centred on (0, 0) in the current user space; `cr` keeps its state. `held` is drawn after the
+/// body and face but before the paws, so the paws can hold it, in the cat's own units (before its tilt and
+/// scale), so worn and held things follow its pose.
 void drawCat(cairo_t* cr, const CatLook& look, const std::function<void()>& held = {});
 
 } // namespace purrnal::art
