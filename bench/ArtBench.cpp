@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,12 @@ namespace {
 
 constexpr double FrameSeconds = 1.0 / 60;
 
-void reportBudget(benchmark::State& state) {
-    state.counters["budget"] = benchmark::Counter(static_cast<double>(state.iterations()) * FrameSeconds,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+using Clock = std::chrono::steady_clock;
+
+// Wall time of one iteration as a share of a 60 Hz frame.
+void reportBudget(benchmark::State& state, Clock::time_point start) {
+    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    state.counters["budget"] = seconds / static_cast<double>(state.iterations()) / FrameSeconds;
 }
 
 void BM_MakeCatalogue(benchmark::State& state) {
@@ -32,26 +36,33 @@ BENCHMARK(BM_MakeCatalogue)->Unit(benchmark::kMicrosecond);
 void BM_DrawPicture(benchmark::State& state, std::string name) {
     PictureCatalogue catalogue;
     catalogue.render(name);
+    Clock::time_point start = Clock::now();
     for (auto _ : state)
         benchmark::DoNotOptimize(catalogue.render(name));
-    reportBudget(state);
+    reportBudget(state, start);
 }
-// The slowest ones: festival cats with a flower crown, a bouquet and their ribbon text.
-BENCHMARK_CAPTURE(BM_DrawPicture, festival_324_flower_crown, std::string("festival-324"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DrawPicture, festival_266_birthday, std::string("festival-266"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DrawPicture, festival_334_mid_autumn, std::string("festival-334"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DrawPicture, ne_2_anger, std::string("ne-2"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DrawPicture, activity_22_bath, std::string("activity-22"))->Unit(benchmark::kMillisecond);
+// The slowest ones: festival cats with a flower crown or a birthday cake and their ribbon text, a cat with
+// outlined "zzz" text.
+BENCHMARK_CAPTURE(BM_DrawPicture, festival_324_flower_crown, std::string("festival-324"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawPicture, festival_266_birthday, std::string("festival-266"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawPicture, festival_334_mid_autumn, std::string("festival-334"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawPicture, ne_34_fatigue_text, std::string("ne-34"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawPicture, activity_22_bath, std::string("activity-22"))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawPicture, heart_frame_0, std::string("heart-frame-0"))->Unit(benchmark::kMillisecond);
 
 // The very first festival cat of a run: a fresh catalogue, so the font map is made and Noto Sans CJK is
 // loaded inside this one drawing.
 void BM_FirstFestivalCat(benchmark::State& state) {
+    Clock::time_point start = Clock::now();
     for (auto _ : state) {
         PictureCatalogue catalogue;
         benchmark::DoNotOptimize(&catalogue.get("festival-334"));
     }
-    reportBudget(state);
+    reportBudget(state, start);
 }
 BENCHMARK(BM_FirstFestivalCat)->Unit(benchmark::kMillisecond);
 
@@ -66,7 +77,8 @@ void BM_DrawWholeCatalogue(benchmark::State& state) {
             bytes += static_cast<double>(picture.stride()) * picture.height();
         }
     }
-    state.counters["bytes"] = benchmark::Counter(bytes, benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
+    state.counters["bytes"] =
+        benchmark::Counter(bytes, benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
     state.counters["pictures"] = static_cast<double>(PictureCatalogue().names().size());
 }
 BENCHMARK(BM_DrawWholeCatalogue)->Unit(benchmark::kMillisecond)->Iterations(3);

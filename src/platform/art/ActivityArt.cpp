@@ -49,7 +49,9 @@ void phone(ArtContext& art, double x, double y, double s, const std::function<vo
 }
 
 // Where a cat's eyes are, for things worn over them.
-double eyeYOf(const CatLook& look) { return -86 * look.height * 0.28 + look.faceY - 4; }
+double eyeYOf(const CatLook& look) {
+    return -86 * look.height * 0.28 + look.faceY - 4;
+}
 
 void sunglasses(cairo_t* cr, double eyeY) {
     for (double side : {-1.0, 1.0}) {
@@ -66,8 +68,8 @@ void sunglasses(cairo_t* cr, double eyeY) {
 void germ(cairo_t* cr, double x, double y, double r, Rgb c) {
     for (int i = 0; i < 8; ++i) {
         double a = i * M_PI / 4;
-        line(cr, x + std::cos(a) * r, y + std::sin(a) * r, x + std::cos(a) * (r + 8), y + std::sin(a) * (r + 8),
-             Ink, 3);
+        line(cr, x + std::cos(a) * r, y + std::sin(a) * r, x + std::cos(a) * (r + 8),
+             y + std::sin(a) * (r + 8), Ink, 3);
         circlePath(cr, x + std::cos(a) * (r + 9), y + std::sin(a) * (r + 9), 3);
         fill(cr, c);
     }
@@ -357,7 +359,8 @@ void sunset(cairo_t* cr) {
     }
     for (int i = 0; i < 7; ++i) {
         double a = M_PI * (1.1 + i * 0.13);
-        line(cr, std::cos(a) * 140, 30 + std::sin(a) * 140, std::cos(a) * 170, 30 + std::sin(a) * 170, Orange, 6);
+        line(cr, std::cos(a) * 140, 30 + std::sin(a) * 140, std::cos(a) * 170, 30 + std::sin(a) * 170, Orange,
+             6);
     }
 }
 
@@ -408,7 +411,9 @@ Marks marksOf(int index) {
     return marks[index % 4];
 }
 
-void eyes(CatLook& look, Eye both) { look.leftEye = look.rightEye = both; }
+void eyes(CatLook& look, Eye both) {
+    look.leftEye = look.rightEye = both;
+}
 
 // Fills `a`; its drawing steps refer to `a.look`, so `a` must outlive them.
 void sceneOf(ArtContext& art, int index, ActivityScene& a) {
@@ -720,7 +725,8 @@ void sceneOf(ArtContext& art, int index, ActivityScene& a) {
         a.front = [=] {
             for (double side : {-1.0, 1.0})
                 for (int i = 0; i < 3; ++i)
-                    line(cr, side * (128 + i * 8), -80 + i * 18, side * (150 + i * 8), -90 + i * 18, Ink, 4, 0.6);
+                    line(cr, side * (128 + i * 8), -80 + i * 18, side * (150 + i * 8), -90 + i * 18, Ink, 4,
+                         0.6);
             prop(Prop::Sparkles, 0, -200, 0.6);
         };
         break;

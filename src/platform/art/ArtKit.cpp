@@ -96,7 +96,8 @@ void cloudPath(cairo_t* cr, double cx, double cy, double w, double h) {
     cairo_move_to(cr, x0 + h * 0.3, b);
     cairo_curve_to(cr, x0 - h * 0.15, b, x0 - h * 0.1, cy - h * 0.15, x0 + w * 0.18, cy - h * 0.1);
     cairo_curve_to(cr, x0 + w * 0.2, cy - h * 0.7, x0 + w * 0.5, cy - h * 0.75, x0 + w * 0.55, cy - h * 0.3);
-    cairo_curve_to(cr, x0 + w * 0.65, cy - h * 0.65, x0 + w * 0.95, cy - h * 0.5, x0 + w * 0.85, cy - h * 0.05);
+    cairo_curve_to(cr, x0 + w * 0.65, cy - h * 0.65, x0 + w * 0.95, cy - h * 0.5, x0 + w * 0.85,
+                   cy - h * 0.05);
     cairo_curve_to(cr, x0 + w * 1.08, cy, x0 + w * 1.05, b, x0 + w - h * 0.3, b);
     cairo_close_path(cr);
 }
@@ -119,8 +120,8 @@ void at(cairo_t* cr, double x, double y, double s, double degrees, const std::fu
     cairo_restore(cr);
 }
 
-void label(ArtContext& art, std::string_view text, double cx, double cy, double size, Rgb colour, double maxWidth,
-           double outline, Rgb outlineColour) {
+void label(ArtContext& art, std::string_view text, double cx, double cy, double size, Rgb colour,
+           double maxWidth, double outline, Rgb outlineColour) {
     TextStyle style;
     style.size = size;
     style.red = colour.r / 255;

@@ -50,6 +50,7 @@ inline constexpr Rgb HeartRed{236, 84, 104};
 /// The user-space line width of the outlines at the current scale; pictures set it once.
 inline constexpr double Outline = 5;
 
+/// Makes `c` the source colour of `cr`.
 void setColour(cairo_t* cr, Rgb c, double alpha = 1);
 /// Fills the current path with `fill` and outlines it with Ink at `width`; the path is consumed.
 void fillOutline(cairo_t* cr, Rgb fill, double width = Outline);
@@ -58,8 +59,11 @@ void fill(cairo_t* cr, Rgb c, double alpha = 1);
 /// Strokes the current path with round caps and joins; the path is consumed.
 void stroke(cairo_t* cr, Rgb c, double width, double alpha = 1);
 
+/// Adds an ellipse to the current path (nothing when a radius is not positive).
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+/// Adds a circle to the current path.
 void circlePath(cairo_t* cr, double cx, double cy, double r);
+/// Adds a rectangle with corners of radius r (at most half a side) to the current path.
 void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r);
 /// A heart whose centre is (cx, cy) and whose width is 2 × r.
 void heartPath(cairo_t* cr, double cx, double cy, double r);

@@ -17,8 +17,8 @@ constexpr int ThumbHeight = 160;
 constexpr int LabelHeight = 26;
 constexpr int Gap = 10;
 constexpr int TitleHeight = 56;
-constexpr Rgb Backgrounds[] = {{47, 28, 32}, {104, 68, 41}, {142, 104, 67}, {185, 144, 96}, {215, 172, 117},
-                               {252, 207, 142}};
+constexpr Rgb Backgrounds[] = {{47, 28, 32},   {104, 68, 41},   {142, 104, 67},
+                               {185, 144, 96}, {215, 172, 117}, {252, 207, 142}};
 
 struct Sheet {
     std::string suffix;
@@ -50,12 +50,13 @@ std::vector<Sheet> sheetsOf(PictureCatalogue& catalogue) {
     for (size_t page = 0; page * PerPage < festival.size(); ++page) {
         size_t end = std::min(festival.size(), (page + 1) * PerPage);
         sheets.push_back({"festival-" + std::to_string(page + 1),
-                          "节日猫 festival-" + std::to_string(page * PerPage) + " … " + std::to_string(end - 1) +
-                              "（2k 开心 · 2k+1 低落）",
+                          "节日猫 festival-" + std::to_string(page * PerPage) + " … " +
+                              std::to_string(end - 1) + "（2k 开心 · 2k+1 低落）",
                           {festival.begin() + page * PerPage, festival.begin() + end},
                           12});
     }
-    sheets.push_back({"activity", "活动猫 activity-0 … activity-49 (41–49 = 自定义)", pictures::activityCats(), 10});
+    sheets.push_back(
+        {"activity", "活动猫 activity-0 … activity-49 (41–49 = 自定义)", pictures::activityCats(), 10});
     std::vector<std::string> rest;
     for (const std::string& name : catalogue.names()) {
         if (name.starts_with("ui-") || name.starts_with("mode-") || name.starts_with("heart-frame-") ||
@@ -76,7 +77,8 @@ bool writeSheet(PictureCatalogue& catalogue, const Sheet& sheet, const std::stri
     for (const std::string& name : sheet.names) {
         PictureInfo info = *catalogue.info(name);
         double scale = std::min({1.0, static_cast<double>(ThumbHeight) / info.height, 240.0 / info.width});
-        Thumb t{scale, static_cast<int>(std::lround(info.width * scale)), static_cast<int>(std::lround(info.height * scale))};
+        Thumb t{scale, static_cast<int>(std::lround(info.width * scale)),
+                static_cast<int>(std::lround(info.height * scale))};
         cellWidth = std::max(cellWidth, t.width);
         thumbs.push_back(t);
     }
@@ -115,8 +117,8 @@ bool writeSheet(PictureCatalogue& catalogue, const Sheet& sheet, const std::stri
         roundedRectPath(cr, x + 4, y + ThumbHeight + 2, cellWidth - Gap - 8, LabelHeight - 6, 6);
         setColour(cr, Paper, 0.92);
         cairo_fill(cr);
-        text.drawCentred(cr, sheet.names[i], x + (cellWidth - Gap) / 2.0, y + ThumbHeight + LabelHeight / 2.0 - 1,
-                         labelStyle);
+        text.drawCentred(cr, sheet.names[i], x + (cellWidth - Gap) / 2.0,
+                         y + ThumbHeight + LabelHeight / 2.0 - 1, labelStyle);
     }
     cairo_destroy(cr);
     return cairo_surface_write_to_png(surface.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;

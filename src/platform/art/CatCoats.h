@@ -29,5 +29,4 @@ inline constexpr Fur Slate{{128, 142, 168}, {96, 108, 134}, {70, 80, 104}, {202,
 inline constexpr Fur Dusk{{140, 130, 166}, {106, 96, 132}, {80, 72, 104}, {208, 202, 226}};
 inline constexpr Fur Sage{{168, 184, 160}, {128, 146, 120}, {96, 110, 90}, {224, 232, 216}};
 
-
 } // namespace purrnal::art

@@ -19,9 +19,13 @@ struct Body {
     double half;   // half height
 };
 
-Body bodyOf(const CatLook& look) { return {100 * look.width, 86 * look.width, 86 * look.height}; }
+Body bodyOf(const CatLook& look) {
+    return {100 * look.width, 86 * look.width, 86 * look.height};
+}
 
-double signedPow(double v, double e) { return (v < 0 ? -1 : 1) * std::pow(std::abs(v), e); }
+double signedPow(double v, double e) {
+    return (v < 0 ? -1 : 1) * std::pow(std::abs(v), e);
+}
 
 // A point on the body outline; theta = 0 is the top, growing clockwise.
 void bodyPoint(const Body& b, double theta, double& x, double& y) {
@@ -107,12 +111,24 @@ void drawEars(cairo_t* cr, const CatLook& look, const Body& b) {
     double left = 0, right = 0;
     bool folded = false;
     switch (look.ears) {
-    case Ears::Up: break;
-    case Ears::Perked: left = right = -10; break;
-    case Ears::Tilted: right = 34; break;
-    case Ears::Back: left = right = 34; break;
-    case Ears::Flat: left = right = 66; break;
-    case Ears::Droopy: left = right = 30; folded = true; break;
+    case Ears::Up:
+        break;
+    case Ears::Perked:
+        left = right = -10;
+        break;
+    case Ears::Tilted:
+        right = 34;
+        break;
+    case Ears::Back:
+        left = right = 34;
+        break;
+    case Ears::Flat:
+        left = right = 66;
+        break;
+    case Ears::Droopy:
+        left = right = 30;
+        folded = true;
+        break;
     }
     drawEar(cr, look, b, false, left, folded);
     drawEar(cr, look, b, true, right, folded);
@@ -142,7 +158,8 @@ void tailPath(cairo_t* cr, const CatLook& look, const Body& b) {
         cairo_curve_to(cr, b.bottom * 1.05, b.half + 12, b.bottom * 0.2, b.half + 14, -b.bottom * 0.45,
                        b.half * 0.88);
         break;
-    case Tail::Hidden: break;
+    case Tail::Hidden:
+        break;
     }
 }
 
@@ -346,7 +363,8 @@ void drawBrow(cairo_t* cr, Brow brow, double x, double y, bool right) {
     double inner = x - side * 12, outer = x + side * 12;
     cairo_new_path(cr);
     switch (brow) {
-    case Brow::None: return;
+    case Brow::None:
+        return;
     case Brow::Raised:
         cairo_arc(cr, x, y - 18, 12, M_PI * 1.2, M_PI * 1.8);
         break;
@@ -397,7 +415,9 @@ void drawMouth(cairo_t* cr, Mouth mouth, double x, double y) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     switch (mouth) {
-    case Mouth::Cat: catLips(cr, 0, 7.5, false); break;
+    case Mouth::Cat:
+        catLips(cr, 0, 7.5, false);
+        break;
     case Mouth::Smile:
         catLips(cr, 0, 8, false);
         cairo_new_path(cr);
@@ -503,7 +523,9 @@ void drawMouth(cairo_t* cr, Mouth mouth, double x, double y) {
         cairo_fill_preserve(cr);
         stroke(cr, Ink, 2.5);
         break;
-    case Mouth::Pout: catLips(cr, 4, 7, true); break;
+    case Mouth::Pout:
+        catLips(cr, 4, 7, true);
+        break;
     case Mouth::Hiss:
         cairo_new_path(cr);
         cairo_move_to(cr, -16, 8);
@@ -539,7 +561,8 @@ void drawFace(cairo_t* cr, const CatLook& look, const Body& b) {
             setColour(cr, look.fur.base.lighter(0.25));
             cairo_fill(cr);
             cairo_new_path(cr);
-            cairo_arc(cr, fx + side * 46, noseY + 10, 30, side > 0 ? -0.9 : M_PI - 0.8, side > 0 ? 0.8 : M_PI + 0.9);
+            cairo_arc(cr, fx + side * 46, noseY + 10, 30, side > 0 ? -0.9 : M_PI - 0.8,
+                      side > 0 ? 0.8 : M_PI + 0.9);
             stroke(cr, Ink, 3.5, 0.8);
         }
     }
@@ -602,7 +625,8 @@ void drawMarks(cairo_t* cr, const CatLook& look, const Body& b) {
     double fx = look.faceX, fy = -b.half * 0.28 + look.faceY;
     switch (look.marks) {
     case Marks::None:
-    case Marks::Socks: break;
+    case Marks::Socks:
+        break;
     case Marks::Tabby:
         cairo_new_path(cr);
         for (int i = -1; i <= 1; ++i) {
@@ -655,8 +679,11 @@ void drawMarks(cairo_t* cr, const CatLook& look, const Body& b) {
         break;
     }
     case Marks::Spots:
-        for (auto [sx, sy, r] : {std::tuple{-62.0, -30.0, 13.0}, {70.0, 6.0, 16.0}, {-76.0, 30.0, 10.0},
-                                 {24.0, -b.half + 16, 11.0}, {84.0, -34.0, 9.0}}) {
+        for (auto [sx, sy, r] : {std::tuple{-62.0, -30.0, 13.0},
+                                 {70.0, 6.0, 16.0},
+                                 {-76.0, 30.0, 10.0},
+                                 {24.0, -b.half + 16, 11.0},
+                                 {84.0, -34.0, 9.0}}) {
             circlePath(cr, sx, sy, r);
             fill(cr, look.fur.patch);
         }
@@ -684,10 +711,11 @@ void drawMarks(cairo_t* cr, const CatLook& look, const Body& b) {
     }
 }
 
-// --- Paws ---------------------------------------------------------------------------------------------------
+// --- Paws
+// ---------------------------------------------------------------------------------------------------
 
 void paw(cairo_t* cr, const CatLook& look, double x, double y, double rx, double ry, double degrees = 0) {
-    Rgb colour = look.marks == Marks::Socks || look.marks == Marks::Tuxedo      ? look.fur.belly
+    Rgb colour = look.marks == Marks::Socks || look.marks == Marks::Tuxedo   ? look.fur.belly
                  : look.marks == Marks::Points || look.marks == Marks::Panda ? look.fur.patch
                                                                              : look.fur.base;
     cairo_save(cr);
@@ -713,7 +741,8 @@ void drawPaws(cairo_t* cr, const CatLook& look, const Body& b) {
         paw(cr, look, -38, down, 24, 16);
         paw(cr, look, 38, down, 24, 16);
         break;
-    case Paws::Tucked: break;
+    case Paws::Tucked:
+        break;
     case Paws::Spread:
         paw(cr, look, -b.bottom * 0.8, down, 26, 15, -10);
         paw(cr, look, b.bottom * 0.8, down, 26, 15, 10);
@@ -827,10 +856,12 @@ void drawCat(cairo_t* cr, const CatLook& look, const std::function<void()>& held
     cairo_pattern_destroy(shade);
     if (look.tintAmount > 0) {
         double fy = -b.half * 0.28 + look.faceY;
-        cairo_pattern_t* wash = cairo_pattern_create_radial(look.faceX, fy - 20, 10, look.faceX, fy - 20, 120);
+        cairo_pattern_t* wash =
+            cairo_pattern_create_radial(look.faceX, fy - 20, 10, look.faceX, fy - 20, 120);
         cairo_pattern_add_color_stop_rgba(wash, 0, look.tint.r / 255, look.tint.g / 255, look.tint.b / 255,
                                           look.tintAmount);
-        cairo_pattern_add_color_stop_rgba(wash, 1, look.tint.r / 255, look.tint.g / 255, look.tint.b / 255, 0);
+        cairo_pattern_add_color_stop_rgba(wash, 1, look.tint.r / 255, look.tint.g / 255, look.tint.b / 255,
+                                          0);
         cairo_set_source(cr, wash);
         cairo_paint(cr);
         cairo_pattern_destroy(wash);

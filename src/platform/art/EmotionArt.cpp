@@ -53,7 +53,9 @@ CatLook cool(Fur fur, Marks marks = Marks::None) {
     return look;
 }
 
-void eyes(CatLook& look, Eye both) { look.leftEye = look.rightEye = both; }
+void eyes(CatLook& look, Eye both) {
+    look.leftEye = look.rightEye = both;
+}
 
 EmotionCat positiveCat(int group) {
     EmotionCat c;
@@ -101,7 +103,8 @@ EmotionCat positiveCat(int group) {
         l.brows = Brow::Soft;
         l.mouth = Mouth::Smile;
         l.paws = Paws::Hold;
-        p = {{Prop::Flower, 0, 6, 0.85, Layer::Held}, {Prop::Sparkles, -118, -108, 0.6},
+        p = {{Prop::Flower, 0, 6, 0.85, Layer::Held},
+             {Prop::Sparkles, -118, -108, 0.6},
              {Prop::SmallHeart, 116, -106, 1}};
         break;
     case 5: // insight, understanding
@@ -119,7 +122,9 @@ EmotionCat positiveCat(int group) {
         l.tail = Tail::Curl;
         l.blush = 0.7;
         l.faceX = -6;
-        p = {{Prop::MiniCat, 100, 76, 0.38}, {Prop::SmallHeart, 88, -112, 0.9}, {Prop::SmallHeart, 120, -80, 0.6}};
+        p = {{Prop::MiniCat, 100, 76, 0.38},
+             {Prop::SmallHeart, 88, -112, 0.9},
+             {Prop::SmallHeart, 120, -80, 0.6}};
         break;
     case 7: // awe, reverence
         l = warm(Siamese, Marks::Points);
@@ -191,7 +196,8 @@ EmotionCat positiveCat(int group) {
         l.mouth = Mouth::Smile;
         l.paws = Paws::Hold;
         l.blush = 0.9;
-        p = {{Prop::BigHeart, 0, 30, 0.95, Layer::Held}, {Prop::SmallHeart, -114, -108, 0.9},
+        p = {{Prop::BigHeart, 0, 30, 0.95, Layer::Held},
+             {Prop::SmallHeart, -114, -108, 0.9},
              {Prop::SmallHeart, 118, -96, 0.7}};
         break;
     case 15: // pride, honour
@@ -236,7 +242,9 @@ EmotionCat positiveCat(int group) {
         l.mouth = Mouth::Smile;
         l.paws = Paws::Hold;
         l.blush = 0.6;
-        p = {{Prop::Cup, 0, 26, 1, Layer::Held}, {Prop::SmallHeart, 106, -104, 1}, {Prop::SmallHeart, 82, -134, 0.6}};
+        p = {{Prop::Cup, 0, 26, 1, Layer::Held},
+             {Prop::SmallHeart, 106, -104, 1},
+             {Prop::SmallHeart, 82, -134, 0.6}};
         break;
     case 20: // admiration, respect
         l = warm(CreamFur, Marks::Points);
@@ -286,7 +294,8 @@ EmotionCat positiveCat(int group) {
         l.mouth = Mouth::Smile;
         l.paws = Paws::Chest;
         l.blush = 0.7;
-        p = {{Prop::Sweat, 62, -14, 0.7}, {Prop::SmallHeart, 0, 40, 1.2, Layer::Held},
+        p = {{Prop::Sweat, 62, -14, 0.7},
+             {Prop::SmallHeart, 0, 40, 1.2, Layer::Held},
              {Prop::Sparkles, 112, -110, 0.6}};
         break;
     case 26: // luck
@@ -295,7 +304,8 @@ EmotionCat positiveCat(int group) {
         l.rightEye = Eye::Sparkle;
         l.mouth = Mouth::Open;
         l.paws = Paws::Hold;
-        p = {{Prop::Clover, 0, 12, 0.9, Layer::Held}, {Prop::Sparkles, 112, -114, 0.8},
+        p = {{Prop::Clover, 0, 12, 0.9, Layer::Held},
+             {Prop::Sparkles, 112, -114, 0.8},
              {Prop::Sparkles, -116, -100, 0.55}};
         break;
     case 27: // mixed feelings
@@ -667,11 +677,16 @@ EmotionCat comforted(EmotionCat cat, int group) {
     l.width += (1 - l.width) * 0.4;
     l.height += (1 - l.height) * 0.5;
     switch (l.ears) {
-    case Ears::Flat: l.ears = Ears::Back; break;
+    case Ears::Flat:
+        l.ears = Ears::Back;
+        break;
     case Ears::Back:
     case Ears::Tilted:
-    case Ears::Perked: l.ears = Ears::Up; break;
-    default: break;
+    case Ears::Perked:
+        l.ears = Ears::Up;
+        break;
+    default:
+        break;
     }
     if (l.tail == Tail::Puffed || l.tail == Tail::Down)
         l.tail = Tail::Curl;
@@ -685,14 +700,26 @@ EmotionCat comforted(EmotionCat cat, int group) {
         if (isFeelingMark(placed.prop))
             continue;
         switch (placed.prop) {
-        case Prop::RainCloud: placed.prop = Prop::SunPeek; break;
-        case Prop::EmptyBowl: placed.prop = Prop::FullBowl; break;
-        case Prop::PoppedBalloon: placed.prop = Prop::Balloon; break;
-        case Prop::BrokenHeart: placed.prop = Prop::BigHeart; break;
-        case Prop::Blanket: placed.y += 36; break;
-        default: break;
+        case Prop::RainCloud:
+            placed.prop = Prop::SunPeek;
+            break;
+        case Prop::EmptyBowl:
+            placed.prop = Prop::FullBowl;
+            break;
+        case Prop::PoppedBalloon:
+            placed.prop = Prop::Balloon;
+            break;
+        case Prop::BrokenHeart:
+            placed.prop = Prop::BigHeart;
+            break;
+        case Prop::Blanket:
+            placed.y += 36;
+            break;
+        default:
+            break;
         }
-        holds = holds || placed.layer == Layer::Held || placed.prop == Prop::Box || placed.prop == Prop::Blanket;
+        holds =
+            holds || placed.layer == Layer::Held || placed.prop == Prop::Box || placed.prop == Prop::Blanket;
         props.push_back(placed);
     }
     int comfort = group % 3;
@@ -700,9 +727,15 @@ EmotionCat comforted(EmotionCat cat, int group) {
         comfort = 0;
     double headX = -50 + l.faceX, headY = -70 * l.scale + (1 - l.scale) * 80;
     switch (comfort) {
-    case 0: props.push_back({Prop::Bandage, headX, headY, 0.9, Layer::Held}); break;
-    case 1: props.insert(props.begin(), {Prop::Quilt, 0, 4, 1, Layer::Held}); break;
-    default: props.push_back({Prop::Scarf, 0, 8 + (1 - l.height) * 60, 1, Layer::Held}); break;
+    case 0:
+        props.push_back({Prop::Bandage, headX, headY, 0.9, Layer::Held});
+        break;
+    case 1:
+        props.insert(props.begin(), {Prop::Quilt, 0, 4, 1, Layer::Held});
+        break;
+    default:
+        props.push_back({Prop::Scarf, 0, 8 + (1 - l.height) * 60, 1, Layer::Held});
+        break;
     }
     props.push_back({Prop::SmallHeart, -118, -112, 1.1});
     props.push_back({Prop::SmallHeart, -88, -140, 0.65});

@@ -78,9 +78,9 @@ void snowflake(cairo_t* cr, double r, Rgb c) {
 
 void mapleLeaf(cairo_t* cr, Rgb c) {
     cairo_new_path(cr);
-    const double pts[][2] = {{0, -46}, {9, -24}, {24, -30}, {20, -10}, {42, -14}, {30, 4},  {38, 12},
-                             {12, 14}, {14, 28}, {0, 20},   {-14, 28}, {-12, 14}, {-38, 12}, {-30, 4},
-                             {-42, -14}, {-20, -10}, {-24, -30}, {-9, -24}};
+    const double pts[][2] = {{0, -46},  {9, -24}, {24, -30},  {20, -10},  {42, -14},  {30, 4},
+                             {38, 12},  {12, 14}, {14, 28},   {0, 20},    {-14, 28},  {-12, 14},
+                             {-38, 12}, {-30, 4}, {-42, -14}, {-20, -10}, {-24, -30}, {-9, -24}};
     for (size_t i = 0; i < std::size(pts); ++i) {
         if (i == 0)
             cairo_move_to(cr, pts[i][0], pts[i][1]);
@@ -120,7 +120,9 @@ void flame(cairo_t* cr, double r) {
     fill(cr, Gold);
 }
 
-void ball(cairo_t* cr, double r, Rgb c) { disc(cr, 0, 0, r, c, 4); }
+void ball(cairo_t* cr, double r, Rgb c) {
+    disc(cr, 0, 0, r, c, 4);
+}
 
 void paw(cairo_t* cr, Rgb c) {
     oval(cr, 0, 10, 24, 20, c, 4);
@@ -128,7 +130,9 @@ void paw(cairo_t* cr, Rgb c) {
         oval(cr, x, y, 9, 11, c, 3.5);
 }
 
-void cakeLayer(cairo_t* cr, double w, double y, double h, Rgb c) { rect(cr, -w / 2, y, w, h, 8, c, 4); }
+void cakeLayer(cairo_t* cr, double w, double y, double h, Rgb c) {
+    rect(cr, -w / 2, y, w, h, 8, c, 4);
+}
 
 } // namespace
 
@@ -138,7 +142,9 @@ void drawMotif(ArtContext& art, Motif motif, double x, double y, double s) {
     cairo_translate(cr, x, y);
     cairo_scale(cr, s, s);
     switch (motif) {
-    case Motif::Lantern: lantern(cr); break;
+    case Motif::Lantern:
+        lantern(cr);
+        break;
     case Motif::Fu:
         at(cr, 0, 0, 1, 45, [&] { rect(cr, -34, -34, 68, 68, 6, LanternRed, 4); });
         at(cr, 0, 0, 1, 45, [&] { rect(cr, -28, -28, 56, 56, 4, LanternRed, 0); });
@@ -163,8 +169,8 @@ void drawMotif(ArtContext& art, Motif motif, double x, double y, double s) {
             Rgb c = colours[b % 4];
             for (int i = 0; i < 10; ++i) {
                 double a = i * M_PI / 5;
-                line(cr, bx + std::cos(a) * 8, by + std::sin(a) * 8, bx + std::cos(a) * 26, by + std::sin(a) * 26,
-                     c, 4.5);
+                line(cr, bx + std::cos(a) * 8, by + std::sin(a) * 8, bx + std::cos(a) * 26,
+                     by + std::sin(a) * 26, c, 4.5);
                 dot(cr, bx + std::cos(a) * 32, by + std::sin(a) * 32, 3, c);
             }
         }
@@ -275,7 +281,7 @@ void drawMotif(ArtContext& art, Motif motif, double x, double y, double s) {
                 fill(cr, Ink);
             });
         }
-        for (auto [sx, sy, r] : {std::tuple{-60.0, -40.0, 8.0}, {50.0, -50.0, 10.0}, {0.0, -56.0, 6.0}})
+        for (auto [sx, sy, r] : {std::tuple{-60.0, -30.0, 8.0}, {54.0, -36.0, 10.0}, {0.0, -42.0, 6.0}})
             sparkle(cr, sx, sy, r, {255, 236, 160});
         heart(cr, 0, 2, 13);
         break;
@@ -350,8 +356,10 @@ void drawMotif(ArtContext& art, Motif motif, double x, double y, double s) {
     case Motif::Porridge:
         ellipsePath(cr, 0, -6, 42, 9);
         fill(cr, {240, 220, 190});
-        for (auto [bx, by, c] : {std::tuple{-20.0, -8.0, Rgb{150, 60, 60}}, {-4.0, -5.0, Rgb{110, 80, 60}},
-                                 {12.0, -9.0, Rgb{240, 200, 90}}, {26.0, -5.0, Rgb{150, 60, 60}},
+        for (auto [bx, by, c] : {std::tuple{-20.0, -8.0, Rgb{150, 60, 60}},
+                                 {-4.0, -5.0, Rgb{110, 80, 60}},
+                                 {12.0, -9.0, Rgb{240, 200, 90}},
+                                 {26.0, -5.0, Rgb{150, 60, 60}},
                                  {4.0, -10.0, Rgb{100, 160, 90}}})
             dot(cr, bx, by, 4.5, c);
         bowlShape(cr, {220, 120, 90});
@@ -400,8 +408,12 @@ void drawMotif(ArtContext& art, Motif motif, double x, double y, double s) {
         flower(cr, 0, -40, 20, {255, 200, 120});
         at(cr, 0, 18, 1, 0, [&] { heart(cr, 0, 0, 9, Red, 2.5); });
         break;
-    case Motif::Snowflake: snowflake(cr, 44, {200, 228, 255}); break;
-    case Motif::MapleLeaf: mapleLeaf(cr, {232, 110, 50}); break;
+    case Motif::Snowflake:
+        snowflake(cr, 44, {200, 228, 255});
+        break;
+    case Motif::MapleLeaf:
+        mapleLeaf(cr, {232, 110, 50});
+        break;
     case Motif::Sprout:
         rect(cr, -24, 10, 48, 34, 6, {214, 130, 90});
         line(cr, 0, 12, 0, -14, Pine, 5);
@@ -450,7 +462,8 @@ void drawMotif(ArtContext& art, Motif motif, double x, double y, double s) {
                 line(cr, 0, 0, 0, -70, {200, 160, 70}, 4);
                 for (int i = 0; i < 4; ++i) {
                     for (double side : {-1.0, 1.0}) {
-                        at(cr, side * 6, -34 - i * 11, 1, side * 30, [&] { oval(cr, 0, 0, 6, 10, Gold, 2.5); });
+                        at(cr, side * 6, -34 - i * 11, 1, side * 30,
+                           [&] { oval(cr, 0, 0, 6, 10, Gold, 2.5); });
                     }
                 }
                 oval(cr, 0, -80, 5, 9, Gold, 2.5);
@@ -539,7 +552,9 @@ void drawMotif(ArtContext& art, Motif motif, double x, double y, double s) {
         dot(cr, 0, 26, 4, Red);
         dot(cr, 30, 24, 4, Red);
         break;
-    case Motif::Heart: heart(cr, 0, 0, 40); break;
+    case Motif::Heart:
+        heart(cr, 0, 0, 40);
+        break;
     case Motif::Tree:
         rect(cr, -9, 10, 18, 44, 4, Wood);
         disc(cr, -20, -6, 26, Leaf, 4);
@@ -578,7 +593,9 @@ void drawMotif(ArtContext& art, Motif motif, double x, double y, double s) {
         cairo_restore(cr);
         shine(cr, -18, -22, 9, 5);
         break;
-    case Motif::WaterDrop: drop(cr, 0, 10, 30, Sky); break;
+    case Motif::WaterDrop:
+        drop(cr, 0, 10, 30, Sky);
+        break;
     case Motif::Fish:
         cairo_new_path(cr);
         cairo_move_to(cr, 30, 0);
@@ -611,10 +628,13 @@ void drawMotif(ArtContext& art, Motif motif, double x, double y, double s) {
         oval(cr, 44, 0, 14, 11, Leaf, 3);
         dot(cr, 50, -3, 2.5, Ink);
         oval(cr, 0, 0, 38, 30, Pine, 4);
-        for (auto [hx, hy] : {std::pair{0.0, 0.0}, {-18.0, -10.0}, {18.0, -10.0}, {-18.0, 12.0}, {18.0, 12.0}})
+        for (auto [hx, hy] :
+             {std::pair{0.0, 0.0}, {-18.0, -10.0}, {18.0, -10.0}, {-18.0, 12.0}, {18.0, 12.0}})
             disc(cr, hx, hy, 7, {120, 170, 90}, 2.5);
         break;
-    case Motif::PawPrint: paw(cr, {240, 150, 160}); break;
+    case Motif::PawPrint:
+        paw(cr, {240, 150, 160});
+        break;
     case Motif::Bamboo:
         for (int k = -1; k <= 1; k += 2) {
             rect(cr, k * 16 - 7, -56, 14, 112, 5, Bamboo);
@@ -751,8 +771,8 @@ void drawMotif(ArtContext& art, Motif motif, double x, double y, double s) {
             cairo_close_path(cr);
             fillOutline(cr, Pine, 4);
         }
-        for (auto [ox, oy, c] : {std::tuple{-20.0, 30.0, Red}, {16.0, 22.0, Gold}, {-6.0, 4.0, Sky},
-                                 {12.0, -18.0, Red}})
+        for (auto [ox, oy, c] :
+             {std::tuple{-20.0, 30.0, Red}, {16.0, 22.0, Gold}, {-6.0, 4.0, Sky}, {12.0, -18.0, Red}})
             disc(cr, ox, oy, 5, c, 2.5);
         starPath(cr, 0, -56, 14, 0.45);
         fillOutline(cr, Gold, 3);
@@ -1260,7 +1280,9 @@ void drawMotif(ArtContext& art, Motif motif, double x, double y, double s) {
         oval(cr, -44, 24, 14, 8, Stone, 3);
         disc(cr, 26, -50, 10, Red, 3);
         break;
-    case Motif::Leaf: at(cr, 0, 30, 1, 20, [&] { leafShape(cr, 70, 28, Leaf); }); break;
+    case Motif::Leaf:
+        at(cr, 0, 30, 1, 20, [&] { leafShape(cr, 70, 28, Leaf); });
+        break;
     case Motif::Museum:
         cairo_new_path(cr);
         cairo_move_to(cr, -52, -20);
@@ -1303,7 +1325,8 @@ void drawHat(ArtContext& art, Hat hat, double top) {
     cairo_save(cr);
     cairo_translate(cr, 0, top);
     switch (hat) {
-    case Hat::None: break;
+    case Hat::None:
+        break;
     case Hat::Santa:
         cairo_new_path(cr);
         cairo_move_to(cr, -62, 6);

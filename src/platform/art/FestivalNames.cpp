@@ -5,6 +5,7 @@ namespace purrnal {
 namespace {
 
 // Stored data: a festival cat's picture index is 2k or 2k + 1 of these indices, so the order never changes.
+// clang-format off
 constexpr std::array<std::string_view, FestivalCount> Names = {
     // 0–2: the weekday festivals.
     "母亲节", "父亲节", "感恩节",
@@ -50,10 +51,14 @@ constexpr std::array<std::string_view, FestivalCount> Names = {
     "破五节", "春节", "元宵节", "龙抬头", "女儿节", "花朝节", "端午节", "七夕节", "中元节", "财神节", "中秋节",
     "寒衣节", "下元节", "腊八节", "北方小年", "南方小年", "除夕",
 };
+// clang-format on
+static_assert(Names.back() == "除夕", "the festival table must fill all 174 indices");
 
 } // namespace
 
-const std::array<std::string_view, FestivalCount>& festivalNames() { return Names; }
+const std::array<std::string_view, FestivalCount>& festivalNames() {
+    return Names;
+}
 
 int festivalIndexOf(std::string_view label) {
     if (label == "春分" || label == "秋分")

@@ -195,8 +195,10 @@ void hand(cairo_t* cr) {
     cairo_save(cr);
     cairo_translate(cr, 90, 110);
     // Palm from above, fingers up: a gentle stroking hand.
-    for (auto [fx, fy, len, a] : {std::tuple{-35.0, -36.0, 44.0, -12.0}, {-12.0, -46.0, 52.0, -4.0},
-                                  {12.0, -46.0, 50.0, 4.0}, {34.0, -36.0, 42.0, 12.0}}) {
+    for (auto [fx, fy, len, a] : {std::tuple{-35.0, -36.0, 44.0, -12.0},
+                                  {-12.0, -46.0, 52.0, -4.0},
+                                  {12.0, -46.0, 50.0, 4.0},
+                                  {34.0, -36.0, 42.0, 12.0}}) {
         at(cr, fx, fy, 1, a, [&] {
             roundedRectPath(cr, -13, -len, 26, len + 20, 13);
             fillOutline(cr, Skin, 4.5);

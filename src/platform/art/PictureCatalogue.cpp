@@ -21,17 +21,20 @@ PictureCatalogue::PictureCatalogue() {
     m_entries.reserve(600);
     auto addSet = [this](const std::vector<std::string>& names, Size size, auto paint) {
         for (size_t i = 0; i < names.size(); ++i)
-            add(names[i], size.width, size.height, [paint, i](ArtContext& a) { paint(a, static_cast<int>(i)); });
+            add(names[i], size.width, size.height,
+                [paint, i](ArtContext& a) { paint(a, static_cast<int>(i)); });
     };
     addSet(pictures::poEmotionCats(), EmotionCatSize, paintPoEmotionCat);
-    addSet(pictures::neEmotionCats(), EmotionCatSize, [](ArtContext& a, int i) { paintNeEmotionCat(a, i, false); });
-    addSet(pictures::neGoodEmotionCats(), EmotionCatSize, [](ArtContext& a, int i) { paintNeEmotionCat(a, i, true); });
+    addSet(pictures::neEmotionCats(), EmotionCatSize,
+           [](ArtContext& a, int i) { paintNeEmotionCat(a, i, false); });
+    addSet(pictures::neGoodEmotionCats(), EmotionCatSize,
+           [](ArtContext& a, int i) { paintNeEmotionCat(a, i, true); });
     addSet(pictures::festivalCats(), FestivalCatSize, paintFestivalCat);
     addSet(pictures::activityCats(), ActivityCatSize, paintActivityCat);
     std::vector<std::string> interfaceNames;
     for (const auto& set : {pictures::modePictures(), pictures::heartFrames(), pictures::festivalFrames(),
-                            pictures::starSprites(), pictures::switchSprites(), pictures::albumToggleSprites(),
-                            pictures::interfacePictures()})
+                            pictures::starSprites(), pictures::switchSprites(),
+                            pictures::albumToggleSprites(), pictures::interfacePictures()})
         interfaceNames.insert(interfaceNames.end(), set.begin(), set.end());
     interfaceNames.emplace_back(pictures::Placeholder);
     for (const std::string& name : interfaceNames) {
@@ -43,7 +46,8 @@ PictureCatalogue::PictureCatalogue() {
 
 PictureCatalogue::~PictureCatalogue() = default;
 
-void PictureCatalogue::add(std::string name, int width, int height, std::function<void(art::ArtContext&)> paint) {
+void PictureCatalogue::add(std::string name, int width, int height,
+                           std::function<void(art::ArtContext&)> paint) {
     assert(!m_byName.contains(name) && "PictureCatalogue: two pictures share a name");
     assert(width > 0 && height > 0 && "PictureCatalogue: a picture needs a size");
     m_byName.emplace(name, m_entries.size());
@@ -55,7 +59,9 @@ size_t PictureCatalogue::indexOf(std::string_view name) const {
     return it == m_byName.end() ? NotFound : it->second;
 }
 
-bool PictureCatalogue::contains(std::string_view name) const { return indexOf(name) != NotFound; }
+bool PictureCatalogue::contains(std::string_view name) const {
+    return indexOf(name) != NotFound;
+}
 
 std::optional<PictureInfo> PictureCatalogue::info(std::string_view name) const {
     size_t i = indexOf(name);
@@ -93,6 +99,14 @@ std::vector<std::string> PictureCatalogue::names() const {
     return names;
 }
 
+void PictureCatalogue::warmUpText() {
+    CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8));
+    cairo_t* cr = cairo_create(surface.get());
+    // The ribbon's face and weight, with CJK and Latin text, so both fonts are loaded.
+    textPainter().drawCentred(cr, "节日 NEW", 4, 4, TextStyle{});
+    cairo_destroy(cr);
+}
+
 TextPainter& PictureCatalogue::textPainter() {
     if (!m_text)
         m_text = std::make_unique<TextPainter>();
@@ -104,7 +118,8 @@ std::unique_ptr<Picture> PictureCatalogue::draw(const Entry& entry, double scale
     int height = std::max(1, static_cast<int>(std::lround(entry.info.height * scale)));
     CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
     cairo_t* cr = cairo_create(surface.get());
-    cairo_scale(cr, static_cast<double>(width) / entry.info.width, static_cast<double>(height) / entry.info.height);
+    cairo_scale(cr, static_cast<double>(width) / entry.info.width,
+                static_cast<double>(height) / entry.info.height);
     art::ArtContext context{cr, static_cast<double>(entry.info.width), static_cast<double>(entry.info.height),
                             [this]() -> TextPainter& { return textPainter(); }};
     entry.paint(context);

@@ -22,7 +22,7 @@ struct ArtContext;
 /// picture's size without drawing it, draws a picture on its first `get` and keeps it for its own life, so no
 /// picture is drawn twice. Owned by the Runtime; main thread only.
 class PictureCatalogue {
-public:
+  public:
     /// Lists every picture; nothing is drawn and no font is loaded yet, so making one is cheap.
     PictureCatalogue();
     ~PictureCatalogue();
@@ -34,17 +34,21 @@ public:
     /// The name and size of a picture, without drawing it; empty for an unknown name.
     std::optional<PictureInfo> info(std::string_view name) const;
     /// The picture of that name, drawn now if it never was. An unknown name gives the placeholder picture
-    /// (a grey cat with a "?") and a message on stderr once. The reference stays valid for the catalogue's life.
+    /// (a grey cat with a "?") and a message on stderr once. The reference stays valid for the catalogue's
+    /// life.
     const Picture& get(std::string_view name);
     /// A fresh drawing of a picture at `scale` × its pixel size (at least 1 × 1 pixel), not kept by the
     /// catalogue: for art sheets and previews. The caller owns it. An unknown name draws the placeholder.
     std::unique_ptr<Picture> render(std::string_view name, double scale = 1);
     /// Every name, in the catalogue's order: the numbered sets in index order, then the interface pictures.
     std::vector<std::string> names() const;
+    /// Loads the picture font now (some 10 ms on the first call, nothing after), so that the first picture
+    /// with text, the first festival cat, fits in its frame; call it while the app starts, if at all.
+    void warmUpText();
     /// How many pictures have been drawn so far (by `get` and `render`).
     size_t drawCount() const { return m_drawCount; }
 
-private:
+  private:
     struct Entry {
         PictureInfo info;
         std::function<void(art::ArtContext&)> paint;

@@ -9,10 +9,10 @@
 // the store ("po-13", "ui-star-full" …) and never changes once released.
 namespace purrnal::pictures {
 
-inline constexpr int PoEmotionCount = 29;      // positive groups 0–27, 28 = any other word
-inline constexpr int NeEmotionCount = 36;      // negative groups 0–34, 35 = any other word
-inline constexpr int FestivalCatCount = 348;   // 2k happy, 2k + 1 low mood, for festival k
-inline constexpr int ActivityCatCount = 50;    // 0–40 the built-in activities, 41–49 for the user's own
+inline constexpr int PoEmotionCount = 29;    // positive groups 0–27, 28 = any other word
+inline constexpr int NeEmotionCount = 36;    // negative groups 0–34, 35 = any other word
+inline constexpr int FestivalCatCount = 348; // 2k happy, 2k + 1 low mood, for festival k
+inline constexpr int ActivityCatCount = 50;  // 0–40 the built-in activities, 41–49 for the user's own
 inline constexpr int ModePictureCount = 8;
 inline constexpr int HeartFrameCount = 8;
 inline constexpr int FestivalFrameCount = 8;
@@ -50,10 +50,10 @@ inline constexpr std::string_view AlbumPositiveOn = "ui-album-positive-on";
 inline constexpr std::string_view AlbumPositiveOff = "ui-album-positive-off";
 inline constexpr std::string_view AlbumNegativeOn = "ui-album-negative-on";
 inline constexpr std::string_view AlbumNegativeOff = "ui-album-negative-off";
-inline constexpr std::string_view Panel = "ui-panel";                 // a page or panel background, tinted
-inline constexpr std::string_view PanelSmall = "ui-panel-small";      // a dialog card
-inline constexpr std::string_view Button = "ui-button";               // a wide rounded button
-inline constexpr std::string_view ButtonRound = "ui-button-round";    // a round icon button
+inline constexpr std::string_view Panel = "ui-panel";              // a page or panel background, tinted
+inline constexpr std::string_view PanelSmall = "ui-panel-small";   // a dialog card
+inline constexpr std::string_view Button = "ui-button";            // a wide rounded button
+inline constexpr std::string_view ButtonRound = "ui-button-round"; // a round icon button
 inline constexpr std::string_view ArrowLeft = "ui-arrow-left";
 inline constexpr std::string_view ArrowRight = "ui-arrow-right";
 inline constexpr std::string_view StrokingHand = "ui-hand";
@@ -63,10 +63,10 @@ inline constexpr std::string_view SpeechBubble = "ui-speech-bubble";
 inline constexpr std::string_view ThankYouTip = "ui-tip";
 inline constexpr std::string_view Wall = "ui-wall";
 inline constexpr std::string_view VolumeBar = "ui-volume-bar";
-inline constexpr std::string_view ColourDot = "ui-colour-dot";        // a colour choice, tinted
+inline constexpr std::string_view ColourDot = "ui-colour-dot"; // a colour choice, tinted
 inline constexpr std::string_view Slider = "ui-slider-track";
 inline constexpr std::string_view SliderKnob = "ui-slider-knob";
-inline constexpr std::string_view EmptyAlbum = "ui-empty-album";      // the album's "no cat yet" hint
-inline constexpr std::string_view Placeholder = "ui-missing";         // shown for an unknown name
+inline constexpr std::string_view EmptyAlbum = "ui-empty-album"; // the album's "no cat yet" hint
+inline constexpr std::string_view Placeholder = "ui-missing";    // shown for an unknown name
 
 } // namespace purrnal::pictures

@@ -12,7 +12,6 @@ constexpr Rgb Grey{170, 172, 184};
 constexpr Rgb Storm{128, 134, 156};
 constexpr Rgb Lemon{250, 222, 80};
 
-
 void exclaim(cairo_t* cr, Rgb colour) {
     cairo_new_path(cr);
     cairo_move_to(cr, -9, -34);
@@ -38,8 +37,6 @@ void question(cairo_t* cr, Rgb colour) {
     fillOutline(cr, colour, 4);
 }
 
-
-
 void note(cairo_t* cr, double x, double y, double s, bool doubled) {
     at(cr, x, y, s, 0, [&] {
         ellipsePath(cr, 0, 0, 9, 7);
@@ -58,7 +55,6 @@ void note(cairo_t* cr, double x, double y, double s, bool doubled) {
         }
     });
 }
-
 
 void puff(cairo_t* cr, double x, double y, double r, Rgb c = White, double alpha = 1) {
     cairo_new_path(cr);
@@ -85,7 +81,6 @@ void scribble(cairo_t* cr, double r, Rgb c, double width) {
     }
     stroke(cr, c, width);
 }
-
 
 void iceCream(cairo_t* cr) {
     cairo_new_path(cr);
@@ -155,7 +150,8 @@ void balloon(cairo_t* cr, Rgb c, bool popped) {
         }
         for (int i = 0; i < 3; ++i) {
             double a = -M_PI / 2 + (i - 1) * 0.7;
-            line(cr, std::cos(a) * 24, 14 + std::sin(a) * 24, std::cos(a) * 36, 14 + std::sin(a) * 36, Ink, 3);
+            line(cr, std::cos(a) * 24, 14 + std::sin(a) * 24, std::cos(a) * 36, 14 + std::sin(a) * 36, Ink,
+                 3);
         }
         return;
     }
@@ -212,7 +208,9 @@ void flag(cairo_t* cr, Rgb c) {
 
 } // namespace
 
-bool isFeelingMark(Prop prop) { return static_cast<int>(prop) < static_cast<int>(Prop::Lightbulb); }
+bool isFeelingMark(Prop prop) {
+    return static_cast<int>(prop) < static_cast<int>(Prop::Lightbulb);
+}
 
 void drawProp(ArtContext& art, Prop prop, double x, double y, double s, const CatLook& cat) {
     cairo_t* cr = art.cr;
@@ -225,7 +223,9 @@ void drawProp(ArtContext& art, Prop prop, double x, double y, double s, const Ca
         for (int i = -1; i <= 1; i += 2)
             at(cr, 0, 0, 1, i * 38, [&] { line(cr, 0, -44, 0, -58, Ink, 4.5); });
         break;
-    case Prop::Question: question(cr, Sea); break;
+    case Prop::Question:
+        question(cr, Sea);
+        break;
     case Prop::Interrobang:
         at(cr, -14, 0, 0.9, -12, [&] { question(cr, Lilac); });
         at(cr, 16, 2, 0.9, 10, [&] { exclaim(cr, Vermilion); });
@@ -269,8 +269,12 @@ void drawProp(ArtContext& art, Prop prop, double x, double y, double s, const Ca
             }
         }
         break;
-    case Prop::Sweat: drop(cr, 0, 0, 9); break;
-    case Prop::BigSweat: drop(cr, 0, 0, 16); break;
+    case Prop::Sweat:
+        drop(cr, 0, 0, 9);
+        break;
+    case Prop::BigSweat:
+        drop(cr, 0, 0, 16);
+        break;
     case Prop::Steam:
         puff(cr, 0, 0, 14, White, 0.95);
         puff(cr, 24, -26, 10, White, 0.85);
@@ -294,7 +298,9 @@ void drawProp(ArtContext& art, Prop prop, double x, double y, double s, const Ca
         fillOutline(cr, {104, 98, 118}, 4);
         at(cr, 0, 4, 1.1, 0, [&] { scribble(cr, 30, Paper, 3.5); });
         break;
-    case Prop::Knot: scribble(cr, 30, Ink, 4); break;
+    case Prop::Knot:
+        scribble(cr, 30, Ink, 4);
+        break;
     case Prop::DarkAura:
         for (int i = 0; i < 7; ++i) {
             double a = M_PI + i * M_PI / 6;
@@ -325,7 +331,9 @@ void drawProp(ArtContext& art, Prop prop, double x, double y, double s, const Ca
         fill(cr, White, 0.8);
         break;
     case Prop::Arrows:
-        for (auto [ax, ay, deg] : {std::tuple{-132.0, -40.0, 20.0}, {132.0, -60.0, 160.0}, {-128.0, 50.0, -15.0},
+        for (auto [ax, ay, deg] : {std::tuple{-132.0, -40.0, 20.0},
+                                   {132.0, -60.0, 160.0},
+                                   {-128.0, 50.0, -15.0},
                                    {130.0, 34.0, 195.0}}) {
             at(cr, ax, ay, 1, deg, [&] {
                 line(cr, -30, 0, 10, 0, Red, 7);
@@ -505,7 +513,9 @@ void drawProp(ArtContext& art, Prop prop, double x, double y, double s, const Ca
         circlePath(cr, 0, 4, 6);
         fillOutline(cr, Sky, 3);
         break;
-    case Prop::IceCream: iceCream(cr); break;
+    case Prop::IceCream:
+        iceCream(cr);
+        break;
     case Prop::Chick:
         ellipsePath(cr, 0, 0, 26, 23);
         fillOutline(cr, {255, 222, 90}, 4);
@@ -532,7 +542,9 @@ void drawProp(ArtContext& art, Prop prop, double x, double y, double s, const Ca
         starPath(cr, 0, 0, 24, 0.5, -15);
         fillOutline(cr, {255, 232, 120}, 4);
         break;
-    case Prop::Umbrella: umbrella(cr, Sky); break;
+    case Prop::Umbrella:
+        umbrella(cr, Sky);
+        break;
     case Prop::LightStick:
         roundedRectPath(cr, -7, -10, 14, 70, 6);
         fillOutline(cr, Stone, 4);
@@ -579,7 +591,9 @@ void drawProp(ArtContext& art, Prop prop, double x, double y, double s, const Ca
             fillOutline(cr, Gold, 3);
         }
         break;
-    case Prop::Flag: flag(cr, Red); break;
+    case Prop::Flag:
+        flag(cr, Red);
+        break;
     case Prop::Clover:
         line(cr, 0, 10, 6, 50, Pine, 5);
         for (int i = 0; i < 4; ++i) {
@@ -620,7 +634,9 @@ void drawProp(ArtContext& art, Prop prop, double x, double y, double s, const Ca
         cairo_line_to(cr, 13, -9);
         stroke(cr, White, 6);
         break;
-    case Prop::BigHeart: heart(cr, 0, 0, 34); break;
+    case Prop::BigHeart:
+        heart(cr, 0, 0, 34);
+        break;
     case Prop::Gift:
         roundedRectPath(cr, -30, -18, 60, 46, 5);
         fillOutline(cr, Sky, 4);
@@ -759,8 +775,12 @@ void drawProp(ArtContext& art, Prop prop, double x, double y, double s, const Ca
         for (int i = -2; i <= 2; ++i)
             line(cr, i * 18, -30 + std::abs(i) * 5, i * 22, -44 + std::abs(i) * 6, Ink, 3.5);
         break;
-    case Prop::EmptyBowl: bowl(cr, false, {140, 170, 220}); break;
-    case Prop::FullBowl: bowl(cr, true, {140, 170, 220}); break;
+    case Prop::EmptyBowl:
+        bowl(cr, false, {140, 170, 220});
+        break;
+    case Prop::FullBowl:
+        bowl(cr, true, {140, 170, 220});
+        break;
     case Prop::Horns:
         for (double side : {-1.0, 1.0}) {
             cairo_new_path(cr);
@@ -807,7 +827,9 @@ void drawProp(ArtContext& art, Prop prop, double x, double y, double s, const Ca
         ellipsePath(cr, 30, 26, 26, 8);
         fill(cr, {250, 190, 200}, 0.9);
         break;
-    case Prop::WhiteFlag: flag(cr, Paper); break;
+    case Prop::WhiteFlag:
+        flag(cr, Paper);
+        break;
     case Prop::Yarn:
         circlePath(cr, 0, 0, 30);
         fillOutline(cr, {226, 110, 140}, 4);
@@ -822,8 +844,12 @@ void drawProp(ArtContext& art, Prop prop, double x, double y, double s, const Ca
         cairo_curve_to(cr, 80, 90, 30, 110, 70, 120);
         stroke(cr, {226, 110, 140}, 4);
         break;
-    case Prop::Balloon: balloon(cr, Red, false); break;
-    case Prop::PoppedBalloon: balloon(cr, Red, true); break;
+    case Prop::Balloon:
+        balloon(cr, Red, false);
+        break;
+    case Prop::PoppedBalloon:
+        balloon(cr, Red, true);
+        break;
     case Prop::Blanket:
         // A blanket the cat hides behind, pulled up to its eyes.
         cairo_new_path(cr);
@@ -863,7 +889,9 @@ void drawProp(ArtContext& art, Prop prop, double x, double y, double s, const Ca
         fill(cr, Sky, 0.6);
         break;
 
-    case Prop::SmallHeart: heart(cr, 0, 0, 15, Pink); break;
+    case Prop::SmallHeart:
+        heart(cr, 0, 0, 15, Pink);
+        break;
     case Prop::Bandage:
         at(cr, 0, 0, 1, -30, [&] {
             roundedRectPath(cr, -28, -10, 56, 20, 10);

@@ -25,7 +25,8 @@ TextPainter::~TextPainter() {
     g_object_unref(m_fontMap);
 }
 
-double TextPainter::drawCentred(cairo_t* cr, std::string_view text, double cx, double cy, const TextStyle& style) {
+double TextPainter::drawCentred(cairo_t* cr, std::string_view text, double cx, double cy,
+                                const TextStyle& style) {
     cairo_save(cr);
     pango_cairo_update_context(cr, m_context);
     PangoLayout* layout = pango_layout_new(m_context);

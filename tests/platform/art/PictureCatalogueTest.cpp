@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -61,6 +62,8 @@ TEST(PictureCatalogue, CatSetsHaveTheirCountsAndSizes) {
     EXPECT_GE(pictures::heartFrames().size(), 6u);
     EXPECT_GE(pictures::festivalFrames().size(), 6u);
     EXPECT_EQ(catalogue.drawCount(), 0u) << "knowing sizes must not draw";
+    catalogue.warmUpText();
+    EXPECT_EQ(catalogue.drawCount(), 0u) << "loading the font draws no picture";
 }
 
 // The body template is chosen by width == 4.48f, else height == 5.1f, and the album scale by width == 4.48f,
@@ -72,7 +75,8 @@ TEST(PictureCatalogue, WorldSizesPickEachCatKindsBodyAndAlbumScale) {
     PictureInfo activity = *catalogue.info("activity-22");
     EXPECT_TRUE(emotion.worldSize.x == 4.48f);
     EXPECT_TRUE(festival.worldSize.x != 4.48f && festival.worldSize.y == 5.1f);
-    EXPECT_TRUE(activity.worldSize.x != 4.48f && activity.worldSize.y != 5.1f && activity.worldSize.y == 4.4f);
+    EXPECT_TRUE(activity.worldSize.x != 4.48f && activity.worldSize.y != 5.1f &&
+                activity.worldSize.y == 4.4f);
     EXPECT_TRUE(festival.worldSize.y != 4.4f);
     for (const std::string& name : catalogue.names()) {
         if (name.starts_with("po-") || name.starts_with("ne-") || name.starts_with("negood-") ||
@@ -86,32 +90,99 @@ TEST(PictureCatalogue, WorldSizesPickEachCatKindsBodyAndAlbumScale) {
     EXPECT_TRUE(drawn.worldSize() == emotion.worldSize);
 }
 
+namespace {
+
+bool allDigits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Takes digits off the front of `s`; false when there are none.
+bool eatDigits(std::string_view& s) {
+    size_t n = 0;
+    while (n < s.size() && s[n] >= '0' && s[n] <= '9')
+        ++n;
+    s.remove_prefix(n);
+    return n > 0;
+}
+
+// Every key shape the diary writes to the store: fixed keys, a prefix with a record index, the activity
+// keys and the day keys ("2024-3-5number").
+bool isStoreKey(std::string_view key) {
+    static constexpr std::string_view Fixed[] = {"NowCatNumber",
+                                                 "AllCatNumber",
+                                                 "SaveDays",
+                                                 "SaveTime",
+                                                 "SaveHappyCat",
+                                                 "DlelteCatNumber",
+                                                 "DlelteHappyCatNumber",
+                                                 "Festival",
+                                                 "SaveDate",
+                                                 "Teach",
+                                                 "CatTanTan",
+                                                 "PlayerName",
+                                                 "BackgroundChange",
+                                                 "Background",
+                                                 "volume",
+                                                 "HappyCatNumber",
+                                                 "HappyPrepareCatNumber",
+                                                 "HappyUsedWord",
+                                                 "SadUsedWord"};
+    static constexpr std::string_view Indexed[] = {
+        "AllCatName",       "AllCatNickName", "AllCatNickLevel", "AllCatType",       "AllCatSprite",
+        "AllCatThink",      "AllCatTime",     "AllCatAnwei",     "CatAnwei",         "AllCatChangeLevel",
+        "AllCatChangeTime", "AllCatDelete",   "CatName",         "CatNickName",      "CatLevel",
+        "CatType",          "CatSprite",      "CatThink",        "CatTime",          "CatIndex",
+        "HappyCatSprite",   "HappyCatisNew",  "HappyCatStar",    "HappyCatStarTime", "HappyCatIsCustom"};
+    for (std::string_view fixed : Fixed) {
+        if (key == fixed)
+            return true;
+    }
+    for (std::string_view prefix : Indexed) {
+        if (key.starts_with(prefix) && allDigits(key.substr(prefix.size())))
+            return true;
+    }
+    if (key.starts_with("HappyCat")) {
+        std::string_view rest = key.substr(8);
+        if (eatDigits(rest) && (rest.empty() || rest == "Introduce" || rest == "Time"))
+            return true;
+    }
+    std::string_view day = key;
+    if (eatDigits(day) && day.starts_with('-') && (day.remove_prefix(1), eatDigits(day)) &&
+        day.starts_with('-') && (day.remove_prefix(1), eatDigits(day)) &&
+        (day == "number" || day == "namess"))
+        return true;
+    return false;
+}
+
+// Lower-case words and numbers joined by single dashes: "po-13", "ui-star-full".
+bool isReadable(std::string_view name) {
+    if (name.empty() || name.front() < 'a' || name.front() > 'z' || name.back() == '-' ||
+        name.find("--") != std::string_view::npos || name.find('-') == std::string_view::npos)
+        return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; });
+}
+
+} // namespace
+
 // Picture names are also the keys of the "new" badge memory in the store, so none may equal a key that
 // the diary keeps there.
 TEST(PictureCatalogue, NamesAreUniqueReadableAndNeverStoreKeys) {
     PictureCatalogue catalogue;
-    const std::regex storeKey(
-        "(AllCatName|AllCatNickName|AllCatNickLevel|AllCatType|AllCatSprite|AllCatThink|AllCatTime|AllCatAnwei|"
-        "CatAnwei|AllCatChangeLevel|AllCatChangeTime|AllCatDelete|CatName|CatNickName|CatLevel|CatType|CatSprite|"
-        "CatThink|CatTime|CatIndex|HappyCatSprite|HappyCatisNew|HappyCatStar|HappyCatStarTime|HappyCatIsCustom)"
-        "[0-9]+"
-        "|HappyCat[0-9]+(Introduce|Time)?"
-        "|[0-9]+-[0-9]+-[0-9]+(number|namess)"
-        "|NowCatNumber|AllCatNumber|SaveDays|SaveTime|SaveHappyCat|DlelteCatNumber|DlelteHappyCatNumber|Festival|"
-        "SaveDate|Teach|CatTanTan|PlayerName|BackgroundChange|Background|volume|HappyCatNumber|"
-        "HappyPrepareCatNumber|HappyUsedWord|SadUsedWord");
-    const std::regex readable("[a-z]+(-[a-z0-9]+)+");
     std::vector<std::string> names = catalogue.names();
     std::set<std::string> unique(names.begin(), names.end());
     EXPECT_EQ(unique.size(), names.size());
     for (const std::string& name : names) {
-        EXPECT_FALSE(std::regex_match(name, storeKey)) << name;
-        EXPECT_TRUE(std::regex_match(name, readable)) << name;
+        EXPECT_FALSE(isStoreKey(name)) << name;
+        EXPECT_TRUE(isReadable(name)) << name;
         EXPECT_TRUE(catalogue.contains(name)) << name;
     }
-    EXPECT_FALSE(std::regex_match(std::string("po-13"), storeKey));
-    EXPECT_TRUE(std::regex_match(std::string("2024-3-5number"), storeKey)) << "the pattern itself must bite";
-    EXPECT_TRUE(std::regex_match(std::string("HappyCat12Introduce"), storeKey));
+    // The key shapes themselves must bite.
+    for (const char* key : {"2024-3-5number", "2024-12-31namess", "HappyCat12Introduce", "HappyCat3",
+                            "CatAnwei7", "AllCatSprite0", "volume", "Festival"})
+        EXPECT_TRUE(isStoreKey(key)) << key;
+    for (const char* key : {"po-13", "2024-3-5", "HappyCat", "CatAnwei", "festival-3"})
+        EXPECT_FALSE(isStoreKey(key)) << key;
 }
 
 TEST(PictureCatalogue, APictureIsDrawnOnFirstUseAndNeverAgain) {
@@ -161,7 +232,8 @@ TEST(PictureCatalogue, CatsFillTheirMiddleAndLeaveCornersClear) {
     PictureCatalogue catalogue;
     for (const char* name : {"po-13", "ne-18", "negood-18", "festival-334", "festival-335", "activity-0"}) {
         const Picture& cat = catalogue.get(name);
-        EXPECT_EQ(cat.pixel(cat.width() / 2, cat.height() * 3 / 5) >> 24, 0xffu) << name << ": the body is opaque";
+        EXPECT_EQ(cat.pixel(cat.width() / 2, cat.height() * 3 / 5) >> 24, 0xffu)
+            << name << ": the body is opaque";
         EXPECT_EQ(cat.pixel(1, cat.height() - 2) >> 24, 0u) << name << ": the picture is a cut-out";
     }
 }
