@@ -7,6 +7,7 @@
 #include "platform/runtime/AppDriver.h"
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/Json.h"
+#include "platform/runtime/Presenter.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/store/KeyValueStore.h"
 #include "scenes/SceneCatalog.h"
@@ -73,6 +74,13 @@ int runHeadless(const CommandLine& line, RuntimeConfig config, const SceneRegist
     if (!runtime)
         return fail(error);
     AppDriver driver(*runtime);
+    // Drawing costs a renderer and the pictures: only a run that asks for a screenshot pays for it.
+    std::unique_ptr<Presenter> presenter;
+    driver.setScreenshooter([&](const std::string& path, std::string& shotError) {
+        if (!presenter)
+            presenter = Presenter::offscreen(*runtime, shotError);
+        return presenter && presenter->screenshot(path, shotError);
+    });
     if (line.script) {
         std::ifstream in(*line.script, std::ios::binary);
         if (!in)
@@ -138,7 +146,14 @@ int runProgram(const std::vector<std::string>& args) {
         return fail("there is no scene \"" + config.sceneName + "\"", 2);
     if (line->headless || line->script || line->dump || line->dumpStore || line->frames)
         return runHeadless(*line, std::move(config), scenes);
-    return fail("this build has no window yet; use --headless");
+    auto runtime = Runtime::create(std::move(config), scenes, error);
+    if (!runtime)
+        return fail(error);
+    auto presenter = Presenter::window(*runtime, error);
+    if (!presenter)
+        return fail("cannot open a window (" + error + "); --headless runs without one");
+    presenter->runWindow();
+    return 0;
 }
 
 } // namespace purrnal

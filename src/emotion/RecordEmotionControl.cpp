@@ -4,6 +4,7 @@
 #include "emotion/CatName.h"
 #include "emotion/EmotionSuggestions.h"
 #include "mainscreen/MainControl.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/time/Random.h"
@@ -197,6 +198,10 @@ void RecordEmotionControl::getCatPrepare() {
             store.setInt(picture, 1);
     }
     dialog->setActive(true);
+    if (Node* sound = miao.get()) {
+        if (auto* source = sound->get<AudioSource>())
+            source->play();
+    }
 }
 
 void RecordEmotionControl::getCatConfirm() {

@@ -11,6 +11,8 @@
 #include "platform/device/DeviceInput.h"
 #include "platform/art/PictureCatalogue.h"
 #include "platform/art/PictureSets.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
 #include "platform/physics/JellyBody.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/time/Random.h"
@@ -369,6 +371,10 @@ void MainControl::ChangeColor(int index) {
     if (index < 0 || index >= static_cast<int>(screenColors.size()))
         return;
     Color colour = screenColors[static_cast<size_t>(index)];
+    if (Node* camera = mainCamera.get()) {
+        if (auto* view = camera->get<Camera>())
+            view->background = colour;
+    }
     for (const NodeRef& entry : Canvasbackground) {
         if (Node* n = entry.get()) {
             if (auto* image = n->get<Image>())
@@ -420,7 +426,12 @@ void MainControl::FestivalAnimationHide() {
     showOverlay(FestivalCanvas, 0, 0.5);
 }
 
-void MainControl::ButtonDownPlay() {}
+void MainControl::ButtonDownPlay() {
+    if (Node* sound = buttonDown.get()) {
+        if (auto* source = sound->get<AudioSource>())
+            source->play();
+    }
+}
 
 void MainControl::SaveNewCat(const std::string& catname, const std::string& Nickname, int level,
                              const std::string& type, int sprite, const std::string& think) {

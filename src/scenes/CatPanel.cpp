@@ -9,6 +9,7 @@
 #include "platform/art/PictureSets.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/JellyBody.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FadeGroup.h"
@@ -106,6 +107,13 @@ Node& buildCatPanel(Scene& scene, Node& canvas, MainControl& main, float width, 
     // The top 29.5 % of the screen shows the still preview; the stroking hand moves there.
     const float viewHeight = height * 0.295f;
     Node& view = ui::card(panel, "CatView", {width - 24, viewHeight - 12}, {0, top - viewHeight / 2}, ui::CreamShade, 30);
+    // A second camera shows the still preview, which lives far from the home screen's cats.
+    Node& previewCamera = world.addChild("PreviewCamera");
+    previewCamera.setLocalPosition({103.2f, -44.2f, 0});
+    Camera& camera = previewCamera.add<Camera>();
+    camera.orthographicSize = 3.4f;
+    camera.background = {1, 1, 1, 0};
+    camera.viewport = &view;
     Button& love = view.add<Button>();
     love.action = "LoveShow";
     love.onClick = [m] { m->LoveShow(); };
@@ -120,6 +128,7 @@ Node& buildCatPanel(Scene& scene, Node& canvas, MainControl& main, float width, 
     Node& levelRow = ui::box(panel, "AnweiButton0", {full - 100, 36}, {40, y});
     Slider& slider = levelRow.add<Slider>();
     slider.setRange(0, 5, true);
+    ui::card(levelRow, "Track", {full - 100, 12}, {}, ui::CreamShade, 6);
     ui::picture(levelRow, "Fill", std::string(pictures::Slider), {full - 100, 14}).get<Image>()->preserveAspect = false;
     ui::picture(levelRow, "Handle", std::string(pictures::SliderKnob), {34, 34});
     ui::label(levelRow, "Caption", "强度", 15, {60, 30}, {-(full - 100) / 2 - 50, 0}, ui::Cream);

@@ -3,12 +3,15 @@
 #include "mainscreen/MainControl.h"
 #include "mainscreen/ScreenMetrics.h"
 #include "platform/art/PictureSets.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "scenes/CatPanel.h"
+#include "settings/SetUpdateControl.h"
 #include "scenes/EmotionPanel.h"
 #include "scenes/UiKit.h"
 
@@ -110,6 +113,9 @@ void buildHome(Node& canvas, MainControl& main, const Layout& l) {
 
 void buildWorld(Scene& scene, MainControl& main) {
     Node& world = scene.createRoot("World", Space::World);
+    Node& camera = world.addChild("MainCamera");
+    camera.add<Camera>().orthographicSize = kWorldHalfHeight;
+    main.mainCamera = &camera;
     Node& cats = world.addChild("catCanvas");
     main.catCanvas = &cats;
     main.wallleft = &world.addChild("wallleft");
@@ -126,6 +132,9 @@ void buildDiaryScene(Scene& scene, Runtime& runtime) {
     Node& canvas = scene.createRoot("Canvas");
     canvas.add<CanvasScaler>().unitsHigh = unitsHigh;
     MainControl& main = canvas.add<MainControl>();
+    Node& click = canvas.addChild("buttonDown");
+    click.add<AudioSource>("click", 0.8f);
+    main.buttonDown = &click;
     buildWorld(scene, main);
 
     // The cats' buttons and bubbles lie under the home page's own controls, which win a tap.
@@ -143,6 +152,7 @@ void buildDiaryScene(Scene& scene, Runtime& runtime) {
     main.Canvasbackground[7] = &album;
 
     Node& settings = page(canvas, "SetUpdateCanvas", l);
+    settings.add<SetUpdateControl>();
     ui::label(settings, "Title", "日历与设置", 30, {l.width - 40, 60}, {0, l.top() - 70}, ui::Cream)
         .get<Text>()->setBold(true);
     Node& analysis = ui::box(settings, "AnalysisingCanvas", {l.width, l.height});

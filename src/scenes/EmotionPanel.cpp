@@ -1,6 +1,7 @@
 #include "scenes/EmotionPanel.h"
 
 #include "emotion/RecordEmotionControl.h"
+#include "platform/audio/AudioSource.h"
 #include "mainscreen/MainControl.h"
 #include "platform/art/PictureSets.h"
 #include "platform/ui/Button.h"
@@ -68,6 +69,9 @@ Node& buildEmotionPanel(Node& canvas, MainControl& main, float width, float heig
     panel.add<Image>().picture = std::string(pictures::Panel);
     panel.setActive(false);
     RecordEmotionControl& control = panel.add<RecordEmotionControl>();
+    Node& meow = panel.addChild("miao");
+    meow.add<AudioSource>("meow");
+    control.miao = &meow;
     RecordEmotionControl* c = &control;
     MainControl* m = &main;
     control.circleSprites = pictures::modePictures();
@@ -132,6 +136,7 @@ Node& buildEmotionPanel(Node& canvas, MainControl& main, float width, float heig
     slider.setRange(1, 5, true);
     slider.setValue(1, Notify::No);
     slider.onValueChanged = [c](float) { c->ChangeEmotionLevel(); };
+    ui::card(sliderNode, "Track", {full - 100, 12}, {}, ui::CreamShade, 6);
     ui::picture(sliderNode, "Fill", std::string(pictures::Slider), {full - 100, 14}).get<Image>()->preserveAspect =
         false;
     ui::picture(sliderNode, "Handle", std::string(pictures::SliderKnob), {34, 34});

@@ -2,9 +2,13 @@
 
 #include "platform/runtime/SceneRegistry.h"
 #include "scenes/DiaryScene.h"
+#include "scenes/GalleryScene.h"
 
 namespace purrnal {
 
-void registerScenes(SceneRegistry& registry) { registry.add(kDefaultScene, buildDiaryScene); }
+void registerScenes(SceneRegistry& registry) {
+    registry.add(kDefaultScene, buildDiaryScene);
+    registry.add("Gallery", [](Scene& scene, Runtime&) { buildGalleryScene(scene); });
+}
 
 } // namespace purrnal

@@ -197,5 +197,6 @@ TEST(MainControl, SaveNewCatWritesACompleteRecordAndRecolours) {
     EXPECT_EQ(h.store().getString("AllCatName0"), "开心喵");
     EXPECT_TRUE(checkJournal(h.store()).empty());
     h.wait(0.3);
-    EXPECT_EQ(h.node("MemorCanvas").get<Image>()->color, main.screenColors[0]) << "no cat on screen yet: colour 0";
+    EXPECT_EQ(h.text("BILI"), "超开心");
+    EXPECT_EQ(h.node("MemorCanvas").get<Image>()->color, main.screenColors[5]) << "only positive cats: colour 5";
 }

@@ -19,7 +19,6 @@ constexpr int channels = 16;
 
 Audio::Audio(AudioOutput output) {
     if (output == AudioOutput::Silent) {
-        std::fprintf(stderr, "audio: headless, sounds are not played\n");
         return;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

@@ -1,7 +1,6 @@
 #include "platform/device/DeviceInput.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace purrnal {
 
@@ -48,10 +47,6 @@ void DeviceInput::setAcceleration(Vec3 a) {
     m_state.acceleration = {std::clamp(a.x, -1.f, 1.f), std::clamp(a.y, -1.f, 1.f), std::clamp(a.z, -1.f, 1.f)};
 }
 
-void DeviceInput::pause() { m_pausePending = true; }
-
-void DeviceInput::resume() { m_resumePending = true; }
-
 const DeviceState& DeviceInput::beginFrame(float frameDelta) {
     m_state.touches.clear();
     m_state.buttonDown[0] = m_state.buttonUp[0] = false;
@@ -90,8 +85,6 @@ const DeviceState& DeviceInput::beginFrame(float frameDelta) {
     m_state.buttonUp[1] = !m_secondaryHeld && m_secondaryWasHeld;
     m_state.buttonHeld[1] = m_secondaryHeld;
     m_secondaryWasHeld = m_secondaryHeld;
-    m_state.pausedThisFrame = std::exchange(m_pausePending, false);
-    m_state.resumedThisFrame = std::exchange(m_resumePending, false);
     return m_state;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/device/DeviceState.h"
 
 #include <map>
+#include <utility>
 
 namespace purrnal {
 
@@ -25,8 +26,12 @@ public:
     /// The tilt, each axis clamped to −1 … 1.
     void setAcceleration(Vec3 acceleration);
     Vec3 acceleration() const { return m_state.acceleration; }
-    void pause();
-    void resume();
+    /// The app goes to the background or comes back (the window asks); the Runtime takes each request
+    /// once and tells the behaviours.
+    void pause() { m_pausePending = true; }
+    void resume() { m_resumePending = true; }
+    bool takePauseRequest() { return std::exchange(m_pausePending, false); }
+    bool takeResumeRequest() { return std::exchange(m_resumePending, false); }
     bool isPressed(int fingerId) const { return m_fingers.count(fingerId) != 0; }
 
     /// Builds the state of the frame that begins now; `frameDelta` is the time since the last one.

@@ -23,8 +23,7 @@ struct Touch {
     int tapCount = 1;
 };
 
-/// The device as the logic sees it during one frame: touches, the mouse, the tilt, the screen and the
-/// pause notifications. Built once a frame by DeviceInput; read-only for everyone else.
+/// The device as the logic sees it during one frame: touches, the mouse, the tilt and the screen. Built once a frame by DeviceInput; read-only for everyone else.
 struct DeviceState {
     std::vector<Touch> touches;
     /// Mouse buttons 0 (left, also finger 0) and 1 (right).
@@ -37,8 +36,6 @@ struct DeviceState {
     Vec3 acceleration{0, -1, 0};
     Vec2 screenSize{1080, 1920};
     float dpi = 420;
-    bool pausedThisFrame = false;
-    bool resumedThisFrame = false;
 
     bool mouseButtonDown(int b) const { return b >= 0 && b < 2 && buttonDown[b]; }
     bool mouseButton(int b) const { return b >= 0 && b < 2 && buttonHeld[b]; }

@@ -1,6 +1,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include "platform/art/PictureCatalogue.h"
+#include "platform/audio/Audio.h"
 #include "platform/dates/LocalClock.h"
 #include "platform/dates/LocaleTexts.h"
 #include "platform/device/DeviceInput.h"
@@ -34,12 +35,14 @@ struct Runtime::Session {
 };
 
 struct Runtime::Lasting {
-    Lasting(LocalClock clock, unsigned long long seed) : localClock(clock), random(seed) {}
+    Lasting(LocalClock clock, unsigned long long seed, AudioOutput output)
+        : localClock(clock), random(seed), audio(output) {}
 
     LocalClock localClock;
     LocaleTexts localeTexts;
     Random random;
     PictureCatalogue pictures;
+    Audio audio;
 };
 
 Runtime::Runtime(PassKey, RuntimeConfig config, const SceneRegistry& scenes) : m_config(std::move(config)), m_scenes(scenes) {}
@@ -56,7 +59,8 @@ std::unique_ptr<Runtime> Runtime::create(RuntimeConfig config, const SceneRegist
     LocalClock clock = c.simulatedTime ? LocalClock::simulated(c.startTime.value_or(LocalClock::real().now()))
                        : c.startTime   ? LocalClock::realFrom(*c.startTime)
                                        : LocalClock::real();
-    runtime->m_lasting = std::make_unique<Lasting>(clock, c.seed);
+    runtime->m_lasting =
+        std::make_unique<Lasting>(clock, c.seed, c.simulatedTime ? AudioOutput::Silent : AudioOutput::Device);
     if (!runtime->startServices(error))
         return nullptr;
     runtime->buildScene(c.sceneName);
@@ -89,6 +93,7 @@ void Runtime::buildScene(const std::string& name) {
     services.provide(&m_lasting->localeTexts);
     services.provide(&m_lasting->random);
     services.provide(&m_lasting->pictures);
+    services.provide(&m_lasting->audio);
     (*m_scenes.find(name))(*m_scene, *this);
     // Awake runs before the first frame: a controller's creation step sees a fresh store first.
     m_scene->awakeAndStart();
@@ -102,6 +107,8 @@ void Runtime::closeScene() {
     m_session->routines.clear();
     m_session->tweens.clear();
     m_session->pointer.reset();
+    if (m_sceneClosing)
+        m_sceneClosing();
     m_scene.reset();
 }
 
@@ -116,6 +123,7 @@ Routines& Runtime::routines() { return m_session->routines; }
 Tweens& Runtime::tweens() { return m_session->tweens; }
 PhysicsWorld& Runtime::physics() { return m_session->physics; }
 PictureCatalogue& Runtime::pictures() { return m_lasting->pictures; }
+Audio& Runtime::audio() { return m_lasting->audio; }
 DeviceInput& Runtime::input() { return m_session->input; }
 const DeviceState& Runtime::device() const { return m_session->input.state(); }
 PointerDispatcher& Runtime::pointer() { return m_session->pointer; }
@@ -123,11 +131,16 @@ Scene& Runtime::scene() { return *m_scene; }
 
 void Runtime::runFrame(double frameDelta, double realDelta) {
     assert(!m_inFrame && "Runtime::runFrame: a frame cannot start inside another one");
-    if (m_paused) {
-        passTimeInBackground(realDelta);
-        return;
-    }
     Session& s = *m_session;
+    if (s.input.takePauseRequest())
+        pause();
+    if (m_paused) {
+        if (!s.input.takeResumeRequest()) {
+            passTimeInBackground(realDelta);
+            return;
+        }
+        resume();
+    }
     m_inFrame = true;
     s.clock.advance(frameDelta, realDelta);
     if (m_lasting->localClock.isSimulated())
@@ -159,7 +172,6 @@ void Runtime::passTimeInBackground(double seconds) {
 void Runtime::pause() {
     if (m_paused)
         return;
-    m_session->input.pause();
     m_scene->broadcastPause(true);
     m_paused = true;
 }
@@ -168,7 +180,6 @@ void Runtime::resume() {
     if (!m_paused)
         return;
     m_paused = false;
-    m_session->input.resume();
     m_scene->broadcastPause(false);
 }
 

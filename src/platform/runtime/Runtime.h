@@ -4,6 +4,7 @@
 #include "platform/runtime/SceneRegistry.h"
 #include "platform/scene/Vector.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,6 +86,8 @@ public:
     void pause();
     void resume();
     bool paused() const { return m_paused; }
+    /// Called just before the scene is freed (a scene change, a restart), for caches keyed by its nodes.
+    void setSceneClosing(std::function<void()> closing) { m_sceneClosing = std::move(closing); }
     /// Opens another scene at the end of the current frame (at once outside a frame); false if unknown.
     bool loadScene(const std::string& name);
     /// Ends the program's life and starts it again on the same store (reopened from its file) and the same
@@ -104,6 +107,7 @@ private:
     std::unique_ptr<Session> m_session;
     std::unique_ptr<Scene> m_scene;
     std::optional<std::string> m_pendingScene;
+    std::function<void()> m_sceneClosing;
     bool m_inFrame = false;
     bool m_paused = false;
 };

@@ -38,12 +38,11 @@ TEST(DeviceInput, ATapBetweenTwoFramesStillShowsDownThenUp) {
     EXPECT_EQ(input.beginFrame(0.016f).touches.at(0).phase, TouchPhase::Ended);
 }
 
-TEST(DeviceInput, TiltIsClampedAndPauseLastsOneFrame) {
+TEST(DeviceInput, TiltIsClampedAndAPauseRequestIsTakenOnce) {
     DeviceInput input;
     input.setAcceleration({2, -3, 0});
     input.pause();
-    const DeviceState& s = input.beginFrame(0.016f);
-    EXPECT_EQ(s.acceleration, (Vec3{1, -1, 0}));
-    EXPECT_TRUE(s.pausedThisFrame);
-    EXPECT_FALSE(input.beginFrame(0.016f).pausedThisFrame);
+    EXPECT_EQ(input.beginFrame(0.016f).acceleration, (Vec3{1, -1, 0}));
+    EXPECT_TRUE(input.takePauseRequest());
+    EXPECT_FALSE(input.takePauseRequest());
 }

@@ -90,11 +90,12 @@ TEST_F(WindowTest, FocusLossPausesOnceAndQuitEndsTheLoop) {
     e.window.event = SDL_WINDOWEVENT_MINIMIZED;
     push(e);
     ASSERT_TRUE(pump());
-    EXPECT_TRUE(input.beginFrame(0).pausedThisFrame);
+    EXPECT_TRUE(input.takePauseRequest());
+    EXPECT_FALSE(input.takePauseRequest()) << "minimising after the focus loss is the same pause";
     e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
     push(e);
     ASSERT_TRUE(pump());
-    EXPECT_TRUE(input.beginFrame(0).resumedThisFrame);
+    EXPECT_TRUE(input.takeResumeRequest());
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     push(quit);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/scene/Vector.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+
+namespace purrnal {
+
+class OffscreenTarget;
+class PictureCatalogue;
+class RenderBackend;
+class Runtime;
+class SceneRenderer;
+class TextRenderer;
+class Window;
+class CataloguePictures;
+
+/// Draws a Runtime's scene: into a window (with its events), or offscreen for screenshots. Owns the
+/// renderer, its text and picture caches and the target; the Runtime and its pictures outlive it.
+class Presenter {
+public:
+    /// An offscreen screen of the Runtime's logical size; nullptr with an error when it cannot be made.
+    static std::unique_ptr<Presenter> offscreen(Runtime& runtime, std::string& error);
+    /// A window showing the Runtime's logical screen, letterboxed.
+    static std::unique_ptr<Presenter> window(Runtime& runtime, std::string& error);
+    ~Presenter();
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+
+    /// Draws the current scene (and, in a window, shows it).
+    void draw();
+    /// Draws the current scene and writes it as a PNG.
+    bool screenshot(const std::string& path, std::string& error);
+    /// Runs the window until it is closed: events, one frame, drawing, at the display's pace.
+    void runWindow();
+
+    class PassKey {
+        friend class Presenter;
+        PassKey() = default;
+    };
+    Presenter(PassKey, Runtime& runtime);
+
+private:
+    void attach(SDL_Renderer* renderer);
+
+    Runtime& m_runtime;
+    std::unique_ptr<OffscreenTarget> m_offscreen;
+    std::unique_ptr<Window> m_window;
+    std::unique_ptr<TextRenderer> m_text;
+    std::unique_ptr<CataloguePictures> m_pictures;
+    std::unique_ptr<RenderBackend> m_backend;
+    std::unique_ptr<SceneRenderer> m_renderer;
+};
+
+} // namespace purrnal
