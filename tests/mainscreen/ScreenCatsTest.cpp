@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace purrnal;
 
 namespace {
@@ -173,4 +175,38 @@ TEST_F(ScreenCats, LevelZeroHidesTheCatAndTheNextStartLeavesItOut) {
     EXPECT_EQ(h->store().getInt("AllCatChangeLevel0"), 0);
     h->restart();
     EXPECT_TRUE(bodies().empty());
+}
+
+TEST_F(ScreenCats, CatsSpeakTheirKindsLinesWithThePlaceholdersFilled) {
+    start();
+    save("NagetiveCat", 3);
+    save("PositiveCat", 3);
+    const std::vector<std::string>& lines = main().catSay;
+    const std::set<std::string> negativeOnly(lines.begin() + 35, lines.end());
+    std::set<std::string> saidByNegative, saidByPositive;
+    for (int round = 0; round < 3000; ++round) {
+        main().catsSay();
+        for (size_t i = 0; i < 2; ++i) {
+            std::string said = h->node("DialogCanvas").childAt(i).child("Text")->get<Text>()->text();
+            (i == 0 ? saidByNegative : saidByPositive).insert(said);
+        }
+    }
+    for (size_t i = 22; i <= 34; ++i)
+        EXPECT_FALSE(saidByNegative.count(lines[i])) << lines[i];
+    EXPECT_FALSE(saidByPositive.count("哼唧")) << "line 34 is chosen by neither rule";
+    for (const std::string& line : negativeOnly)
+        EXPECT_FALSE(saidByPositive.count(line)) << line;
+    EXPECT_TRUE(saidByPositive.count("主人")) << "no stored name: the user is 主人";
+    EXPECT_TRUE(saidByPositive.count("开心")) << "情绪 is the cat's emotion word";
+    EXPECT_FALSE(saidByPositive.count("玩家名字"));
+}
+
+TEST_F(ScreenCats, ADamagedSlotIsSkippedAndABadPictureShowsThePlaceholder) {
+    start();
+    save("PositiveCat", 3);
+    save("PositiveCat", 3, 999);
+    h->store().setString("CatTime0", "not a time");
+    h->restart();
+    ASSERT_EQ(bodies().size(), 1u) << "the unreadable slot is skipped, the start goes on";
+    EXPECT_EQ(bodies()[0]->get<JellyBody>()->picture(), "ui-missing");
 }
