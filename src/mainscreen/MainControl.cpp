@@ -109,6 +109,8 @@ void MainControl::start() {
         album->setLocalPosition({-withmovesize, album->localPosition().y, 0});
     if (Node* calendar = page(1))
         calendar->setLocalPosition({withmovesize, calendar->localPosition().y, 0});
+    // The interface takes its colour on the first frame too, not only 0.2 s later.
+    refreshBackground();
     service<Scheduler>().after(&node(), 0.2, [this] { refreshBackground(); });
     if (store.getInt("Teach") != 1) {
         store.setInt("Teach", 1);

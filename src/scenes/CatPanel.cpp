@@ -109,9 +109,9 @@ Node& buildCatPanel(Scene& scene, Node& canvas, MainControl& main, float width, 
     Node& view = ui::card(panel, "CatView", {width - 24, viewHeight - 12}, {0, top - viewHeight / 2}, ui::CreamShade, 30);
     // A second camera shows the still preview, which lives far from the home screen's cats.
     Node& previewCamera = world.addChild("PreviewCamera");
-    previewCamera.setLocalPosition({103.2f, -44.2f, 0});
+    previewCamera.setLocalPosition({102.9f, -44.4f, 0});
     Camera& camera = previewCamera.add<Camera>();
-    camera.orthographicSize = 3.4f;
+    camera.orthographicSize = 3.6f;
     camera.background = {1, 1, 1, 0};
     camera.viewport = &view;
     Button& love = view.add<Button>();
@@ -156,7 +156,8 @@ Node& buildCatPanel(Scene& scene, Node& canvas, MainControl& main, float width, 
                                 [m] { m->closeCatPanel(); });
     main.arrow = {&left, &right, &close, &view};
 
-    Node& tip = ui::card(panel, "SayTip", {full, 84}, {0, top - viewHeight + 30}, ui::Cream, 24);
+    // The thanks fade in over the cat's name card, below the preview.
+    Node& tip = ui::card(panel, "SayTip", {full, 86}, {0, top - viewHeight - 52}, ui::Cream, 26);
     tip.get<Image>()->pointerTarget = false;
     FadeGroup& tipFade = tip.add<FadeGroup>();
     tipFade.setAlpha(0);
