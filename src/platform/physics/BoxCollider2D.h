@@ -6,14 +6,14 @@ namespace purrnal {
 
 /// A rectangle centred on the node (plus offset), axis-aligned in the node's space, scaled with it.
 class BoxCollider2D : public Cloneable<BoxCollider2D, Collider2D> {
-  public:
+public:
     Vec2 size() const { return m_size; }
     void setSize(Vec2 size);
 
-  protected:
+protected:
     bool createFixtures(b2Body& body, b2FixtureDef& def, Vec2 scale) override;
 
-  private:
+private:
     Vec2 m_size{1, 1};
 };
 

@@ -12,7 +12,7 @@ class PhysicsWorld;
 /// A box that PhysicsWorld::raycast3D can hit: `size` around `center`, in the node's space (so it turns
 /// and scales with the node). It takes part while its node is active and it is enabled, from awake() on.
 class BoxCollider3D : public Cloneable<BoxCollider3D, Behaviour> {
-  public:
+public:
     BoxCollider3D() = default;
     BoxCollider3D(const BoxCollider3D& other)
         : Cloneable(other), m_center(other.m_center), m_size(other.m_size) {}
@@ -30,7 +30,7 @@ class BoxCollider3D : public Cloneable<BoxCollider3D, Behaviour> {
     void awake() override;
     void onDestroy() override { release(); }
 
-  private:
+private:
     void release();
 
     Vec3 m_center;

@@ -6,14 +6,14 @@ namespace purrnal {
 
 /// A circle around the node (plus offset); its radius grows with the larger of the node's x and y scale.
 class CircleCollider2D : public Cloneable<CircleCollider2D, Collider2D> {
-  public:
+public:
     float radius() const { return m_radius; }
     void setRadius(float radius);
 
-  protected:
+protected:
     bool createFixtures(b2Body& body, b2FixtureDef& def, Vec2 scale) override;
 
-  private:
+private:
     float m_radius = 0.5f;
 };
 

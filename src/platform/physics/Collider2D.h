@@ -24,7 +24,7 @@ class Rigidbody2D;
 /// applies at the next shape change). An inactive node or a disabled collider has no shape. Every setting
 /// may change at any time and applies at once.
 class Collider2D : public Behaviour, public PhysicsClient {
-  public:
+public:
     Collider2D() = default;
     Collider2D(const Collider2D& other);
     ~Collider2D() override;
@@ -58,7 +58,7 @@ class Collider2D : public Behaviour, public PhysicsClient {
     /// Box2D destroyed one of the fixtures with its body.
     void fixtureDestroyed(b2Fixture* fixture);
 
-  protected:
+protected:
     /// Adds this collider's fixtures to `body` through addFixture(); false when the shape's data cannot
     /// make one (the caller warns). `scale` is the node's world scale.
     virtual bool createFixtures(b2Body& body, b2FixtureDef& def, Vec2 scale) = 0;
@@ -68,7 +68,7 @@ class Collider2D : public Behaviour, public PhysicsClient {
     /// Derived setters call this after changing the shape's data.
     void shapeChanged();
 
-  private:
+private:
     void ensureFixtures();
     void removeFixtures();
     void release();

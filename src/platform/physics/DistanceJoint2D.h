@@ -8,7 +8,7 @@ namespace purrnal {
 /// autoConfigureDistance (the default) the distance is the anchors' separation when the joint is made,
 /// and distance() reports it.
 class DistanceJoint2D : public Cloneable<DistanceJoint2D, Joint2D> {
-  public:
+public:
     /// In this node's space, scaled with it.
     Vec2 anchor() const { return m_anchor; }
     void setAnchor(Vec2 anchor);
@@ -21,10 +21,10 @@ class DistanceJoint2D : public Cloneable<DistanceJoint2D, Joint2D> {
     bool autoConfigureDistance() const { return m_autoConfigureDistance; }
     void setAutoConfigureDistance(bool automatic) { m_autoConfigureDistance = automatic; }
 
-  protected:
+protected:
     b2Joint* createJoint(b2Body& own, b2Body& other) override;
 
-  private:
+private:
     Vec2 m_anchor;
     Vec2 m_connectedAnchor;
     float m_distance = 1;

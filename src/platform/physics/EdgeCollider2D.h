@@ -10,14 +10,14 @@ namespace purrnal {
 /// sides. Points closer than Box2D's tolerance to their predecessor are skipped; fewer than two left
 /// build nothing and say so.
 class EdgeCollider2D : public Cloneable<EdgeCollider2D, Collider2D> {
-  public:
+public:
     const std::vector<Vec2>& points() const { return m_points; }
     void setPoints(std::vector<Vec2> points);
 
-  protected:
+protected:
     bool createFixtures(b2Body& body, b2FixtureDef& def, Vec2 scale) override;
 
-  private:
+private:
     std::vector<Vec2> m_points{{-0.5f, 0}, {0.5f, 0}};
 };
 

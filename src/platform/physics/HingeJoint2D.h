@@ -8,7 +8,7 @@ namespace purrnal {
 /// about it, optionally within angle limits. The pin is the anchor's world position when the joint is
 /// made. Switch it off and on with the component's enabled flag.
 class HingeJoint2D : public Cloneable<HingeJoint2D, Joint2D> {
-  public:
+public:
     /// In this node's space, scaled with it.
     Vec2 anchor() const { return m_anchor; }
     void setAnchor(Vec2 anchor);
@@ -19,10 +19,10 @@ class HingeJoint2D : public Cloneable<HingeJoint2D, Joint2D> {
     float upperAngle() const { return m_upperAngle; }
     void setLimits(float lowerDegrees, float upperDegrees);
 
-  protected:
+protected:
     b2Joint* createJoint(b2Body& own, b2Body& other) override;
 
-  private:
+private:
     void applyLimits();
 
     Vec2 m_anchor;

@@ -19,13 +19,13 @@ class PhysicsWorld;
 /// fits the picture (a rounded ellipse of its width and height), each ring body sprung to the centre and
 /// to its two neighbours. It writes a textured fan (centre vertex, then the rim counter-clockwise, two
 /// rim vertices a ring body: at it and halfway to the next) into the MeshRenderer of its node, adding
-/// one if needed, and moves its node to the central body after
-/// every physics frame, so the node's children follow. The bodies are internal: not nodes, not
-/// colliders of overlap queries. They are built at start() from the node's position and world scale,
+/// one if needed. After every physics frame it moves its node to the central body, so the node's
+/// children follow (position only: the node keeps its rotation, the mesh shows the ring turning). The
+/// bodies are internal: not nodes, not colliders of overlap queries. They are built at start() from the node's position and world scale,
 /// and rebuilt around the current centre whenever the size or picture changes. A copy made from a
 /// template builds its own. Needs a PhysicsWorld service unless it is a preview.
 class JellyBody : public Cloneable<JellyBody, Behaviour>, public PhysicsClient {
-  public:
+public:
     static constexpr int kDefaultRingCount = 12;
 
     JellyBody() = default;
@@ -68,7 +68,7 @@ class JellyBody : public Cloneable<JellyBody, Behaviour>, public PhysicsClient {
     void beforeSteps() override;
     void afterSteps() override;
 
-  private:
+private:
     // The rest shape at the current size, relative to the centre, in world units.
     struct Shape {
         std::vector<Vec2> outline; // the rim of the unit picture (−0.5..0.5), two vertices a ring body

@@ -20,7 +20,7 @@ class PhysicsWorld;
 /// enabled. When the connected node is destroyed the joint goes with it and stays gone until another
 /// node is connected. Settings may change at any time and apply at once.
 class Joint2D : public Behaviour, public PhysicsClient {
-  public:
+public:
     Joint2D() = default;
     Joint2D(const Joint2D& other);
     ~Joint2D() override;
@@ -45,7 +45,7 @@ class Joint2D : public Behaviour, public PhysicsClient {
     /// A joined body's mass changed (springs derive their stiffness from the masses).
     virtual void bodyMassChanged() {}
 
-  protected:
+protected:
     /// Makes the Box2D joint through make(); `own` is this node's body, `other` the connected one (the
     /// world's ground body when none is connected).
     virtual b2Joint* createJoint(b2Body& own, b2Body& other) = 0;
@@ -60,7 +60,7 @@ class Joint2D : public Behaviour, public PhysicsClient {
 
     b2Joint* m_joint = nullptr;
 
-  private:
+private:
     void refresh();
     void destroyJoint();
     void release();

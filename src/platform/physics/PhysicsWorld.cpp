@@ -26,7 +26,7 @@ Component* ownerOf(b2Fixture* fixture) {
 class PhysicsWorld::Callbacks final : public b2ContactListener,
                                       public b2DestructionListener,
                                       public b2ContactFilter {
-  public:
+public:
     explicit Callbacks(std::vector<ContactEvent>& events) : m_events(events) {}
 
     void BeginContact(b2Contact* contact) override { record(ContactEvent::Kind::Begin, contact); }
@@ -50,7 +50,7 @@ class PhysicsWorld::Callbacks final : public b2ContactListener,
         return b2ContactFilter::ShouldCollide(a, b);
     }
 
-  private:
+private:
     void record(ContactEvent::Kind kind, b2Contact* contact) {
         Component* a = ownerOf(contact->GetFixtureA());
         Component* b = ownerOf(contact->GetFixtureB());

@@ -43,7 +43,7 @@ struct RaycastHit3D {
 /// fast bodies sweep smaller boxes. There is no continuous collision: a static collider that must stop
 /// fast bodies has to be thicker than a body travels in a substep (walls a few units thick).
 class PhysicsWorld {
-  public:
+public:
     static constexpr float kFixedStep = 0.02f;
     static constexpr int kSubsteps = 3;
     /// A long stall runs at most this many steps; the rest of the time is dropped, so it cannot spiral.
@@ -95,7 +95,7 @@ class PhysicsWorld {
     /// A number that grows with every call: the creation order of colliders.
     uint64_t nextSerial() { return ++m_serial; }
 
-  private:
+private:
     class Callbacks;
     void callClients(std::vector<PhysicsClient*>& clients, void (PhysicsClient::*call)());
 

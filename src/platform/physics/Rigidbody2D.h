@@ -32,7 +32,7 @@ constexpr bool contains(Freeze set, Freeze axis) {
 /// Box2D substep (no joint to the ground, so a later move of the node simply re-anchors it); a frozen
 /// rotation is Box2D's fixed rotation.
 class Rigidbody2D : public Cloneable<Rigidbody2D, Behaviour>, public PhysicsClient {
-  public:
+public:
     Rigidbody2D() = default;
     Rigidbody2D(const Rigidbody2D& other);
     ~Rigidbody2D() override;
@@ -83,7 +83,7 @@ class Rigidbody2D : public Cloneable<Rigidbody2D, Behaviour>, public PhysicsClie
     void afterFixedStep() override;
     void afterSteps() override;
 
-  private:
+private:
     void release();
     void applyConstraints();
     void rememberNodePose();

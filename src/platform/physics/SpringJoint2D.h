@@ -10,7 +10,7 @@ namespace purrnal {
 /// ratio (0 none, 1 critical); a frequency of 0 makes it rigid. With autoConfigureDistance (the default)
 /// the distance is the anchors' separation when the joint is made, and distance() reports it.
 class SpringJoint2D : public Cloneable<SpringJoint2D, Joint2D> {
-  public:
+public:
     /// In this node's space, scaled with it.
     Vec2 anchor() const { return m_anchor; }
     void setAnchor(Vec2 anchor);
@@ -29,10 +29,10 @@ class SpringJoint2D : public Cloneable<SpringJoint2D, Joint2D> {
 
     void bodyMassChanged() override { applySpring(); }
 
-  protected:
+protected:
     b2Joint* createJoint(b2Body& own, b2Body& other) override;
 
-  private:
+private:
     void applySpring();
     void applySpring(b2DistanceJoint& joint) const;
 

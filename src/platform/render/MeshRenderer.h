@@ -12,7 +12,7 @@ namespace purrnal {
 /// builder) rewrites and the renderer reads each frame. Triangles are clockwise as seen with x right and
 /// y up; UVs run from (0, 0) at the picture's lower left to (1, 1) at its upper right.
 class MeshRenderer : public Cloneable<MeshRenderer> {
-  public:
+public:
     std::vector<Vec3> vertices; ///< in the node's local space
     std::vector<Vec2> uvs;      ///< one per vertex
     std::vector<int> triangles; ///< three vertex indices a triangle
