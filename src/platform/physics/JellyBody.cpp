@@ -1,0 +1,504 @@
+#include "platform/physics/JellyBody.h"
+
+#include "platform/physics/B2Convert.h"
+#include "platform/physics/PhysicsWarning.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace purrnal {
+
+namespace {
+
+// How a jelly moves. Spring frequencies are per joint (Box2D derives the stiffness from the two masses);
+// they are high because gravity is strong (tilt × 50): a jelly 1–2 units across sags by under a tenth
+// at rest, squashes to about two thirds on landing and, bouncing, jiggles two or three times.
+struct Tuning {
+    float spokeFrequency; // ring to centre: holds the size, gives the wobble
+    float spokeDamping;
+    float rimFrequency; // ring neighbours: holds the outline together
+    float rimDamping;
+    float restitution;
+    float friction;
+    float linearDamping;
+};
+// Linear damping doubles as the bodies' terminal speed (gravity / damping): soft bodies slide, they do
+// not shoot across the screen, and the broad phase stays small.
+constexpr Tuning kBouncing{14.f, 0.1f, 14.f, 0.2f, 0.25f, 0.4f, 1.2f};
+constexpr Tuning kCalm{14.f, 0.9f, 14.f, 0.9f, 0.f, 0.5f, 2.f};
+
+// The outline is a superellipse |x/a|^n + |y/b|^n = 1 through the picture's edge midpoints: n = 2 would
+// be an ellipse; 2.5 reaches further into the corners, so more of a rectangular picture shows.
+constexpr float kOutlineExponent = 2.5f;
+constexpr float kDensity = 1;
+constexpr float kCenterMassShare = 0.3f;
+// Limits of every spring, as fractions of its rest length, solved as constraints: a squeezed or flung
+// body cannot fold, turn inside out or tear (a heavy pile may press a little past them).
+constexpr float kSpokeMin = 0.55f, kSpokeMax = 1.35f;
+constexpr float kRimMin = 0.5f, kRimMax = 1.6f;
+// Smaller than this (world units across) a body cannot be built.
+constexpr float kMinSize = 0.05f;
+
+Vec2 rotate(Vec2 p, float radians) {
+    float c = std::cos(radians), s = std::sin(radians);
+    return {p.x * c - p.y * s, p.x * s + p.y * c};
+}
+
+Vec2 normalised(Vec2 v, Vec2 fallback) {
+    float length = v.length();
+    return length > 1e-6f ? v * (1 / length) : fallback;
+}
+
+float signedPower(float v, float exponent) {
+    return std::copysign(std::pow(std::abs(v), exponent), v);
+}
+
+float dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+// The outward normal of the edge a → b of a counter-clockwise outline.
+Vec2 outwardNormal(Vec2 a, Vec2 b) {
+    return normalised({b.y - a.y, a.x - b.x}, {0, 0});
+}
+
+} // namespace
+
+JellyBody::JellyBody(const JellyBody& other)
+    : Cloneable(other), PhysicsClient(other), m_picture(other.m_picture), m_pictureSize(other.m_pictureSize),
+      m_bouncy(other.m_bouncy), m_preview(other.m_preview), m_ringCount(other.m_ringCount) {}
+
+JellyBody::~JellyBody() {
+    release();
+}
+
+void JellyBody::setPicture(std::string name, Vec2 worldSize) {
+    if (!(worldSize.x > 0) || !(worldSize.y > 0) || !std::isfinite(worldSize.x * worldSize.y)) {
+        physicsWarning(node(), "a jelly's picture needs a positive size; kept the previous picture");
+        return;
+    }
+    m_picture = std::move(name);
+    m_pictureSize = worldSize;
+    if (m_started) {
+        mesh().picture = m_picture;
+        rebuild();
+    }
+}
+
+void JellyBody::setScale(float scale) {
+    node().setScale(scale);
+    rebuild();
+}
+
+float JellyBody::scale() const {
+    return node().scale().x;
+}
+
+void JellyBody::setBouncy(bool bouncy) {
+    m_bouncy = bouncy;
+    applyTuning();
+}
+
+void JellyBody::setPreview(bool preview) {
+    if (preview == m_preview)
+        return;
+    m_preview = preview;
+    if (preview)
+        destroyBodies();
+    rebuild();
+}
+
+void JellyBody::setRingCount(int count) {
+    if (count < 3) {
+        physicsWarning(node(), "a jelly needs at least 3 ring bodies; kept the previous count");
+        return;
+    }
+    m_ringCount = count;
+    rebuild();
+}
+
+Vec2 JellyBody::centerPosition() const {
+    return m_center ? fromB2(m_center->GetPosition()) : node().worldPosition().xy();
+}
+
+Vec2 JellyBody::centerVelocity() const {
+    return m_center ? fromB2(m_center->GetLinearVelocity()) : Vec2{};
+}
+
+Vec2 JellyBody::ringPosition(int i) const {
+    if (m_center)
+        return fromB2(m_ring.at(i)->GetPosition());
+    return centerPosition() + m_shape.ring.at(i);
+}
+
+float JellyBody::restDistance(int i) const {
+    return m_shape.ring.at(i).length();
+}
+
+void JellyBody::applyImpulse(Vec2 impulse) {
+    if (m_center)
+        m_center->ApplyLinearImpulseToCenter(toB2(impulse), true);
+}
+
+JellyBody::Shape JellyBody::makeShape() const {
+    Shape shape;
+    Vec3 scale = node().worldScale();
+    float width = m_pictureSize.x * std::abs(scale.x);
+    float height = m_pictureSize.y * std::abs(scale.y);
+    int count = m_ringCount;
+    // Ring body k sits at 90° + (k + 1) × 360° / count, counter-clockwise, as the toolkit lays out its
+    // discs; the mesh has a second rim vertex halfway to the next one, so the outline stays round.
+    for (int i = 0; i < 2 * count; ++i) {
+        float angle = std::numbers::pi_v<float> / 2 + std::numbers::pi_v<float> * float(i + 2) / float(count);
+        Vec2 unit{0.5f * signedPower(std::cos(angle), 2 / kOutlineExponent),
+                  0.5f * signedPower(std::sin(angle), 2 / kOutlineExponent)};
+        shape.outline.push_back(unit);
+        shape.rim.push_back({unit.x * width, unit.y * height});
+    }
+    float perimeter = 0;
+    for (int i = 0; i < 2 * count; ++i)
+        perimeter += (shape.rim[(i + 1) % (2 * count)] - shape.rim[i]).length();
+    // Neighbouring ring circles overlap a little, so nothing slips between them.
+    shape.ringRadius = std::min(0.55f * perimeter / float(count), 0.15f * std::min(width, height));
+    float innermost = INFINITY;
+    for (int k = 0; k < count; ++k) {
+        Vec2 rim = shape.rim[2 * k];
+        Vec2 ring = rim - normalised(rim, {0, 1}) * shape.ringRadius;
+        shape.ring.push_back(ring);
+        innermost = std::min(innermost, ring.length());
+        // Where the vertex between two ring bodies' rim vertices lies, in the frame of their chord.
+        Vec2 a = rim, b = shape.rim[(2 * k + 2) % (2 * count)];
+        Vec2 chord = b - a, between = shape.rim[2 * k + 1] - a;
+        float length = chord.length();
+        shape.between.push_back(
+            {dot(between, chord) / (length * length), dot(between, outwardNormal(a, b)) / length});
+    }
+    shape.coreRadius = 0.5f * innermost;
+    float mass = kDensity * std::numbers::pi_v<float> / 4 * width * height;
+    shape.centerMass = kCenterMassShare * mass;
+    shape.ringMass = (1 - kCenterMassShare) * mass / float(count);
+    return shape;
+}
+
+void JellyBody::start() {
+    m_started = true;
+    mesh().picture = m_picture;
+    if (!m_preview && findWorld()) {
+        // Bodies made on top of others would stay entangled with them: take the nearest free place.
+        m_shape = makeShape();
+        Vec3 position = node().worldPosition();
+        Vec2 place = freePlace(position.xy());
+        node().setWorldPosition({place.x, place.y, position.z});
+    }
+    rebuild();
+}
+
+PhysicsWorld* JellyBody::findWorld() {
+    if (!m_world)
+        m_world = scene().services().find<PhysicsWorld>();
+    return m_world;
+}
+
+bool JellyBody::isFree(Vec2 center, float radius) const {
+    struct Query final : b2QueryCallback {
+        b2CircleShape circle;
+        bool blocked = false;
+        bool ReportFixture(b2Fixture* fixture) override {
+            if (fixture->IsSensor())
+                return true;
+            b2Transform identity;
+            identity.SetIdentity();
+            for (int child = 0; child < fixture->GetShape()->GetChildCount() && !blocked; ++child)
+                blocked = b2TestOverlap(fixture->GetShape(), child, &circle, 0,
+                                        fixture->GetBody()->GetTransform(), identity);
+            return !blocked;
+        }
+    } query;
+    query.circle.m_p = toB2(center);
+    query.circle.m_radius = radius;
+    b2AABB box;
+    box.lowerBound = {center.x - radius, center.y - radius};
+    box.upperBound = {center.x + radius, center.y + radius};
+    m_world->box2d().QueryAABB(&query, box);
+    return !query.blocked;
+}
+
+Vec2 JellyBody::freePlace(Vec2 wanted) const {
+    float radius = 0;
+    for (Vec2 rim : m_shape.rim)
+        radius = std::max(radius, rim.length());
+    // Rings of candidates around the wanted place, nearest first, up to ten body radii away.
+    constexpr int kRings = 20;
+    if (isFree(wanted, radius))
+        return wanted;
+    for (int ring = 1; ring <= kRings; ++ring) {
+        float distance = 0.5f * radius * float(ring);
+        int candidates = 6 * ring;
+        for (int i = 0; i < candidates; ++i) {
+            float angle = 2 * std::numbers::pi_v<float> * float(i) / float(candidates);
+            Vec2 place = wanted + Vec2{std::cos(angle), std::sin(angle)} * distance;
+            if (isFree(place, radius))
+                return place;
+        }
+    }
+    return wanted;
+}
+
+float JellyBody::ringAngle() const {
+    // The rotation that best maps the rest ring onto the current one (least squares).
+    float dot = 0, cross = 0;
+    Vec2 center = centerPosition();
+    for (size_t k = 0; k < m_ring.size(); ++k) {
+        Vec2 rest = m_shape.ring[k];
+        Vec2 now = fromB2(m_ring[k]->GetPosition()) - center;
+        dot += rest.x * now.x + rest.y * now.y;
+        cross += rest.x * now.y - rest.y * now.x;
+    }
+    return std::atan2(cross, dot);
+}
+
+void JellyBody::rebuild() {
+    if (!m_started || m_destroyed)
+        return;
+    Vec2 center = centerPosition();
+    float angle = m_center ? ringAngle() : toRadians(node().worldRotation());
+    Vec2 velocity = centerVelocity();
+    destroyBodies();
+    m_shape = makeShape();
+    writeTopology();
+    Vec3 scale = node().worldScale();
+    m_builtScale = {scale.x, scale.y};
+    if (!m_preview)
+        build(center, angle, velocity);
+    if (m_center)
+        writeLiveMesh();
+    else
+        writeRestMesh();
+}
+
+void JellyBody::build(Vec2 center, float angle, Vec2 velocity) {
+    Vec2 size{std::abs(m_pictureSize.x * m_builtScale.x), std::abs(m_pictureSize.y * m_builtScale.y)};
+    if (!(size.x >= kMinSize && size.y >= kMinSize) || !std::isfinite(size.x * size.y)) {
+        physicsWarning(node(), "a jelly this small (or without a size) cannot be built; showing it at rest");
+        return;
+    }
+    if (!findWorld()) {
+        physicsWarning(node(), "a jelly needs a PhysicsWorld service in its scene; showing it at rest");
+        return;
+    }
+    b2World& world = m_world->box2d();
+    const Tuning& tuning = m_bouncy ? kBouncing : kCalm;
+    bool enabled = isActiveAndEnabled();
+    auto makeBody = [&](Vec2 offset, float radius, float mass) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position = toB2(center + rotate(offset, angle));
+        def.linearVelocity = toB2(velocity);
+        def.fixedRotation = true; // the ring's turning shows the rolling; the circles need not spin
+        def.linearDamping = tuning.linearDamping;
+        def.enabled = enabled;
+        b2Body* body = world.CreateBody(&def);
+        b2CircleShape circle;
+        circle.m_radius = radius;
+        b2FixtureDef fixture;
+        fixture.shape = &circle;
+        fixture.friction = tuning.friction;
+        fixture.restitution = tuning.restitution;
+        fixture.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<Component*>(this));
+        body->CreateFixture(&fixture);
+        b2MassData data{mass, {0, 0}, 0};
+        body->SetMassData(&data);
+        return body;
+    };
+    m_center = makeBody({0, 0}, m_shape.coreRadius, m_shape.centerMass);
+    for (Vec2 offset : m_shape.ring)
+        m_ring.push_back(makeBody(offset, m_shape.ringRadius, m_shape.ringMass));
+
+    auto spring = [&](b2Body* a, b2Body* b, float minShare, float maxShare) {
+        b2DistanceJointDef def;
+        def.bodyA = a;
+        def.bodyB = b;
+        def.length = b2Distance(a->GetPosition(), b->GetPosition());
+        def.minLength = minShare * def.length;
+        def.maxLength = maxShare * def.length;
+        return static_cast<b2DistanceJoint*>(world.CreateJoint(&def));
+    };
+    int count = static_cast<int>(m_ring.size());
+    for (int k = 0; k < count; ++k) {
+        m_spokes.push_back(spring(m_center, m_ring[k], kSpokeMin, kSpokeMax));
+        m_rim.push_back(spring(m_ring[k], m_ring[(k + 1) % count], kRimMin, kRimMax));
+    }
+    applyTuning();
+
+    m_nodePosition = node().worldPosition();
+    if (!m_attached) {
+        m_world->attach(*this);
+        m_attached = true;
+    }
+}
+
+void JellyBody::applyTuning() {
+    if (!m_center)
+        return;
+    const Tuning& tuning = m_bouncy ? kBouncing : kCalm;
+    auto setSpring = [](b2DistanceJoint* joint, float frequency, float ratio) {
+        float stiffness = 0, damping = 0;
+        b2LinearStiffness(stiffness, damping, frequency, ratio, joint->GetBodyA(), joint->GetBodyB());
+        joint->SetStiffness(stiffness);
+        joint->SetDamping(damping);
+    };
+    for (b2DistanceJoint* joint : m_spokes)
+        setSpring(joint, tuning.spokeFrequency, tuning.spokeDamping);
+    for (b2DistanceJoint* joint : m_rim)
+        setSpring(joint, tuning.rimFrequency, tuning.rimDamping);
+    auto setBody = [&](b2Body* body) {
+        body->SetLinearDamping(tuning.linearDamping);
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            fixture->SetFriction(tuning.friction);
+            fixture->SetRestitution(tuning.restitution);
+        }
+        for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
+            edge->contact->ResetFriction();
+            edge->contact->ResetRestitution();
+        }
+        body->SetAwake(true);
+    };
+    setBody(m_center);
+    for (b2Body* body : m_ring)
+        setBody(body);
+}
+
+void JellyBody::destroyBodies() {
+    if (!m_center)
+        return;
+    b2World& world = m_world->box2d();
+    auto destroy = [&](b2Body* body) {
+        // Unmark the fixtures first: their owner may be half destroyed already.
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+            fixture->GetUserData().pointer = 0;
+        PhysicsWorld::wakeTouching(*body);
+        world.DestroyBody(body); // takes its joints along
+    };
+    destroy(m_center);
+    for (b2Body* body : m_ring)
+        destroy(body);
+    m_center = nullptr;
+    m_ring.clear();
+    m_spokes.clear();
+    m_rim.clear();
+}
+
+void JellyBody::release() {
+    m_destroyed = true;
+    destroyBodies();
+    if (m_attached) {
+        m_world->detach(*this);
+        m_attached = false;
+    }
+}
+
+void JellyBody::beforeSteps() {
+    if (!m_center)
+        return;
+    bool active = isActiveAndEnabled();
+    if (m_center->IsEnabled() != active) {
+        PhysicsWorld::wakeTouching(*m_center);
+        m_center->SetEnabled(active);
+        for (b2Body* body : m_ring) {
+            PhysicsWorld::wakeTouching(*body);
+            body->SetEnabled(active);
+        }
+    }
+    if (!active)
+        return;
+    Vec3 scale = node().worldScale();
+    if (Vec2{scale.x, scale.y} != m_builtScale) {
+        rebuild();
+        return;
+    }
+    Vec3 position = node().worldPosition();
+    if (position.xy() == m_nodePosition.xy())
+        return;
+    // Moved by code: the whole body moves along, keeping its shape and motion.
+    b2Vec2 shift = toB2(position.xy() - m_nodePosition.xy());
+    m_center->SetTransform(m_center->GetPosition() + shift, 0);
+    PhysicsWorld::wakeTouching(*m_center);
+    for (b2Body* body : m_ring) {
+        body->SetTransform(body->GetPosition() + shift, 0);
+        PhysicsWorld::wakeTouching(*body);
+    }
+    m_nodePosition = position;
+}
+
+void JellyBody::afterSteps() {
+    if (!m_center || !m_center->IsEnabled())
+        return;
+    b2Vec2 center = m_center->GetPosition();
+    node().setWorldPosition({center.x, center.y, m_nodePosition.z});
+    m_nodePosition = node().worldPosition();
+    writeLiveMesh();
+}
+
+MeshRenderer& JellyBody::mesh() {
+    if (auto* renderer = node().get<MeshRenderer>())
+        return *renderer;
+    return node().add<MeshRenderer>();
+}
+
+void JellyBody::writeTopology() {
+    MeshRenderer& renderer = mesh();
+    int count = static_cast<int>(m_shape.outline.size());
+    renderer.uvs.assign(1, {0.5f, 0.5f});
+    renderer.triangles.clear();
+    for (int i = 0; i < count; ++i) {
+        Vec2 unit = m_shape.outline[i];
+        renderer.uvs.push_back({unit.x + 0.5f, unit.y + 0.5f});
+        // The rim runs counter-clockwise, so (rim i, centre, rim i + 1) is clockwise.
+        int vertex = i + 1;
+        renderer.triangles.insert(renderer.triangles.end(), {vertex, 0, vertex == count ? 1 : vertex + 1});
+    }
+    renderer.vertices.resize(count + 1);
+}
+
+void JellyBody::writeRestMesh() {
+    // In the node's space the rest shape is the picture's own size, whatever the scale.
+    MeshRenderer& renderer = mesh();
+    renderer.vertices[0] = {0, 0, 0};
+    for (size_t k = 0; k < m_shape.outline.size(); ++k) {
+        Vec2 unit = m_shape.outline[k];
+        renderer.vertices[k + 1] = {unit.x * m_pictureSize.x, unit.y * m_pictureSize.y, 0};
+    }
+}
+
+void JellyBody::writeLiveMesh() {
+    MeshRenderer& renderer = mesh();
+    Vec2 center = fromB2(m_center->GetPosition());
+    // World to the node's space is affine: three mapped points give it for every vertex.
+    float z = m_nodePosition.z;
+    Vec3 origin = node().worldToLocal({0, 0, z});
+    Vec3 xAxis = node().worldToLocal({1, 0, z}) - origin;
+    Vec3 yAxis = node().worldToLocal({0, 1, z}) - origin;
+    auto toLocal = [&](Vec2 p) { return origin + xAxis * p.x + yAxis * p.y; };
+    int count = static_cast<int>(m_ring.size());
+    // The rim lies on the outside of the ring circles, along the line from the centre.
+    std::vector<Vec2>& rim = m_rimScratch;
+    rim.resize(count);
+    for (int k = 0; k < count; ++k) {
+        Vec2 ring = fromB2(m_ring[k]->GetPosition());
+        rim[k] = ring + normalised(ring - center, normalised(m_shape.ring[k], {0, 1})) * m_shape.ringRadius;
+    }
+    renderer.vertices[0] = toLocal(center);
+    for (int k = 0; k < count; ++k) {
+        Vec2 a = rim[k], b = rim[(k + 1) % count];
+        Vec2 between = m_shape.between[k];
+        renderer.vertices[2 * k + 1] = toLocal(a);
+        renderer.vertices[2 * k + 2] =
+            toLocal(a + (b - a) * between.x + outwardNormal(a, b) * ((b - a).length() * between.y));
+    }
+}
+
+} // namespace purrnal

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "platform/physics/PhysicsClient.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Vector.h"
+
+#include <string>
+#include <vector>
+
+class b2Body;
+class b2DistanceJoint;
+
+namespace purrnal {
+
+class MeshRenderer;
+class PhysicsWorld;
+
+/// The soft body of a picture: a central body and a ring of small circle bodies along an outline that
+/// fits the picture (a rounded ellipse of its width and height), each ring body sprung to the centre and
+/// to its two neighbours. It writes a textured fan (centre vertex, then the rim counter-clockwise, two
+/// rim vertices a ring body: at it and halfway to the next) into the MeshRenderer of its node, adding
+/// one if needed. After every physics frame it moves its node to the central body, so the node's
+/// children follow (position only: the node keeps its rotation, the mesh shows the ring turning). The
+/// bodies are internal: not nodes, not colliders of overlap queries. They are built at start() from the node's position and world scale,
+/// and rebuilt around the current centre whenever the size or picture changes. A copy made from a
+/// template builds its own. Needs a PhysicsWorld service unless it is a preview.
+class JellyBody : public Cloneable<JellyBody, Behaviour>, public PhysicsClient {
+public:
+    static constexpr int kDefaultRingCount = 12;
+
+    JellyBody() = default;
+    JellyBody(const JellyBody& other);
+    ~JellyBody() override;
+
+    /// The picture drawn on the body and its size in world units at scale 1.
+    void setPicture(std::string name, Vec2 worldSize);
+    const std::string& picture() const { return m_picture; }
+    Vec2 pictureSize() const { return m_pictureSize; }
+    /// Sets the node's uniform scale; the body takes the new size at once (a direct change of the
+    /// node's scale is taken before the next physics step).
+    void setScale(float scale);
+    float scale() const;
+    /// Bouncing: springy, a visible wobble, a little restitution. Calm: damped, no restitution.
+    void setBouncy(bool bouncy);
+    bool bouncy() const { return m_bouncy; }
+    /// A still preview: no bodies, only the mesh at rest.
+    void setPreview(bool preview);
+    bool preview() const { return m_preview; }
+    /// How many ring bodies (3 or more) the next build makes; a live body is rebuilt.
+    void setRingCount(int count);
+    int ringCount() const { return m_ringCount; }
+
+    /// World position of the central body (of the node while it has none).
+    Vec2 centerPosition() const;
+    /// Velocity of the central body; zero while it has none.
+    Vec2 centerVelocity() const;
+    /// World position of ring body i, 0 ≤ i < ringCount() (its place at rest while there are no bodies).
+    Vec2 ringPosition(int i) const;
+    /// Distance of ring body i from the centre at rest, at the current size.
+    float restDistance(int i) const;
+    /// Pushes the central body by an impulse (mass × velocity change); the ring follows with a wobble.
+    void applyImpulse(Vec2 impulse);
+    /// Whether the physics bodies exist (started, not a preview, a PhysicsWorld present).
+    bool hasBodies() const { return m_center != nullptr; }
+
+    void start() override;
+    void onDestroy() override { release(); }
+    void beforeSteps() override;
+    void afterSteps() override;
+
+private:
+    // The rest shape at the current size, relative to the centre, in world units.
+    struct Shape {
+        std::vector<Vec2> outline; // the rim of the unit picture (−0.5..0.5), two vertices a ring body
+        std::vector<Vec2> rim;     // rest rim vertices: vertex 2k at ring body k, 2k + 1 halfway on
+        std::vector<Vec2> ring;    // rest ring body centres: rim vertex 2k pulled in by the ring radius
+        std::vector<Vec2>
+            between; // rim vertex 2k + 1 along and out of the chord of its neighbours, in chords
+        float ringRadius = 0;
+        float coreRadius = 0;
+        float ringMass = 0;
+        float centerMass = 0;
+    };
+
+    Shape makeShape() const;
+    PhysicsWorld* findWorld();
+    bool isFree(Vec2 center, float radius) const;
+    Vec2 freePlace(Vec2 wanted) const;
+    void rebuild();
+    void build(Vec2 center, float angle, Vec2 velocity);
+    void destroyBodies();
+    void release();
+    void applyTuning();
+    float ringAngle() const;
+    MeshRenderer& mesh();
+    void writeTopology();
+    void writeRestMesh();
+    void writeLiveMesh();
+
+    std::string m_picture;
+    Vec2 m_pictureSize{1, 1};
+    bool m_bouncy = true;
+    bool m_preview = false;
+    int m_ringCount = kDefaultRingCount;
+
+    // Live state: never copied.
+    PhysicsWorld* m_world = nullptr;
+    Shape m_shape;
+    b2Body* m_center = nullptr;
+    std::vector<b2Body*> m_ring;
+    std::vector<b2DistanceJoint*> m_spokes; // centre to ring body k
+    std::vector<b2DistanceJoint*> m_rim;    // ring body k to k + 1
+    std::vector<Vec2> m_rimScratch;
+    Vec2 m_builtScale;
+    Vec3 m_nodePosition;
+    bool m_started = false;
+    bool m_attached = false;
+    bool m_destroyed = false;
+};
+
+} // namespace purrnal
