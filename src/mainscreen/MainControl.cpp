@@ -51,6 +51,10 @@ bool shownInHierarchy(const NodeRef& ref) {
     return node && node->activeInHierarchy();
 }
 
+// The home screen's bodies are drawn larger than their pictures' own size, so that the smallest cat is
+// still easy to tap and the largest nearly fills its column.
+constexpr float kHomeBodyScale = 2.4f;
+
 // A cat of the home screen, reached as every walk over the cats does: bubble, then button.
 CatButtonControl* catOfBubble(const NodeRef& bubble) {
     Node* b = bubble.get();
@@ -554,7 +558,7 @@ void MainControl::creatCat(int position, const std::string& Icon, int level, con
     Node& body = s.instantiate(*pattern, *cats, catPoition[static_cast<size_t>(std::clamp(position, 0, 31))]);
     body.setActive(true);
     if (auto* jelly = body.get<JellyBody>()) {
-        jelly->setPicture(Icon, size);
+        jelly->setPicture(Icon, size * kHomeBodyScale);
         jelly->setScale(catSize[static_cast<size_t>(std::clamp(level, 1, 5) - 1)]);
     }
     Node& button = s.instantiate(*ButtonPattern.get(), *buttons, {0, 0, 0});
@@ -830,7 +834,8 @@ void MainControl::ChangeCatInfo() {
         auto* oldFollow = old->get<CatFollowMouse>();
         auto* follow = copy.get<CatFollowMouse>();
         if (auto* jelly = copy.get<JellyBody>())
-            jelly->setPicture(picture, service<PictureCatalogue>().info(picture).value_or(PictureInfo{}).worldSize);
+            jelly->setPicture(picture, service<PictureCatalogue>().info(picture).value_or(PictureInfo{}).worldSize *
+                                           kHomeBodyScale);
         if (oldFollow && follow) {
             follow->BUTTON = oldFollow->BUTTON;
             follow->DIALOG = oldFollow->DIALOG;

@@ -37,7 +37,7 @@ void buildBox(Node& world, MainControl& main) {
     addWall(*main.wallleft.get(), {20, 120}, {-10.23f, 0});
     addWall(*main.wallright.get(), {20, 120}, {3.43f, 0});
     Node& floor = world.addChild("floor");
-    floor.setLocalPosition({0, -kWorldHalfHeight, 0});
+    floor.setLocalPosition({0, -kWorldHalfHeight + 0.2f, 0});
     addWall(floor, {80, 20}, {0, -10});
     Node& ceiling = world.addChild("ceiling");
     ceiling.setLocalPosition({0, kWorldHalfHeight + 2.2f, 0});
@@ -60,7 +60,7 @@ void buildBodies(Node& world, MainControl& main) {
 void buildTemplates(Node& canvas, MainControl& main) {
     Node& templates = ui::box(canvas, "Templates", {0, 0});
     templates.setActive(false);
-    Node& button = ui::card(templates, "ButtonPattern", {40, 40}, {}, ui::Clear, 0);
+    Node& button = ui::card(templates, "ButtonPattern", {58, 58}, {}, ui::Clear, 0);
     button.add<Button>().action = "catButtonDown";
     button.add<CatButtonControl>();
     main.ButtonPattern = &button;
