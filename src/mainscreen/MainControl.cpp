@@ -387,6 +387,15 @@ void MainControl::ChangeColor(int index) {
                 image->color = colour;
         }
     }
+    // Labels on the tinted pages stay readable: cream on the dark colours, ink on the light ones.
+    const float luminance = 0.299f * colour.r + 0.587f * colour.g + 0.114f * colour.b;
+    const Color text = luminance < 0.55f ? Color::rgb8(255, 249, 238) : Color::rgb8(74, 46, 36);
+    scene().walk([&](Node& n) {
+        if (n.tag() == "onTint") {
+            if (auto* label = n.get<Text>())
+                label->setColor(text);
+        }
+    });
 }
 
 void MainControl::showOverlay(const NodeRef& overlay, float alpha, double seconds) {

@@ -131,7 +131,7 @@ Node& buildCatPanel(Scene& scene, Node& canvas, MainControl& main, float width, 
     ui::card(levelRow, "Track", {full - 100, 12}, {}, ui::CreamShade, 6);
     ui::picture(levelRow, "Fill", std::string(pictures::Slider), {full - 100, 14}).get<Image>()->preserveAspect = false;
     ui::picture(levelRow, "Handle", std::string(pictures::SliderKnob), {34, 34});
-    ui::label(levelRow, "Caption", "强度", 15, {60, 30}, {-(full - 100) / 2 - 50, 0}, ui::Cream);
+    ui::onTint(ui::label(levelRow, "Caption", "强度", 15, {60, 30}, {-(full - 100) / 2 - 50, 0}, ui::Cream));
 
     y -= 58;
     Node& comfort = ui::box(panel, "AnweiButton1", {full, 50}, {0, y});

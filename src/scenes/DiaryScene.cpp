@@ -38,7 +38,7 @@ Node& page(Node& parent, const char* name, const Layout& l) {
 Node& comingSoonPanel(Node& parent, const char* name, const char* title, const char* closeAction, const Layout& l) {
     Node& panel = page(parent, name, l);
     panel.setActive(false);
-    ui::label(panel, "Title", title, 30, {l.width - 40, 60}, {0, l.top() - 70}, ui::Cream).get<Text>()->setBold(true);
+    ui::onTint(ui::label(panel, "Title", title, 30, {l.width - 40, 60}, {0, l.top() - 70}, ui::Cream)).get<Text>()->setBold(true);
     Node& body = ui::card(panel, "Body", {l.width - 48, 220}, {0, 40}, ui::Cream, 28);
     ui::picture(body, "cat", "po-9", {120, 112}, {0, 40});
     ui::label(body, "Text", "这里正在布置中，很快就来陪你～", 17, {l.width - 80, 50}, {0, -60}, ui::InkSoft);
@@ -145,7 +145,11 @@ void buildDiaryScene(Scene& scene, Runtime& runtime) {
     // Pages and panels, by their index among the main canvas's entries.
     main.Canvasbackground.resize(11);
     Node& album = page(canvas, "MemorCanvas", l);
-    ui::label(album, "Title", "回忆相册", 30, {l.width - 40, 60}, {0, l.top() - 70}, ui::Cream).get<Text>()->setBold(true);
+    ui::onTint(ui::label(album, "Title", "回忆相册", 30, {l.width - 40, 60}, {0, l.top() - 70}, ui::Cream)).get<Text>()->setBold(true);
+    Node& shelf = ui::card(album, "Shelf", {l.width - 48, 250}, {0, 20}, ui::Cream, 28);
+    ui::picture(shelf, "cat", "po-16", {150, 140}, {0, 45});
+    ui::label(shelf, "Text", "每一只猫咪都好好收着呢\n相册正在布置中，很快就能翻看", 17, {l.width - 80, 70}, {0, -70},
+              ui::InkSoft);
     Node& noCat = ui::card(album, "NoCat", {l.width - 48, 250}, {0, 20}, ui::Cream, 28);
     ui::picture(noCat, "cat", std::string(pictures::EmptyAlbum), {150, 120}, {0, 45});
     ui::label(noCat, "Text", "还没有猫咪哦\n去主页记录第一份心情吧", 17, {l.width - 80, 70}, {0, -70}, ui::InkSoft);
@@ -153,7 +157,7 @@ void buildDiaryScene(Scene& scene, Runtime& runtime) {
 
     Node& settings = page(canvas, "SetUpdateCanvas", l);
     settings.add<SetUpdateControl>();
-    ui::label(settings, "Title", "日历与设置", 30, {l.width - 40, 60}, {0, l.top() - 70}, ui::Cream)
+    ui::onTint(ui::label(settings, "Title", "日历与设置", 30, {l.width - 40, 60}, {0, l.top() - 70}, ui::Cream))
         .get<Text>()->setBold(true);
     Node& analysis = ui::box(settings, "AnalysisingCanvas", {l.width, l.height});
     Node& calendar = ui::card(analysis, "calendarCanvas", {l.width - 48, 250}, {0, 20}, ui::Cream, 28);

@@ -89,14 +89,14 @@ Node& buildEmotionPanel(Node& canvas, MainControl& main, float width, float heig
                        p->setActive(false);
                },
                ui::Cream, ui::Accent);
-    ui::label(panel, "Title", "记录心情", 22, {160, 40}, {0, top - 36}, ui::Cream).get<Text>()->setBold(true);
+    ui::onTint(ui::label(panel, "Title", "记录心情", 22, {160, 40}, {0, top - 36}, ui::Cream)).get<Text>()->setBold(true);
     ui::button(panel, "FreshOldEmotion", "FreshOldEmotion", "重置", {80, 40}, {width / 2 - 56, top - 36},
                [c] { c->FreshOldEmotion(); }, ui::Cream, ui::Accent);
 
     // The mode switch: a track holding its knob; the knob glides between its two ends.
     const float switchY = top - 90;
-    ui::label(panel, "PositiveCaption", "积极", 16, {60, 30}, {-96, switchY}, ui::Cream).get<Text>()->setBold(true);
-    ui::label(panel, "NegativeCaption", "消极", 16, {60, 30}, {96, switchY}, ui::Cream).get<Text>()->setBold(true);
+    ui::onTint(ui::label(panel, "PositiveCaption", "积极", 16, {60, 30}, {-96, switchY}, ui::Cream)).get<Text>()->setBold(true);
+    ui::onTint(ui::label(panel, "NegativeCaption", "消极", 16, {60, 30}, {96, switchY}, ui::Cream)).get<Text>()->setBold(true);
     Node& track = ui::picture(panel, "Circlebackground", control.circleSprites[2], {330, 110}, {0, switchY});
     track.setScale(0.42f);
     track.get<Image>()->preserveAspect = false;
@@ -130,7 +130,7 @@ Node& buildEmotionPanel(Node& canvas, MainControl& main, float width, float heig
     }
 
     const float sliderY = top - 352;
-    ui::label(panel, "LevelCaption", "情绪强度", 15, {80, 30}, {-full / 2 + 40, sliderY}, ui::Cream, Align::Start);
+    ui::onTint(ui::label(panel, "LevelCaption", "情绪强度", 15, {80, 30}, {-full / 2 + 40, sliderY}, ui::Cream, Align::Start));
     Node& sliderNode = ui::box(panel, "emotionLevelSlider", {full - 100, 36}, {40, sliderY});
     Slider& slider = sliderNode.add<Slider>();
     slider.setRange(1, 5, true);

@@ -26,6 +26,13 @@ Node& picture(Node& parent, std::string name, std::string pictureName, Vec2 size
 /// A label; its text is plain unless `rich`.
 Node& label(Node& parent, std::string name, std::string text, float fontSize, Vec2 size, Vec2 at = {},
             Color colour = Ink, Align horizontal = Align::Center);
+/// The tag of labels that lie on a tinted page: they turn dark on light interface colours.
+inline constexpr const char* OnTintTag = "onTint";
+/// Marks a label as lying on a tinted page; returns it.
+inline Node& onTint(Node& label) {
+    label.setTag(OnTintTag);
+    return label;
+}
 /// A rounded button wired to `action`, with its label in the child "Text".
 Node& button(Node& parent, std::string name, std::string action, std::string caption, Vec2 size, Vec2 at,
              std::function<void()> onClick, Color fill = Accent, Color textColour = Cream);
