@@ -3,7 +3,10 @@
 #include "platform/art/PictureCatalogue.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/device/DeviceInput.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/JellyBody.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Tweens.h"
@@ -52,24 +55,30 @@ Image& panel(Node& parent, const std::string& name, Vec2 size, Vec2 at, Color co
     return image;
 }
 
-// A cat as a textured fan: 16 rim points on the ellipse of its picture, clockwise triangles.
-void fanCat(Node& parent, const std::string& name, const std::string& picture, Vec2 at, float scale,
-            int order) {
+// A jelly cat resting between the walls, sliding with the tilt.
+void jellyCat(Node& parent, const std::string& name, const std::string& picture, Vec2 at, float scale,
+              bool bouncy) {
     Node& cat = parent.addChild(name);
     cat.setLocalPosition({at.x, at.y, 0});
-    cat.setScale(scale);
-    auto& mesh = cat.add<MeshRenderer>();
-    mesh.picture = picture;
-    mesh.sortingOrder = order;
-    constexpr int rim = 16;
-    mesh.vertices.push_back({0, 0, 0});
-    mesh.uvs.push_back({0.5f, 0.5f});
-    for (int i = 1; i <= rim; ++i) {
-        float a = std::numbers::pi_v<float> / 2 + static_cast<float>(i) * 2 * std::numbers::pi_v<float> / rim;
-        mesh.vertices.push_back({2.24f * std::cos(a), 2.1f * std::sin(a), 0});
-        mesh.uvs.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
-        mesh.triangles.insert(mesh.triangles.end(), {i, 0, i == rim ? 1 : i + 1});
+    JellyBody& jelly = cat.add<JellyBody>();
+    jelly.setPicture(picture, {4.48f, 4.2f});
+    jelly.setScale(scale);
+    jelly.setBouncy(bouncy);
+}
+
+// Turns the device's tilt into the world's gravity, as the home screen does.
+class GalleryTilt : public Cloneable<GalleryTilt, Behaviour> {
+  public:
+    void update() override {
+        const DeviceState& device = service<DeviceInput>().state();
+        service<PhysicsWorld>().setGravity({device.acceleration.x * 50, device.acceleration.y * 50});
     }
+};
+
+void addWall(Node& node, Vec2 size, Vec2 offset) {
+    BoxCollider2D& box = node.add<BoxCollider2D>();
+    box.setSize(size);
+    box.setOffset(offset);
 }
 
 // Fades its group between two alphas and bobs its node up and down, for as long as it lives.
@@ -99,6 +108,7 @@ void buildWorld(Scene& scene) {
     camera.background = Color::rgb8(252, 207, 142);
 
     // Two walls and the cats between them, at the foot of the screen.
+    world.add<GalleryTilt>();
     for (float x : {-4.25f, 4.25f}) {
         Node& wall = world.addChild(x < 0 ? "wallleft" : "wallright");
         wall.setLocalPosition({x, -7.2f, 0});
@@ -106,18 +116,23 @@ void buildWorld(Scene& scene) {
         Image& image = wall.add<Image>();
         image.color = Color::rgb8(142, 104, 67);
         image.cornerRadius = 0.15f;
+        // Thick boxes behind the drawn walls keep the cats in; a roof closes the box above.
+        addWall(wall, {10, 30}, {x < 0 ? -4.85f : 4.85f, 8});
     }
     Node& floor = world.addChild("Floor");
     floor.setLocalPosition({0, -9.45f, 0});
     floor.add<UiRect>(Vec2{8.8f, 0.3f});
     floor.add<Image>().color = Color::rgb8(142, 104, 67);
+    addWall(floor, {20, 10}, {0, -4.85f});
+    Node& roof = world.addChild("Roof");
+    roof.setLocalPosition({0, -1.5f, 0});
+    addWall(roof, {20, 10}, {0, 5});
     Node& cats = world.addChild("catCanvas");
-    const char* pictures[] = {"po-0", "ne-3", "po-7", "festival-8", "negood-3", "po-12"};
-    float xs[] = {-3.2f, -1.5f, 0.3f, 2.0f, 3.4f, -0.6f};
-    float ys[] = {-8.4f, -8.5f, -8.3f, -8.45f, -8.5f, -7.3f};
+    const char* pictures[] = {"po-0", "ne-3", "po-7", "po-13", "negood-3", "po-12"};
+    float xs[] = {-3.0f, -1.5f, 0.1f, 1.7f, 3.1f, -0.6f};
+    float ys[] = {-8.2f, -8.2f, -8.2f, -8.2f, -8.2f, -6.6f};
     for (int i = 0; i < 6; ++i)
-        fanCat(cats, "cat" + std::to_string(i), pictures[i], {xs[i], ys[i]}, i == 5 ? 0.3f : 0.36f,
-               i == 5 ? 1 : 0);
+        jellyCat(cats, "cat" + std::to_string(i), pictures[i], {xs[i], ys[i]}, i == 5 ? 0.3f : 0.34f, i % 2 == 0);
 
     // The cat of the preview panel lives far from the screen, with a camera of its own.
     Node& preview = world.addChild("Showcat");

@@ -1,5 +1,6 @@
 #include "platform/runtime/Presenter.h"
 
+#include "platform/art/PictureCatalogue.h"
 #include "platform/device/DeviceInput.h"
 #include "platform/render/CataloguePictures.h"
 #include "platform/render/OffscreenTarget.h"
@@ -48,6 +49,8 @@ std::unique_ptr<Presenter> Presenter::window(Runtime& runtime, std::string& erro
         return nullptr;
     auto presenter = std::make_unique<Presenter>(PassKey{}, runtime);
     presenter->m_window = std::move(window);
+    // Loading the fonts now keeps the first picture with text inside one frame.
+    runtime.pictures().warmUpText();
     presenter->attach(presenter->m_window->renderer());
     return presenter;
 }
