@@ -154,14 +154,19 @@ bool AppDriver::tap(const std::string& name, std::string& error) {
     return true;
 }
 
-bool AppDriver::type(const std::string& name, const std::string& text, std::string& error) {
+template <class T> T* AppDriver::reachable(const std::string& name, const char* kind, std::string& error) const {
     Node* node = findControl(name);
-    InputField* field = node ? node->get<InputField>() : nullptr;
-    if (!field) {
-        error = node ? "\"" + name + "\" is no input field" : "no control named \"" + name + "\"";
-        return false;
+    T* control = node ? node->get<T>() : nullptr;
+    if (!control) {
+        error = node ? "\"" + name + "\" is no " + kind : "no control named \"" + name + "\"";
+        return nullptr;
     }
-    if (!checkReachable(*node, name, error))
+    return checkReachable(*node, name, error) ? control : nullptr;
+}
+
+bool AppDriver::type(const std::string& name, const std::string& text, std::string& error) {
+    InputField* field = reachable<InputField>(name, "input field", error);
+    if (!field)
         return false;
     if (!field->interactable) {
         error = "\"" + name + "\" is not interactable";
@@ -174,13 +179,8 @@ bool AppDriver::type(const std::string& name, const std::string& text, std::stri
 }
 
 bool AppDriver::submit(const std::string& name, std::string& error) {
-    Node* node = findControl(name);
-    InputField* field = node ? node->get<InputField>() : nullptr;
-    if (!field) {
-        error = node ? "\"" + name + "\" is no input field" : "no control named \"" + name + "\"";
-        return false;
-    }
-    if (!checkReachable(*node, name, error))
+    InputField* field = reachable<InputField>(name, "input field", error);
+    if (!field)
         return false;
     m_runtime.pointer().focus(field);
     m_runtime.pointer().focus(nullptr);
@@ -189,13 +189,8 @@ bool AppDriver::submit(const std::string& name, std::string& error) {
 }
 
 bool AppDriver::slide(const std::string& name, float value, std::string& error) {
-    Node* node = findControl(name);
-    Slider* slider = node ? node->get<Slider>() : nullptr;
-    if (!slider) {
-        error = node ? "\"" + name + "\" is no slider" : "no control named \"" + name + "\"";
-        return false;
-    }
-    if (!checkReachable(*node, name, error))
+    Slider* slider = reachable<Slider>(name, "slider", error);
+    if (!slider)
         return false;
     if (!slider->interactable) {
         error = "\"" + name + "\" is not interactable";
