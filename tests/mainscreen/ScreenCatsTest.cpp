@@ -210,3 +210,17 @@ TEST_F(ScreenCats, ADamagedSlotIsSkippedAndABadPictureShowsThePlaceholder) {
     ASSERT_EQ(bodies().size(), 1u) << "the unreadable slot is skipped, the start goes on";
     EXPECT_EQ(bodies()[0]->get<JellyBody>()->picture(), "ui-missing");
 }
+
+TEST_F(ScreenCats, ButtonAndBubbleFollowTheBodyOnceTheSizesArrive) {
+    start();
+    save("PositiveCat", 3);
+    h->frames(2);
+    Node& button = h->node("ButtonCanvas").childAt(0);
+    Node& bubble = h->node("DialogCanvas").childAt(0);
+    EXPECT_EQ(button.localPosition(), (Vec3{0, -15, 0})) << "no sizes in the first 0.1 s";
+    EXPECT_EQ(bubble.localPosition(), (Vec3{0, 60, 0}));
+    h->wait(1);
+    Vec2 centre = bodies()[0]->get<JellyBody>()->centerPosition();
+    EXPECT_NEAR(button.localPosition().x, centre.x * main().withsize, 1e-3);
+    EXPECT_NEAR(bubble.localPosition().y, centre.y * main().heightsize + 60, 1e-3);
+}
