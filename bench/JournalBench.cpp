@@ -24,8 +24,8 @@ namespace {
 struct TempFolder {
     std::string path;
     TempFolder() {
-        char name[] = "/tmp/purrnal-bench-XXXXXX";
-        if (!mkdtemp(name))
+        std::string name = (std::filesystem::temp_directory_path() / "purrnal-bench-XXXXXX").string();
+        if (!mkdtemp(name.data()))
             throw std::runtime_error("mkdtemp failed");
         path = name;
     }

@@ -73,7 +73,8 @@ TEST(Program, BadValuesGiveOneLineReasons) {
 }
 
 TEST(Program, AFailedScriptStepNamesItsLine) {
-    char path[] = "/tmp/purrnal-script-XXXXXX";
+    std::string pathTemplate = (std::filesystem::temp_directory_path() / "purrnal-script-XXXXXX").string();
+    char* path = pathTemplate.data();
     int fd = mkstemp(path);
     ASSERT_GE(fd, 0);
     const char script[] = "frames 2\ntap NoSuchControl\n";
@@ -99,7 +100,8 @@ TEST(CommandLine, ReadsSizesAndRejectsMissingValues) {
 }
 
 TEST(Program, CheckStoreReportsBreachesAndPassesASoundJournal) {
-    char folder[] = "/tmp/purrnal-check-XXXXXX";
+    std::string folderTemplate = (std::filesystem::temp_directory_path() / "purrnal-check-XXXXXX").string();
+    char* folder = folderTemplate.data();
     ASSERT_NE(mkdtemp(folder), nullptr);
     const std::string store = std::string(folder) + "/store.db";
     ProgramRun fresh = runProgram("--check-store --store '" + store + "'");

@@ -16,7 +16,8 @@ using namespace purrnal;
 // A process killed at a random moment while it appends cat after cat leaves a journal that is whole:
 // every record it holds is complete and every counter agrees with the records.
 TEST(JournalCrash, AKilledWriterLeavesASoundJournal) {
-    char folder[] = "/tmp/purrnal-crash-XXXXXX";
+    std::string folderTemplate = (std::filesystem::temp_directory_path() / "purrnal-crash-XXXXXX").string();
+    char* folder = folderTemplate.data();
     ASSERT_NE(mkdtemp(folder), nullptr);
     const std::string path = std::string(folder) + "/store.db";
     int lastCount = 0;
