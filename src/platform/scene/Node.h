@@ -124,9 +124,4 @@ private:
     uint32_t m_index = 0;
 };
 
-template <class T> T* ComponentRef<T>::get() const {
-    Node* n = m_node.get();
-    return n ? n->get<T>() : nullptr;
-}
-
 } // namespace purrnal

@@ -32,21 +32,4 @@ private:
     uint32_t m_generation = 0;
 };
 
-/// A weak handle to the component of type T on a node; empty when the node is gone or has no T.
-template <class T> class ComponentRef {
-public:
-    ComponentRef() = default;
-    ComponentRef(const Node* node) : m_node(node) {} // NOLINT
-    ComponentRef(NodeRef node) : m_node(node) {}     // NOLINT
-
-    T* get() const;
-    T* operator->() const { return get(); }
-    explicit operator bool() const { return get() != nullptr; }
-    NodeRef& node() { return m_node; }
-    const NodeRef& node() const { return m_node; }
-
-private:
-    NodeRef m_node;
-};
-
 } // namespace purrnal

@@ -160,3 +160,16 @@ TEST(Runtime, DelayedCallsRunBeforeUpdatesAndDestroysWaitForTheFrameEnd) {
     EXPECT_EQ(seenUpdates, before + 2) << "due in the third frame, before its updates";
     EXPECT_FALSE(ref);
 }
+
+TEST(Runtime, ASceneAskedForDuringAFrameOpensWhenTheFrameEnds) {
+    SceneRegistry scenes = probeScenes();
+    scenes.add("Other", [](Scene& scene, Runtime&) { scene.createRoot("OtherRoot"); });
+    Harness h(probeOptions(), scenes);
+    h.runtime().scheduler().after(&h.node("Hello"), 0, [&] {
+        EXPECT_TRUE(h.runtime().loadScene("Other"));
+        EXPECT_EQ(h.runtime().scene().name(), "Probe") << "not in the middle of the frame";
+    });
+    h.frames(2);
+    EXPECT_EQ(h.runtime().scene().name(), "Other");
+    EXPECT_FALSE(h.runtime().loadScene("Nowhere"));
+}
