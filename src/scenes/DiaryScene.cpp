@@ -1,5 +1,6 @@
 #include "scenes/DiaryScene.h"
 
+#include "mainscreen/EmptyHomeHint.h"
 #include "mainscreen/MainControl.h"
 #include "mainscreen/ScreenMetrics.h"
 #include "platform/art/PictureSets.h"
@@ -93,6 +94,14 @@ void buildHome(Node& canvas, MainControl& main, const Layout& l) {
     ui::label(mood, "Caption", "心情", 12, {100, 20}, {0, 16}, ui::InkSoft);
     main.BILI = &ui::label(mood, "BILI", "不开心", 20, {110, 30}, {0, -8}, ui::Ink);
     main.BILI.get()->get<Text>()->setBold(true);
+
+    // While no cat lives here yet, a sleepy cat says where they come from.
+    Node& empty = ui::box(home, "EmptyHome", {l.width, 200}, {0, -40});
+    empty.add<EmptyHomeHint>();
+    Node& hint = ui::box(empty, "Hint", {l.width, 200});
+    ui::picture(hint, "cat", "po-9", {150, 140}, {0, 40});
+    ui::onTint(ui::label(hint, "Text", "这里还没有猫咪\n点「记录心情」，领一只陪你吧", 17, {l.width - 60, 60}, {0, -60},
+                         ui::Cream));
 
     MainControl* control = &main;
     float y = l.top() - 150;
