@@ -1,9 +1,11 @@
 // The store against bare SQLite and a bare hash map, each pair measured side by side in one run:
 //   BM_StoreBatch26 / BM_BareSqliteTxn26          one user action: 26 writes in one transaction
-//   BM_StoreReadInt / BM_UnorderedMapFind         one read of a present key
-//   BM_StoreOpen100k / BM_BareSqliteLoad100k      opening a store of 100,000 keys
-// BM_BareSqliteTxn26Normal and BM_BareQuickCheck100k are for reference: the price of synchronous=FULL over
-// NORMAL, and of an integrity check at open.
+//   BM_StoreReadInt / BM_UnorderedMapFind         one read of a present key the store remembers
+//   BM_StoreOpen100k / BM_BareSqliteLoad100k      opening a store of 100,000 keys, against reading them all
+// BM_StoreReadMissing reads a key remembered as absent; BM_StoreFirstRead reads a key of a 100,000-key file
+// for the first time (one indexed query); BM_StoreOpen100kRead160 opens that file and reads what the home
+// screen reads of forty cats. BM_BareSqliteTxn26Normal and BM_BareQuickCheck100k are for reference: the
+// price of synchronous=FULL over NORMAL, and of the integrity check that open does not run.
 
 #include "platform/store/KeyValueStore.h"
 
@@ -179,6 +181,21 @@ void BM_StoreReadInt(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreReadInt);
 
+void BM_StoreReadMissing(benchmark::State& state) {
+    std::vector<std::string> keys = readKeys();
+    auto store = openOrDie(":memory:", state);
+    if (!store)
+        return;
+    for (const std::string& k : keys)
+        benchmark::DoNotOptimize(store->getString(k));
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store->getString(keys[i]));
+        i = i + 1 == keys.size() ? 0 : i + 1;
+    }
+}
+BENCHMARK(BM_StoreReadMissing);
+
 void BM_UnorderedMapFind(benchmark::State& state) {
     const std::vector<std::string> keys = readKeys();
     std::unordered_map<std::string, int> map;
@@ -192,7 +209,13 @@ void BM_UnorderedMapFind(benchmark::State& state) {
 }
 BENCHMARK(BM_UnorderedMapFind);
 
-// A store of 100,000 keys, half integers and half texts, written once for the open benchmarks.
+// The four keys of a living cat's screen slot that the home screen reads at start-up.
+constexpr ActionKey kSlotKeys[4] = {
+    {"CatName", false}, {"CatType", false}, {"CatLevel", true}, {"CatSprite", true}};
+constexpr int kSlots = 40;
+
+// A store of 100,000 journal keys, half integers and half texts, and forty screen slots, written once for the
+// open and first-read benchmarks.
 class LargeStore {
 public:
     LargeStore() : m_path(m_dir.file("large.db")) {
@@ -204,6 +227,14 @@ public:
         for (int i = 0; i < 50000; ++i) {
             store->setInt("AllCatSprite" + std::to_string(i), i);
             store->setString("AllCatName" + std::to_string(i), "开心的小猫 " + std::to_string(i));
+        }
+        for (int i = 0; i < kSlots; ++i) {
+            for (const ActionKey& k : kSlotKeys) {
+                if (k.isInt)
+                    store->setInt(actionKey(k, i), i);
+                else
+                    store->setString(actionKey(k, i), actionText(i));
+            }
         }
     }
     const std::string& path() const { return m_path; }
@@ -225,7 +256,53 @@ void BM_StoreOpen100k(benchmark::State& state) {
         benchmark::DoNotOptimize(store.get());
     }
 }
-BENCHMARK(BM_StoreOpen100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreOpen100k)->Unit(benchmark::kMicrosecond);
+
+void BM_StoreOpen100kRead160(benchmark::State& state) {
+    const std::string& path = largeStore().path();
+    std::vector<std::string> keys;
+    for (int i = 0; i < kSlots; ++i) {
+        for (const ActionKey& k : kSlotKeys)
+            keys.push_back(actionKey(k, i));
+    }
+    for (auto _ : state) {
+        auto store = openOrDie(path, state);
+        if (!store)
+            return;
+        size_t bytes = 0;
+        for (const std::string& k : keys)
+            bytes += store->getString(k).size() + static_cast<size_t>(store->getInt(k));
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_StoreOpen100kRead160)->Unit(benchmark::kMicrosecond);
+
+// Every journal key of the large store once, in a shuffled order; the store is opened again (untimed) when
+// all have been read, so each timed read is a first one.
+void BM_StoreFirstRead(benchmark::State& state) {
+    const std::string& path = largeStore().path();
+    std::vector<std::string> keys;
+    for (int i = 0; i < 50000; ++i) {
+        keys.push_back("AllCatSprite" + std::to_string(i));
+        keys.push_back("AllCatName" + std::to_string(i));
+    }
+    std::shuffle(keys.begin(), keys.end(), std::mt19937(7));
+    std::unique_ptr<KeyValueStore> store;
+    size_t i = keys.size();
+    for (auto _ : state) {
+        if (i == keys.size()) {
+            state.PauseTiming();
+            store.reset();
+            store = openOrDie(path, state);
+            i = 0;
+            state.ResumeTiming();
+            if (!store)
+                return;
+        }
+        benchmark::DoNotOptimize(store->hasKey(keys[i++]));
+    }
+}
+BENCHMARK(BM_StoreFirstRead);
 
 void BM_BareSqliteLoad100k(benchmark::State& state) {
     const std::string& path = largeStore().path();

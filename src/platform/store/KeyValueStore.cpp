@@ -10,6 +10,7 @@
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -132,6 +133,66 @@ bool createFileIfMissing(const std::string& path, std::string& error) {
     return false;
 }
 
+// The value in `column` of a row of kv; Missing when it is neither an int nor a text, which only damage
+// or another program can leave (the table's CHECK lets through integers beyond int). A text views the
+// statement's row.
+ValueTable::Value rowValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_TEXT:
+        return {ValueTable::Kind::Text, 0, columnView(statement, column)};
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 number = sqlite3_column_int64(statement, column);
+        if (number >= INT_MIN && number <= INT_MAX)
+            return {ValueTable::Kind::Int, static_cast<int>(number), {}};
+        return {};
+    }
+    default:
+        return {};
+    }
+}
+
+// The smallest text above every text that starts with `prefix`; none for "" or a run of 0xFF bytes.
+std::optional<std::string> successor(std::string_view prefix) {
+    std::string next(prefix);
+    while (!next.empty() && static_cast<unsigned char>(next.back()) == 0xFF)
+        next.pop_back();
+    if (next.empty())
+        return std::nullopt;
+    ++next.back();
+    return next;
+}
+
+// A key between quotes, with control bytes written as \xNN so that a message stays on one line.
+std::string quoted(std::string_view key) {
+    std::string text = "\"";
+    for (const char c : key) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            constexpr const char* kDigits = "0123456789ABCDEF";
+            text += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0xF]};
+        } else {
+            text += c;
+        }
+    }
+    return text + "\"";
+}
+
+std::string wrongType(const std::string& path, std::string_view key) {
+    return "the store " + path + " is damaged: the key " + quoted(key) + " holds a value of a wrong type";
+}
+
+// Resets a statement when the scope that stepped it ends, however it ends.
+class ResetOnExit {
+public:
+    explicit ResetOnExit(sqlite3_stmt* statement) : m_statement(statement) {}
+    ResetOnExit(const ResetOnExit&) = delete;
+    ResetOnExit& operator=(const ResetOnExit&) = delete;
+    ~ResetOnExit() { sqlite3_reset(m_statement); }
+
+private:
+    sqlite3_stmt* m_statement;
+};
+
 // SQLite reads a null pointer as SQL NULL; an empty view must still bind as an empty text.
 int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
     if (text.size() > INT_MAX)
@@ -197,9 +258,10 @@ bool KeyValueStore::connect(bool inMemory, std::string& error) {
     if (sqlite3_db_readonly(db, "main") == 1)
         return fail("the store " + m_path + " is read-only");
 
-    // The app keeps every value in memory, so a second writer would make the copies diverge: the lock taken
-    // by the first transaction is held until the store closes. Everything is checked before anything is
-    // written, so a file that is not ours is left untouched.
+    // The store remembers what it read, so a second writer would make memory and file diverge: the lock
+    // taken by the first transaction is held until the store closes. Everything is checked before anything
+    // is written, so a file that is not ours is left untouched. Only the header and the schema are read,
+    // both on the first page, so opening costs the same for any number of keys.
     if (!execute(db, "PRAGMA locking_mode = EXCLUSIVE") || !execute(db, "BEGIN IMMEDIATE"))
         return sqliteFailed();
     int applicationId = 0;
@@ -223,25 +285,6 @@ bool KeyValueStore::connect(bool inMemory, std::string& error) {
         return fail("the store " + m_path + " is not a Purrnal store: " + problem);
     }
 
-    // Reading every row also walks every page of the table, so a damaged page fails here as corrupt.
-    ValueTable values;
-    std::string badKey;
-    const bool loaded = forEachRow(db, "SELECT key, value FROM kv", [&](sqlite3_stmt* s) {
-        const std::string_view key = columnView(s, 0);
-        const int type = sqlite3_column_type(s, 1);
-        const sqlite3_int64 number = type == SQLITE_INTEGER ? sqlite3_column_int64(s, 1) : 0;
-        if (type == SQLITE_TEXT)
-            values.setText(values.findOrAdd(key), columnView(s, 1));
-        else if (type == SQLITE_INTEGER && number >= INT_MIN && number <= INT_MAX)
-            values.setInt(values.findOrAdd(key), static_cast<int>(number));
-        else if (badKey.empty())
-            badKey = key;
-    });
-    if (!loaded)
-        return sqliteFailed();
-    if (!badKey.empty())
-        return fail("the store " + m_path + " is damaged: the key \"" + badKey +
-                    "\" holds a value of a wrong type");
     if (!execute(db, "COMMIT"))
         return sqliteFailed();
 
@@ -256,37 +299,147 @@ bool KeyValueStore::connect(bool inMemory, std::string& error) {
         if (!execute(db, "PRAGMA synchronous = FULL"))
             return sqliteFailed();
     }
+    m_beginRead = prepare("BEGIN");
+    m_endRead = prepare("COMMIT");
+    m_selectOne = prepare("SELECT value FROM kv WHERE key = ?1");
+    m_selectRange = prepare("SELECT key, value FROM kv WHERE key >= ?1 AND key < ?2 ORDER BY key");
     m_upsert = prepare(
         "INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
     m_savepoint = prepare("SAVEPOINT batch");
     m_release = prepare("RELEASE batch");
     m_rollbackTo = prepare("ROLLBACK TO batch");
-    if (!m_upsert || !m_savepoint || !m_release || !m_rollbackTo)
+    if (!m_beginRead || !m_endRead || !m_selectOne || !m_selectRange || !m_upsert || !m_savepoint ||
+        !m_release || !m_rollbackTo)
         return sqliteFailed();
-    m_values = std::move(values);
     return true;
 }
 
 KeyValueStore::~KeyValueStore() { assert(m_batchDepth == 0 && "KeyValueStore: a batch outlives its store"); }
 
-const ValueTable::Value* KeyValueStore::lookup(std::string_view key) const {
+size_t KeyValueStore::entryOf(std::string_view key) const {
     const size_t entry = m_values.find(key);
-    return entry == ValueTable::npos ? nullptr : &m_values.value(entry);
+    return entry != ValueTable::npos ? entry : load(key);
+}
+
+size_t KeyValueStore::load(std::string_view key) const {
+    // preload() remembered every key of its range that the file holds, so this one is absent.
+    if (preloaded(key))
+        return m_values.findOrAdd(key);
+    beginRead();
+    std::string problem;
+    size_t entry = ValueTable::npos;
+    {
+        sqlite3_stmt* select = m_selectOne.get();
+        const ResetOnExit reset(select);
+        int rc = bindText(select, 1, key);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_step(select);
+        // No row leaves the value Missing: the key is remembered as absent.
+        const ValueTable::Value value = rc == SQLITE_ROW ? rowValue(select, 0) : ValueTable::Value{};
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            problem = readFailure(rc, "the key " + quoted(key));
+        } else if (rc == SQLITE_ROW && value.kind == ValueTable::Kind::Missing) {
+            problem = wrongType(m_path, key);
+        } else {
+            entry = m_values.findOrAdd(key);
+            m_values.set(entry, value);
+        }
+    }
+    if (!problem.empty())
+        failRead(problem);
+    return entry;
+}
+
+// Between writes, reads share one read transaction: a query that runs on its own opens one of its own, and
+// SQLite then checks the file again each time. Nothing else uses the file (the store holds it locked), so
+// the transaction's view is always the file's latest state. Should BEGIN fail, reads still work, one
+// transaction each.
+void KeyValueStore::beginRead() const {
+    if (m_batchDepth == 0 && sqlite3_get_autocommit(m_db.get()))
+        run(m_beginRead.get());
+}
+
+// Ends the shared read transaction, so that the next write commits on its own or opens its batch's.
+bool KeyValueStore::endRead() {
+    return m_batchDepth > 0 || sqlite3_get_autocommit(m_db.get()) || run(m_endRead.get());
+}
+
+bool KeyValueStore::preloaded(std::string_view key) const {
+    return std::ranges::any_of(m_preloaded,
+                               [&](const std::string& prefix) { return key.starts_with(prefix); });
+}
+
+// Hands `row` every key that starts with `prefix`, in byte order, with its value (a text views the row).
+template <class Row> void KeyValueStore::scan(std::string_view prefix, Row&& row) const {
+    const std::optional<std::string> end = successor(prefix);
+    beginRead();
+    std::string problem;
+    {
+        sqlite3_stmt* range = m_selectRange.get();
+        const ResetOnExit reset(range);
+        int rc = bindText(range, 1, prefix);
+        // Every text sorts below every blob, so an empty blob is an end that no key reaches.
+        if (rc == SQLITE_OK)
+            rc = end ? bindText(range, 2, *end) : sqlite3_bind_zeroblob(range, 2, 0);
+        if (rc == SQLITE_OK) {
+            while ((rc = sqlite3_step(range)) == SQLITE_ROW) {
+                const std::string_view key = columnView(range, 0);
+                const ValueTable::Value value = rowValue(range, 1);
+                if (value.kind == ValueTable::Kind::Missing) {
+                    problem = wrongType(m_path, key);
+                    break;
+                }
+                row(key, value);
+            }
+        }
+        if (problem.empty() && rc != SQLITE_DONE)
+            problem =
+                readFailure(rc, prefix.empty() ? "its keys" : "the keys starting with " + quoted(prefix));
+    }
+    if (!problem.empty())
+        failRead(problem);
+}
+
+std::string KeyValueStore::readFailure(int rc, const std::string& what) const {
+    const int code = rc & 0xff;
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+        return "the store " + m_path + " is damaged: cannot read " + what + " (" +
+               sqlite3_errmsg(m_db.get()) + ")";
+    return "cannot read " + what + " from the store " + m_path + ": " +
+           (code == SQLITE_TOOBIG ? std::string("it is too long") : cause(m_db.get()));
+}
+
+void KeyValueStore::failRead(const std::string& message) const {
+    // The action that was reading cannot go on soundly, and after some errors SQLite has already rolled the
+    // transaction back on its own.
+    if (m_batchDepth > 0)
+        abandonBatch();
+    throw StoreError(message);
 }
 
 int KeyValueStore::getInt(std::string_view key) const {
-    const ValueTable::Value* value = lookup(key);
-    return value && value->kind == ValueTable::Kind::Int ? value->number : 0;
+    const ValueTable::Value& value = m_values.value(entryOf(key));
+    return value.kind == ValueTable::Kind::Int ? value.number : 0;
 }
 
 std::string_view KeyValueStore::getString(std::string_view key) const {
-    const ValueTable::Value* value = lookup(key);
-    return value && value->kind == ValueTable::Kind::Text ? value->text : std::string_view();
+    const ValueTable::Value& value = m_values.value(entryOf(key));
+    return value.kind == ValueTable::Kind::Text ? value.text : std::string_view();
 }
 
 bool KeyValueStore::hasKey(std::string_view key) const {
-    const ValueTable::Value* value = lookup(key);
-    return value && value->kind != ValueTable::Kind::Missing;
+    return m_values.value(entryOf(key)).kind != ValueTable::Kind::Missing;
+}
+
+void KeyValueStore::preload(std::string_view prefix) const {
+    if (preloaded(prefix))
+        return;
+    scan(prefix, [&](std::string_view key, const ValueTable::Value& value) {
+        // A remembered key already holds what the file holds, since writes go through.
+        if (m_values.find(key) == ValueTable::npos)
+            m_values.set(m_values.findOrAdd(key), value);
+    });
+    m_preloaded.emplace_back(prefix);
 }
 
 void KeyValueStore::setInt(std::string_view key, int value) {
@@ -299,14 +452,12 @@ void KeyValueStore::setString(std::string_view key, std::string_view value) {
 
 std::vector<std::pair<std::string, StoreValue>> KeyValueStore::entries() const {
     std::vector<std::pair<std::string, StoreValue>> result;
-    for (size_t entry = 0; entry < m_values.size(); ++entry) {
-        const ValueTable::Value& value = m_values.value(entry);
+    scan("", [&](std::string_view key, const ValueTable::Value& value) {
         if (value.kind == ValueTable::Kind::Int)
-            result.emplace_back(m_values.key(entry), value.number);
-        else if (value.kind == ValueTable::Kind::Text)
-            result.emplace_back(m_values.key(entry), std::string(value.text));
-    }
-    std::sort(result.begin(), result.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            result.emplace_back(key, value.number);
+        else
+            result.emplace_back(key, std::string(value.text));
+    });
     return result;
 }
 
@@ -314,41 +465,38 @@ KeyValueStore::Batch KeyValueStore::batch() { return Batch(*this); }
 
 void KeyValueStore::write(std::string_view key, const ValueTable::Value& value) {
     auto failure = [&](const std::string& cause) {
-        return "cannot write the key \"" + std::string(key) + "\" to the store " + m_path + ": " + cause;
+        return "cannot write the key " + quoted(key) + " to the store " + m_path + ": " + cause;
     };
     if (m_batchAbandoned)
-        throw StoreError(failure("an earlier write of its batch failed"));
+        throw StoreError(failure("an earlier write or read of its batch failed"));
+    // Remembering the key first lets a batch put back exactly what it held, and spots repeated values.
+    const size_t entry = entryOf(key);
+    const ValueTable::Value current = m_values.value(entry);
     const bool isInt = value.kind == ValueTable::Kind::Int;
-    const ValueTable::Value* current = lookup(key);
     // The file already holds this value; skipping spares a sync for the many writes that repeat one.
-    if (current && current->kind == value.kind &&
-        (isInt ? current->number == value.number : current->text == value.text))
+    if (current.kind == value.kind && (isInt ? current.number == value.number : current.text == value.text))
         return;
 
     sqlite3_stmt* upsert = m_upsert.get();
     int rc = bindText(upsert, 1, key);
     if (rc == SQLITE_OK)
         rc = isInt ? sqlite3_bind_int(upsert, 2, value.number) : bindText(upsert, 2, value.text);
-    if (rc != SQLITE_OK || !run(upsert)) {
+    if (rc != SQLITE_OK || !endRead() || !run(upsert)) {
         const std::string message = failure(rc == SQLITE_TOOBIG ? "the text is too long" : cause(m_db.get()));
         if (m_batchDepth > 0)
             abandonBatch();
         throw StoreError(message);
     }
-    const size_t entry = m_values.findOrAdd(key);
     if (m_batchDepth > 0)
-        m_undo.push_back({entry, m_values.value(entry)});
-    if (isInt)
-        m_values.setInt(entry, value.number);
-    else
-        m_values.setText(entry, value.text);
+        m_undo.push_back({entry, current});
+    m_values.set(entry, value);
 }
 
 void KeyValueStore::beginBatch() {
     if (m_batchAbandoned)
         throw StoreError("cannot start a batch in the store " + m_path +
-                         ": an earlier write of the enclosing batch failed");
-    if (!run(m_savepoint.get()))
+                         ": an earlier write or read of the enclosing batch failed");
+    if (!endRead() || !run(m_savepoint.get()))
         throw StoreError(describeFailure("cannot start a batch in"));
     ++m_batchDepth;
 }
@@ -376,7 +524,7 @@ void KeyValueStore::endBatch(size_t undoMark, bool unwinding) {
         throw StoreError(failure);
 }
 
-void KeyValueStore::abandonBatch() {
+void KeyValueStore::abandonBatch() const {
     // After some errors SQLite has already rolled the whole transaction back on its own.
     if (!sqlite3_get_autocommit(m_db.get()))
         execute(m_db.get(), "ROLLBACK");
@@ -384,7 +532,7 @@ void KeyValueStore::abandonBatch() {
     m_batchAbandoned = true;
 }
 
-void KeyValueStore::undoTo(size_t undoMark) {
+void KeyValueStore::undoTo(size_t undoMark) const {
     while (m_undo.size() > undoMark) {
         m_values.restore(m_undo.back().entry, m_undo.back().previous);
         m_undo.pop_back();
@@ -397,7 +545,7 @@ KeyValueStore::Statement KeyValueStore::prepare(const char* sql) {
     return Statement(statement);
 }
 
-bool KeyValueStore::run(sqlite3_stmt* statement) {
+bool KeyValueStore::run(sqlite3_stmt* statement) const {
     const int rc = sqlite3_step(statement);
     sqlite3_reset(statement);
     return rc == SQLITE_DONE;

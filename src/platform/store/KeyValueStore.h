@@ -21,10 +21,17 @@ using StoreValue = std::variant<int, std::string>;
 
 /// The app's persistent store of integers and strings under string keys, kept in one SQLite file.
 ///
-/// Every key lives in memory (loaded at open), so reads never touch the disk; every write goes through
-/// to the file before it returns, so there is no save step. A batch makes several writes one
+/// Reads go through a cache. open() reads only the file's header, so it costs the same however many keys
+/// the file holds; the first read of a key runs one indexed query and remembers the answer, "absent"
+/// included, and later reads of that key are memory lookups. preload() remembers a whole range of keys at
+/// once. Every write goes through to the file before it returns and is remembered too, so what the store
+/// remembers always matches the file and there is no save step. A batch makes several writes one
 /// all-or-nothing transaction. The store holds an exclusive lock on its file for its whole life: a second
 /// process (or a second store in this process) cannot open it. Nothing is ever removed.
+///
+/// A damaged file is refused at open when its header or its table is damaged; damage elsewhere shows only
+/// when a read reaches it, since looking at every page would make open cost as much as the file is long.
+/// A read that fails throws StoreError and leaves the file as it was.
 ///
 /// Not thread-safe by design: the app uses it from its main thread only.
 class KeyValueStore {
@@ -54,13 +61,21 @@ public:
     /// The path the store was opened with (":memory:" for a throw-away store); lives as long as the store.
     const std::string& path() const { return m_path; }
 
-    /// The integer under `key`; 0 when the key is missing or holds a string.
+    // Reads are const, but the first read of a key queries the file and remembers the answer. When that
+    // query fails (a damaged page, a value of a wrong type, an I/O error) they throw StoreError naming the
+    // key and the cause; inside a batch, the batch is then abandoned as after a failed write, so an action
+    // built on a failed read never reaches the file.
+
+    /// The integer under `key`; 0 when the key is missing or holds a string. Throws StoreError as above.
     int getInt(std::string_view key) const;
     /// The string under `key`; "" when the key is missing or holds an integer. The view stays valid as long
-    /// as the store, even after `key` is written again.
+    /// as the store, even after `key` is written again. Throws StoreError as above.
     std::string_view getString(std::string_view key) const;
-    /// Whether `key` holds a value of either type.
+    /// Whether `key` holds a value of either type. Throws StoreError as above.
     bool hasKey(std::string_view key) const;
+    /// Remembers every key that starts with `prefix`, with one query over that range of the file, so that
+    /// a walk over those keys (present or not) never queries again. Throws StoreError as above.
+    void preload(std::string_view prefix) const;
 
     /// Stores `value` under `key`, replacing whatever the key held; on disk when it returns. Throws
     /// StoreError when the write fails, leaving the key (and, inside a batch, the whole batch) as before.
@@ -68,7 +83,8 @@ public:
     /// As setInt, for a string. `value` may view a string held by this store.
     void setString(std::string_view key, std::string_view value);
 
-    /// A copy of every key with its value, sorted by key (byte order); the caller owns it.
+    /// A copy of every key with its value, sorted by key (byte order), read from the file; the caller owns
+    /// it. Remembers nothing. Throws StoreError as the reads do.
     std::vector<std::pair<std::string, StoreValue>> entries() const;
 
     /// Starts a batch that lasts until the returned object is destroyed; see Batch.
@@ -83,35 +99,50 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-    // An entry's value before a write of the open batch; Missing when the batch created the key.
+    // An entry's value before a write of the open batch; Missing when the key was absent.
     struct Undo {
         size_t entry;
         ValueTable::Value previous;
     };
 
     bool connect(bool inMemory, std::string& error);
-    const ValueTable::Value* lookup(std::string_view key) const;
+    size_t entryOf(std::string_view key) const;
+    size_t load(std::string_view key) const;
+    void beginRead() const;
+    bool endRead();
+    bool preloaded(std::string_view key) const;
+    template <class Row> void scan(std::string_view prefix, Row&& row) const;
+    std::string readFailure(int rc, const std::string& what) const;
+    [[noreturn]] void failRead(const std::string& message) const;
     void write(std::string_view key, const ValueTable::Value& value);
     void beginBatch();
     void endBatch(size_t undoMark, bool unwinding);
-    void abandonBatch();
-    void undoTo(size_t undoMark);
+    void abandonBatch() const;
+    void undoTo(size_t undoMark) const;
     Statement prepare(const char* sql);
-    bool run(sqlite3_stmt* statement);
+    bool run(sqlite3_stmt* statement) const;
     std::string describeFailure(std::string_view doing) const;
 
     std::string m_path;
     std::unique_ptr<sqlite3, DatabaseCloser> m_db;
-    ValueTable m_values;
+    Statement m_beginRead;
+    Statement m_endRead;
+    Statement m_selectOne;
+    Statement m_selectRange;
     Statement m_upsert;
     Statement m_savepoint;
     Statement m_release;
     Statement m_rollbackTo;
     int m_batchDepth = 0;
-    // Set when a write inside a batch failed and the transaction was rolled back; the batch then refuses
-    // further writes until its outermost scope ends, so the rest of a failed action never reaches disk.
-    bool m_batchAbandoned = false;
-    std::vector<Undo> m_undo;
+    // Mutable because const reads fill the cache, and a read that fails inside a batch abandons it.
+    mutable ValueTable m_values;
+    // Prefixes preload() has walked: a key under one of them that is not remembered is absent.
+    mutable std::vector<std::string> m_preloaded;
+    // Set when a write or read inside a batch failed and the transaction was rolled back; the batch then
+    // refuses further writes until its outermost scope ends, so the rest of a failed action never reaches
+    // disk.
+    mutable bool m_batchAbandoned = false;
+    mutable std::vector<Undo> m_undo;
 };
 
 /// One all-or-nothing group of writes, from `auto batch = store.batch();` to the end of its scope. Writes

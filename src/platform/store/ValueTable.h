@@ -8,7 +8,8 @@
 
 namespace purrnal {
 
-/// The in-memory copy behind KeyValueStore: every key with its integer or string value.
+/// The keys KeyValueStore remembers, each with its integer or string value, or Missing when the file has
+/// no such key.
 ///
 /// Keys and strings are copied into an arena that only grows and never moves, so a view of them stays
 /// valid as long as the table lives; a replaced string keeps its bytes until then (a store's session writes
@@ -18,7 +19,8 @@ namespace purrnal {
 class ValueTable {
 public:
     enum class Kind : uint8_t { Missing, Int, Text };
-    /// One value: `number` is meaningful for Int only, `text` for Text only (in the table, it views the arena).
+    /// One value: `number` is meaningful for Int only, `text` for Text only (in the table, it views the
+    /// arena).
     struct Value {
         Kind kind = Kind::Missing;
         int number = 0;
@@ -30,18 +32,12 @@ public:
     size_t find(std::string_view key) const;
     /// The entry of `key`, added as Missing when the table has never seen it.
     size_t findOrAdd(std::string_view key);
-    /// The number of entries, Missing ones included; entries are numbered from 0 in the order of addition.
-    size_t size() const { return m_entries.size(); }
 
-    /// The key of an entry; the view lives as long as the table.
-    std::string_view key(size_t entry) const { return m_entries[entry].key; }
     /// The value of an entry; the reference is valid until the table adds an entry.
     const Value& value(size_t entry) const { return m_entries[entry].value; }
-    /// Makes an entry hold `number`.
-    void setInt(size_t entry, int number) { m_entries[entry].value = Value{Kind::Int, number, {}}; }
-    /// Copies `text` into the arena; `text` may view the arena itself.
-    void setText(size_t entry, std::string_view text) {
-        m_entries[entry].value = Value{Kind::Text, 0, copy(text)};
+    /// Makes an entry hold `value`, copying its text into the arena; the text may view the arena itself.
+    void set(size_t entry, const Value& value) {
+        m_entries[entry].value = Value{value.kind, value.number, copy(value.text)};
     }
     /// Puts back a value this table handed out earlier (its text still lives in the arena).
     void restore(size_t entry, const Value& previous) { m_entries[entry].value = previous; }

@@ -209,7 +209,13 @@ TEST(KeyValueStore, WritingTheOtherTypeReplacesTheValueInMemoryAndOnDisk) {
         EXPECT_EQ(store->getInt("PlayerName"), 7);
         EXPECT_EQ(store->getString("PlayerName"), "");
     }
+    // Read back from the file, each key first as the type it does not hold.
     auto store = openStore(path);
+    EXPECT_EQ(store->getInt("Background"), 0);
+    EXPECT_EQ(store->getString("Background"), "blue");
+    EXPECT_EQ(store->getString("PlayerName"), "");
+    EXPECT_EQ(store->getInt("PlayerName"), 7);
+    EXPECT_FALSE(store->hasKey("Teach"));
     const std::vector<std::pair<std::string, StoreValue>> expected = {{"Background", StoreValue("blue")},
                                                                       {"PlayerName", StoreValue(7)}};
     EXPECT_EQ(store->entries(), expected);
@@ -325,6 +331,72 @@ TEST(KeyValueStore, BatchEndedByAnExceptionTakesBackItsWrites) {
         {"SaveDays", StoreValue(1)},
         {"SaveTime", StoreValue("2024-3-6 09:00:00")}};
     EXPECT_EQ(store->entries(), expected);
+}
+
+TEST(KeyValueStore, BatchTakesBackWritesToKeysNotYetReadAndKeysKnownToBeAbsent) {
+    TempDir dir;
+    const std::string path = dir.file("purrnal.db");
+    {
+        auto store = openStore(path);
+        store->setInt("AllCatNumber", 5);
+        store->setString("CatName0", "老猫");
+    }
+    auto store = openStore(path);
+    store->preload("Cat");
+    EXPECT_FALSE(store->hasKey("AllCatChangeTime0"));
+    try {
+        auto batch = store->batch();
+        store->setInt("AllCatNumber", 6);                        // in the file, never read
+        store->setString("AllCatName0", "新猫");                 // absent, never read
+        store->setString("AllCatChangeTime0", "2024-3-5 10:00"); // read as absent
+        store->setString("CatName0", "新猫");                    // preloaded
+        store->setInt("CatName1", 1);                            // absent under the preloaded prefix
+        throw std::runtime_error("the action failed half-way");
+    } catch (const std::runtime_error&) {
+    }
+    auto unchanged = [](const KeyValueStore& s) {
+        EXPECT_EQ(s.getInt("AllCatNumber"), 5);
+        EXPECT_FALSE(s.hasKey("AllCatName0"));
+        EXPECT_FALSE(s.hasKey("AllCatChangeTime0"));
+        EXPECT_EQ(s.getString("CatName0"), "老猫");
+        EXPECT_FALSE(s.hasKey("CatName1"));
+    };
+    unchanged(*store);
+    store.reset();
+    unchanged(*openStore(path));
+}
+
+TEST(KeyValueStore, PreloadRemembersEveryKeyOfItsPrefixAndNoneGoesMissing) {
+    // Keys at the edges of each prefix's range, and prefixes with no text right above them.
+    const std::vector<std::string> keys = {
+        "",       "AllCa",  "AllCas", "AllCat",     std::string("AllCat\0", 7), "AllCat0", "AllCatZ",
+        "AllCau", "AllCb",  "\xFF",   "AllCat\xFF", "AllCat\xFF\xFF",             "\xFF\xFF", "\xFF\xFF" "a"};
+    TempDir dir;
+    const std::string path = dir.file("purrnal.db");
+    {
+        auto store = openStore(path);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (i % 2 == 0)
+                store->setInt(keys[i], static_cast<int>(i) + 1);
+            else
+                store->setString(keys[i], "text " + std::to_string(i));
+        }
+    }
+    for (const std::string prefix : {"AllCat", "AllCat\xFF", "AllCatZ9", "\xFF", ""}) {
+        SCOPED_TRACE("prefix \"" + prefix + "\"");
+        auto store = openStore(path);
+        store->setInt(prefix + "written before", 1);
+        store->preload(prefix);
+        store->preload(prefix + "Name");
+        store->setInt(prefix + "written after", 2);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            EXPECT_EQ(store->getInt(keys[i]), i % 2 == 0 ? static_cast<int>(i) + 1 : 0) << i;
+            EXPECT_EQ(store->getString(keys[i]), i % 2 == 0 ? "" : "text " + std::to_string(i)) << i;
+        }
+        EXPECT_FALSE(store->hasKey(prefix + "never written"));
+        EXPECT_EQ(store->getInt(prefix + "written before"), 1);
+        EXPECT_EQ(store->getInt(prefix + "written after"), 2);
+    }
 }
 
 TEST(KeyValueStore, ProcessKilledInsideABatchKeepsEarlierWritesAndNoneOfTheBatch) {
@@ -470,12 +542,6 @@ TEST(KeyValueStore, RefusesAFileThatIsNotAStoreAndLeavesItUntouched) {
         std::function<void(const std::string&)> make;
         const char* problem;
     };
-    auto storeWithKeys = [](const std::string& path) {
-        auto store = openStore(path);
-        auto batch = store->batch();
-        for (int i = 0; i < 3000; ++i)
-            store->setString(key("AllCatThink", i), "今天很开心，和朋友一起去了公园");
-    };
     const std::vector<Case> cases = {
         {"text file", [](const std::string& path) { writeBytes(path, std::string(5000, 'm')); },
          "is not a SQLite database"},
@@ -496,21 +562,6 @@ TEST(KeyValueStore, RefusesAFileThatIsNotAStoreAndLeavesItUntouched) {
              runSql(path, "PRAGMA user_version = 2;");
          },
          "is not a Purrnal store: it was written by a newer Purrnal (format 2)"},
-        {"damaged page",
-         [&](const std::string& path) {
-             storeWithKeys(path);
-             std::string bytes = readBytes(path);
-             const size_t pages = bytes.size() / 4096;
-             bytes.replace(pages / 2 * 4096, 4096, std::string(4096, '\xA5'));
-             writeBytes(path, bytes);
-         },
-         "is damaged"},
-        {"truncated file",
-         [&](const std::string& path) {
-             storeWithKeys(path);
-             fs::resize_file(path, fs::file_size(path) / 2);
-         },
-         "is damaged"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -521,6 +572,79 @@ TEST(KeyValueStore, RefusesAFileThatIsNotAStoreAndLeavesItUntouched) {
         const std::string error = openError(path);
         EXPECT_NE(error.find("the store " + path + " " + c.problem), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        EXPECT_TRUE(readBytes(path) == before) << "the file was changed";
+    }
+}
+
+// Open reads only the first page, so damage further in shows at the first read that reaches it: as a clear
+// error, never as a wrong value, and inside a batch it stops the batch from writing anything.
+TEST(KeyValueStore, ReportsDamageAtOpenOrAtTheFirstReadThatReachesItAndWritesNothing) {
+    constexpr int kKeys = 3000;
+    auto text = [](int i) { return "今天很开心，和朋友一起去了公园 " + std::to_string(i); };
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"damaged page",
+         [](const std::string& path) {
+             std::string bytes = readBytes(path);
+             const size_t pages = bytes.size() / 4096;
+             bytes.replace(pages / 2 * 4096, 4096, std::string(4096, '\xA5'));
+             writeBytes(path, bytes);
+         }},
+        {"truncated file", [](const std::string& path) { fs::resize_file(path, fs::file_size(path) / 2); }},
+        {"value of a wrong type",
+         [](const std::string& path) {
+             runSql(path, "UPDATE kv SET value = 5000000000 WHERE key = 'AllCatThink1500'");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("purrnal.db");
+        {
+            auto store = openStore(path);
+            auto batch = store->batch();
+            for (int i = 0; i < kKeys; ++i)
+                store->setString(key("AllCatThink", i), text(i));
+        }
+        c.damage(path);
+        const std::string before = readBytes(path);
+
+        std::vector<std::string> reports;
+        std::string error;
+        if (auto store = KeyValueStore::open(path, error)) {
+            {
+                auto batch = store->batch();
+                store->setInt("Teach", 1);
+                for (int i = 0; i < kKeys; ++i) {
+                    try {
+                        EXPECT_EQ(store->getString(key("AllCatThink", i)), text(i)) << "key " << i;
+                    } catch (const StoreError& e) {
+                        reports.push_back(e.what());
+                    }
+                }
+                EXPECT_THROW(store->setInt("Teach", 2), StoreError) << "the batch wrote after a failed read";
+            }
+            EXPECT_FALSE(store->hasKey("Teach"));
+            for (auto read : std::vector<std::function<void()>>{[&] { store->preload("AllCat"); },
+                                                                 [&] { store->entries(); }}) {
+                try {
+                    read();
+                    ADD_FAILURE() << "a read over the whole table missed the damage";
+                } catch (const StoreError& e) {
+                    reports.push_back(e.what());
+                }
+            }
+        } else {
+            reports.push_back(error);
+        }
+        EXPECT_FALSE(reports.empty()) << "the damage was never reported";
+        for (const std::string& report : reports) {
+            EXPECT_NE(report.find("the store " + path + " is damaged"), std::string::npos) << report;
+            EXPECT_EQ(report.find('\n'), std::string::npos) << report;
+        }
         EXPECT_TRUE(readBytes(path) == before) << "the file was changed";
     }
 }
