@@ -1,7 +1,8 @@
 // Forty jelly cats in the home screen's box under a tilt storm: one fixed physics step through
 // PhysicsWorld (substeps, node syncing, write-back to the nodes, mesh update, contact events) against
 // the bare Box2D steps of an identical raw world. Both start from the same state and run the same steps;
-// Box2D being deterministic, they follow the same motion (the contact counts at the end agree).
+// the jellies' righting forces are the only difference in motion, so the contact counts at the end are
+// close, not equal.
 
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/JellyBody.h"

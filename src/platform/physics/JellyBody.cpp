@@ -42,6 +42,11 @@ constexpr float kSpokeMin = 0.55f, kSpokeMax = 1.35f;
 constexpr float kRimMin = 0.5f, kRimMax = 1.6f;
 // Smaller than this (world units across) a body cannot be built.
 constexpr float kMinSize = 0.05f;
+// Righting turns the ring as a pendulum would swing: ω² = strength × |gravity| / ring reach, so every size
+// gets up against its own weight alike. The damping ratio is that of the ring turning alone; rolling on a
+// floor the whole body turns, so it overshoots a little, the wobble of a weighted toy.
+constexpr float kRightingStrength = 1.f;
+constexpr float kRightingDamping = 1.f;
 
 Vec2 rotate(Vec2 p, float radians) {
     float c = std::cos(radians), s = std::sin(radians);
@@ -177,6 +182,8 @@ JellyBody::Shape JellyBody::makeShape() const {
         shape.between.push_back(
             {dot(between, chord) / (length * length), dot(between, outwardNormal(a, b)) / length});
     }
+    for (Vec2 ring : shape.ring)
+        shape.ringReach += ring.length() / float(count);
     shape.coreRadius = 0.5f * innermost;
     float mass = kDensity * std::numbers::pi_v<float> / 4 * width * height;
     shape.centerMass = kCenterMassShare * mass;
@@ -261,6 +268,49 @@ float JellyBody::ringAngle() const {
     return std::atan2(cross, dot);
 }
 
+void JellyBody::applyRighting() {
+    // Sleeping bodies take no forces; a body asleep is at rest anyway, and a new tilt wakes it.
+    if (!m_center || !m_center->IsEnabled() || !m_center->IsAwake())
+        return;
+    Vec2 gravity = m_world->gravity();
+    float pull = gravity.length();
+    if (pull < 1e-3f)
+        return; // no up to turn to: the body keeps its angle
+    b2Vec2 center = m_center->GetPosition(), centerVelocity = m_center->GetLinearVelocity();
+    float dotSum = 0, crossSum = 0, spin = 0, reach = 0;
+    b2Vec2 mean(0, 0);
+    for (size_t k = 0; k < m_ring.size(); ++k) {
+        b2Vec2 offset = m_ring[k]->GetPosition() - center;
+        b2Vec2 velocity = m_ring[k]->GetLinearVelocity() - centerVelocity;
+        b2Vec2 rest = toB2(m_shape.ring[k]);
+        dotSum += b2Dot(rest, offset);
+        crossSum += b2Cross(rest, offset);
+        spin += b2Cross(offset, velocity);
+        reach += b2Dot(offset, offset);
+        mean += offset;
+    }
+    float count = float(m_ring.size());
+    mean *= 1 / count;
+    // The same least-squares angle as ringAngle(); the picture is upright when its up is against gravity.
+    float angle = std::atan2(crossSum, dotSum);
+    float upright = std::atan2(gravity.x, -gravity.y);
+    float error = std::remainder(upright - angle, 2 * std::numbers::pi_v<float>);
+    float angularVelocity = spin / reach;
+    float frequency = std::sqrt(kRightingStrength * pull / m_shape.ringReach);
+    float acceleration = frequency * frequency * error - 2 * kRightingDamping * frequency * angularVelocity;
+    float torque = m_shape.ringMass * reach * acceleration;
+    // Forces across the ring's own centroid sum to zero, so the turning moves neither the ring nor the
+    // centre; their torque about the centre is the sum of offset · (offset − mean).
+    float lever = reach - count * b2Dot(mean, mean);
+    if (!(lever > 1e-6f))
+        return;
+    float share = torque / lever;
+    for (b2Body* body : m_ring) {
+        b2Vec2 arm = body->GetPosition() - center - mean;
+        body->ApplyForceToCenter(share * b2Vec2(-arm.y, arm.x), false);
+    }
+}
+
 void JellyBody::rebuild() {
     if (!m_started || m_destroyed)
         return;
@@ -336,7 +386,7 @@ void JellyBody::build(Vec2 center, float angle, Vec2 velocity) {
 
     m_nodePosition = node().worldPosition();
     if (!m_attached) {
-        m_world->attach(*this);
+        m_world->attach(*this, PhysicsWorld::StepHook::EveryStep); // the righting acts every substep
         m_attached = true;
     }
 }

@@ -24,6 +24,8 @@ class PhysicsWorld;
 /// bodies are internal: not nodes, not colliders of overlap queries. They are built at start() from the node's position and world scale,
 /// and rebuilt around the current centre whenever the size or picture changes. A copy made from a
 /// template builds its own. Needs a PhysicsWorld service unless it is a preview.
+/// Like a weighted toy, the body rights itself: it may roll and wobble, but under steady gravity it turns
+/// back until its picture's up points against the world's gravity (no righting without gravity).
 class JellyBody : public Cloneable<JellyBody, Behaviour>, public PhysicsClient {
 public:
     static constexpr int kDefaultRingCount = 12;
@@ -66,6 +68,7 @@ public:
     void start() override;
     void onDestroy() override { release(); }
     void beforeSteps() override;
+    void afterFixedStep() override { applyRighting(); }
     void afterSteps() override;
 
 private:
@@ -76,6 +79,7 @@ private:
         std::vector<Vec2> ring;    // rest ring body centres: rim vertex 2k pulled in by the ring radius
         std::vector<Vec2>
             between; // rim vertex 2k + 1 along and out of the chord of its neighbours, in chords
+        float ringReach = 0; // mean distance of the ring bodies from the centre
         float ringRadius = 0;
         float coreRadius = 0;
         float ringMass = 0;
@@ -92,6 +96,7 @@ private:
     void release();
     void applyTuning();
     float ringAngle() const;
+    void applyRighting();
     MeshRenderer& mesh();
     void writeTopology();
     void writeRestMesh();

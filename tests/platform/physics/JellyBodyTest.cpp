@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <random>
 
 using namespace purrnal;
@@ -64,6 +65,18 @@ float deformation(const JellyBody& jelly) {
         most = std::max(most, std::abs(now / jelly.restDistance(k) - 1));
     }
     return most;
+}
+
+// Where the picture's up points: ring body count − 1 sits straight above the centre at rest, body
+// count / 2 − 1 straight below it.
+Vec2 pictureUp(const JellyBody& jelly) {
+    int count = jelly.ringCount();
+    Vec2 axis = jelly.ringPosition(count - 1) - jelly.ringPosition(count / 2 - 1);
+    return axis * (1 / axis.length());
+}
+
+float degreesBetween(Vec2 a, Vec2 b) {
+    return std::abs(std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y)) * 180 / std::numbers::pi_v<float>;
 }
 
 bool inside(const JellyBody& jelly, Vec2 p) {
@@ -227,6 +240,41 @@ TEST(JellyBody, APushMakesItWobbleAndItSettlesAgain) {
     t.seconds(3);
     EXPECT_LT(jelly.centerVelocity().length(), 0.05f);
     EXPECT_NEAR(deformation(jelly), resting, 0.03f);
+}
+
+// Like a weighted toy: whatever way it lands, under steady gravity it turns until its picture's up points
+// against gravity (the phone on its side included), soon after landing; without gravity it keeps its angle.
+TEST(JellyBody, RightsItselfAgainstGravity) {
+    struct Case {
+        const char* name;
+        float rotation; // degrees, counter-clockwise, at the start
+        Vec2 gravity;
+        float scale;
+        bool bouncy;
+        float seconds;
+        Vec2 up; // where the picture's up must end
+    };
+    const Case cases[] = {
+        {"upside down", 150, {0, -50}, kLevelScale[0], true, 3, {0, 1}},
+        {"on its side, back up within a second of landing", 90, {0, -50}, kLevelScale[4], false, 1.5f, {0, 1}},
+        {"on its other side", -100, {0, -50}, kLevelScale[2], true, 1.5f, {0, 1}},
+        {"the phone on its side", 0, {50, 0}, kLevelScale[2], true, 3, {-1, 0}},
+        {"no gravity", 90, {0, 0}, kLevelScale[2], true, 1, {-1, 0}},
+    };
+    for (const Case& c : cases) {
+        PhysicsTestScene t(c.gravity);
+        t.floorAt(kFloor);
+        t.slab("wallright", {20, 0, 0}, {20, 200}, {10, 0});
+        Node& node = t.root.addChild("cat");
+        node.setLocalPosition(c.gravity.x > 0 ? Vec3{18, -20, 0} : Vec3{0, kFloor + 2, 0});
+        node.setRotation(c.rotation);
+        auto& jelly = node.add<JellyBody>();
+        jelly.setPicture("cat", kFestivalCat);
+        jelly.setScale(c.scale);
+        jelly.setBouncy(c.bouncy);
+        t.seconds(c.seconds);
+        EXPECT_LT(degreesBetween(pictureUp(jelly), c.up), 10) << c.name;
+    }
 }
 
 TEST(JellyBody, NodeAndItsChildrenFollowTheCentre) {
