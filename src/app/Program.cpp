@@ -100,9 +100,7 @@ int runHeadless(const CommandLine& line, RuntimeConfig config, const SceneRegist
     return 0;
 }
 
-} // namespace
-
-int runProgram(const std::vector<std::string>& args) {
+int runCommandLine(const std::vector<std::string>& args) {
     std::string error;
     auto line = parseCommandLine(args, error);
     if (!line)
@@ -154,6 +152,17 @@ int runProgram(const std::vector<std::string>& args) {
         return fail("cannot open a window (" + error + "); --headless runs without one");
     presenter->runWindow();
     return 0;
+}
+
+} // namespace
+
+int runProgram(const std::vector<std::string>& args) {
+    // A store that cannot be read or written ends the program with its reason; the file stays as it was.
+    try {
+        return runCommandLine(args);
+    } catch (const StoreError& error) {
+        return fail(error.what());
+    }
 }
 
 } // namespace purrnal

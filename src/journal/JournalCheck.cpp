@@ -18,6 +18,9 @@ const char* const kRecordInts[] = {"AllCatNickLevel", "AllCatSprite"};
 } // namespace
 
 std::vector<std::string> checkJournal(const KeyValueStore& store) {
+    // The check walks the whole journal: one range read each for the records and the slots.
+    store.preload("AllCat");
+    store.preload("Cat");
     std::vector<std::string> problems;
     auto report = [&](std::string line) { problems.push_back(std::move(line)); };
     auto key = CatJournal::key;
