@@ -32,7 +32,9 @@ struct TempFolder {
     ~TempFolder() { std::filesystem::remove_all(path); }
 };
 
-CatRecord sampleCat(int i) { return {"开心喵", "开心", 1 + i % 5, "PositiveCat", 13, "和朋友去看海"}; }
+CatRecord sampleCat(int i) {
+    return {"开心喵", "开心", 1 + i % 5, "PositiveCat", 13, "和朋友去看海"};
+}
 
 void BM_SaveNewCat(benchmark::State& state) {
     TempFolder folder;
@@ -54,11 +56,13 @@ void BM_BareSqliteSaveNewCat(benchmark::State& state) {
     TempFolder folder;
     sqlite3* db = nullptr;
     sqlite3_open((folder.path + "/bare.db").c_str(), &db);
-    sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-                     "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID;",
+    sqlite3_exec(db,
+                 "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                 "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID;",
                  nullptr, nullptr, nullptr);
     sqlite3_stmt* upsert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2",
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2",
                        -1, &upsert, nullptr);
     sqlite3_stmt* begin = nullptr;
     sqlite3_stmt* commit = nullptr;
@@ -150,8 +154,12 @@ void startUp(benchmark::State& state, int history) {
     }
 }
 
-void BM_StartUp40Cats(benchmark::State& state) { startUp(state, 0); }
-void BM_StartUp40CatsAnd5000Records(benchmark::State& state) { startUp(state, 5000); }
+void BM_StartUp40Cats(benchmark::State& state) {
+    startUp(state, 0);
+}
+void BM_StartUp40CatsAnd5000Records(benchmark::State& state) {
+    startUp(state, 5000);
+}
 BENCHMARK(BM_StartUp40Cats)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUp40CatsAnd5000Records)->Unit(benchmark::kMillisecond);
 

@@ -74,7 +74,9 @@ std::string actionKey(const ActionKey& k, int64_t index) {
     return std::string(k.prefix) + std::to_string(index);
 }
 
-std::string actionText(int64_t index) { return "今天和朋友去公园，很开心 " + std::to_string(index); }
+std::string actionText(int64_t index) {
+    return "今天和朋友去公园，很开心 " + std::to_string(index);
+}
 
 // A bare connection set up as the store sets up its own, with the same table.
 sqlite3* openBare(const std::string& path, const char* synchronous) {
@@ -148,10 +150,14 @@ void bareTxn26(benchmark::State& state, const char* synchronous) {
     sqlite3_close(db);
 }
 
-void BM_BareSqliteTxn26(benchmark::State& state) { bareTxn26(state, "PRAGMA synchronous = FULL"); }
+void BM_BareSqliteTxn26(benchmark::State& state) {
+    bareTxn26(state, "PRAGMA synchronous = FULL");
+}
 BENCHMARK(BM_BareSqliteTxn26)->Unit(benchmark::kMicrosecond);
 
-void BM_BareSqliteTxn26Normal(benchmark::State& state) { bareTxn26(state, "PRAGMA synchronous = NORMAL"); }
+void BM_BareSqliteTxn26Normal(benchmark::State& state) {
+    bareTxn26(state, "PRAGMA synchronous = NORMAL");
+}
 BENCHMARK(BM_BareSqliteTxn26Normal)->Unit(benchmark::kMicrosecond);
 
 // 20,000 keys, about a thousand cats' worth, read in a shuffled order.

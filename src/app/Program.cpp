@@ -136,7 +136,8 @@ int runCommandLine(const std::vector<std::string>& args) {
     if (line->now) {
         config.startTime = parseCommandLineDateTime(*line->now);
         if (!config.startTime)
-            return fail("--now wants a local date-time like \"2024-09-17 10:00:00\"; got \"" + *line->now + "\"", 2);
+            return fail(
+                "--now wants a local date-time like \"2024-09-17 10:00:00\"; got \"" + *line->now + "\"", 2);
     }
     SceneRegistry scenes;
     registerScenes(scenes);

@@ -9,6 +9,8 @@ namespace {
 // The words of each list in their fixed order, a comment opening each group with its number, what its
 // words share and its positions. A word that stands twice is meant to: it is drawn twice as often at
 // random, and it belongs to its later group.
+// One line a group, as the groups are numbered; the formatter would spread them one word a line.
+// clang-format off
 constexpr std::string_view kPositiveWords[] = {
     // 0: surprise (0–9)
     "惊讶", "惊奇", "惊异", "没想到", "意料之外", "神奇", "特别", "惊诧", "惊叹", "吃惊",
@@ -154,6 +156,7 @@ constexpr int kNegativeGroupStarts[] = {
     91, 98, 104, 118, 121, 125, 131, 132, 136, 141, 153, 157, 164, 177, 179, 192,
     201, 205, 206,
 };
+// clang-format on
 
 static_assert(std::size(kPositiveWords) == 160 && std::size(kNegativeWords) == 213);
 static_assert(std::size(kPositiveGroupStarts) == EmotionVocabulary::kPositiveOther);

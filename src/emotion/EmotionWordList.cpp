@@ -53,8 +53,8 @@ int EmotionWordList::groupOf(std::string_view text) const {
 
 std::span<const size_t> EmotionWordList::positionsWithUnit(char16_t unit) const {
     auto [begin, end] = std::equal_range(m_unitIndex.begin(), m_unitIndex.end(), unit);
-    return std::span(m_unitPositions).subspan(static_cast<size_t>(begin - m_unitIndex.begin()),
-                                              static_cast<size_t>(end - begin));
+    return std::span(m_unitPositions)
+        .subspan(static_cast<size_t>(begin - m_unitIndex.begin()), static_cast<size_t>(end - begin));
 }
 
 } // namespace purrnal

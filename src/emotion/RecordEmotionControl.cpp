@@ -21,14 +21,21 @@ namespace {
 // The positive mode's guidance asks the user to savour the moment; the negative one to step back from it.
 constexpr const char* kPositiveGuidance =
     "想象你是电影里面的主角，刚经历了一件重要的事情，把这件事用电影般的慢镜头回放一次，抓住每一个重要的细节，"
-    "好好回味。\n对积极情绪品味得越透彻、越仔细，今后就更有可能触发积极的情绪，快速发现身边的幸福，提高生活的整体"
-    "满意度。\n下面一些问题可以帮助你回味：\n事情发生时我正在哪里？在干什么？\n当时我和谁在一起?我当时是怎么想的？\n"
-    "我准备把这件事情和谁分享？我打算怎么庆祝？\n这件事让我感受到了什么情绪？我怎么让这个情绪在我生活里更多地出现？";
+    "好好回味。\n对积极情绪品味得越透彻、越仔细，今后就更有可能触发积极的情绪，快速发现身边的幸福，提高生活的"
+    "整体"
+    "满意度。\n下面一些问题可以帮助你回味：\n事情发生时我正在哪里？在干什么？\n当时我和谁在一起?"
+    "我当时是怎么想的？\n"
+    "我准备把这件事情和谁分享？我打算怎么庆祝？\n这件事让我感受到了什么情绪？我怎么让这个情绪在我生活里更多地"
+    "出现？";
 constexpr const char* kNegativeGuidance =
-    "为了避免强迫性思考，描述消极事件请采用第三人称。主语使用他/她，或你的名字。\n第三人称视角会让你从旁观者的角度"
-    "分析，不再纠缠于感受和细节，而是着眼于客观的事实。降低焦虑水平，\n面对诱惑的时候，用第三人称能更好地自我控制，"
-    "提升意志力。不要问“我想吃那块巧克力吗”，而是问“他/她想吃那块巧克力吗”。\n以下问题会帮助你：他/她当时时怎么想"
-    "的？他/她为什么会因此感到难过？\n这表示他/她看重什么事情？这是否反应了他/她的价值观？\n他/她今后可以怎么做，来"
+    "为了避免强迫性思考，描述消极事件请采用第三人称。主语使用他/"
+    "她，或你的名字。\n第三人称视角会让你从旁观者的角度"
+    "分析，不再纠缠于感受和细节，而是着眼于客观的事实。降低焦虑水平，\n面对诱惑的时候，用第三人称能更好地自我"
+    "控制，"
+    "提升意志力。不要问“我想吃那块巧克力吗”，而是问“他/她想吃那块巧克力吗”。\n以下问题会帮助你：他/"
+    "她当时时怎么想"
+    "的？他/她为什么会因此感到难过？\n这表示他/她看重什么事情？这是否反应了他/她的价值观？\n他/"
+    "她今后可以怎么做，来"
     "避免这种情况？他/她可以怎样从负面情绪中缓解过来？";
 
 void setPicture(const NodeRef& ref, const std::string& picture) {
@@ -58,7 +65,9 @@ MainControl* RecordEmotionControl::mainControl() const {
     return canvas ? canvas->get<MainControl>() : nullptr;
 }
 
-std::string RecordEmotionControl::emotionText() const { return fieldText(inpuEmotion); }
+std::string RecordEmotionControl::emotionText() const {
+    return fieldText(inpuEmotion);
+}
 
 void RecordEmotionControl::start() {
     initEmotionWord();

@@ -16,7 +16,8 @@ std::string CatJournal::key(std::string_view prefix, int index) {
 }
 
 std::string CatJournal::dayPrefix(DateTime moment) {
-    return std::to_string(moment.year()) + "-" + std::to_string(moment.month()) + "-" + std::to_string(moment.day());
+    return std::to_string(moment.year()) + "-" + std::to_string(moment.month()) + "-" +
+           std::to_string(moment.day());
 }
 
 int CatJournal::append(const CatRecord& record, DateTime now) {
@@ -44,8 +45,8 @@ int CatJournal::append(const CatRecord& record, DateTime now) {
 
     const std::string day = dayPrefix(now);
     m_store.setInt(day + "number", m_store.getInt(day + "number") + 1);
-    m_store.setString(day + "namess",
-                      std::string(m_store.getString(day + "namess")) + m_texts.longTime(now) + " 获得 " + record.name + "\n");
+    m_store.setString(day + "namess", std::string(m_store.getString(day + "namess")) + m_texts.longTime(now) +
+                                          " 获得 " + record.name + "\n");
 
     // A clock set back before the last counted day gives a negative difference and counts nothing.
     std::string_view saveTime = m_store.getString("SaveTime");
@@ -60,16 +61,27 @@ int CatJournal::append(const CatRecord& record, DateTime now) {
     return j;
 }
 
-int CatJournal::slotCount() const { return m_store.getInt("NowCatNumber"); }
+int CatJournal::slotCount() const {
+    return m_store.getInt("NowCatNumber");
+}
 
-int CatJournal::recordCount() const { return m_store.getInt("AllCatNumber"); }
+int CatJournal::recordCount() const {
+    return m_store.getInt("AllCatNumber");
+}
 
-std::string CatJournal::recordType(int j) const { return std::string(m_store.getString(key("AllCatType", j))); }
+std::string CatJournal::recordType(int j) const {
+    return std::string(m_store.getString(key("AllCatType", j)));
+}
 
 CatJournal::Slot CatJournal::slot(int n) const {
     auto text = [&](const char* prefix) { return std::string(m_store.getString(key(prefix, n))); };
-    return {text("CatName"), text("CatNickName"), text("CatType"), m_store.getInt(key("CatLevel", n)),
-            m_store.getInt(key("CatSprite", n)), text("CatTime"), m_store.getInt(key("CatIndex", n))};
+    return {text("CatName"),
+            text("CatNickName"),
+            text("CatType"),
+            m_store.getInt(key("CatLevel", n)),
+            m_store.getInt(key("CatSprite", n)),
+            text("CatTime"),
+            m_store.getInt(key("CatIndex", n))};
 }
 
 std::optional<int> CatJournal::remainingLevel(int n, DateTime now) const {
@@ -125,7 +137,9 @@ bool CatJournal::comfort(int j, std::string_view message, DateTime now) {
     return appendComfortEntry(j, tail, now);
 }
 
-bool CatJournal::stroke(int j, DateTime now) { return appendComfortEntry(j, "被摸摸一次\n", now); }
+bool CatJournal::stroke(int j, DateTime now) {
+    return appendComfortEntry(j, "被摸摸一次\n", now);
+}
 
 void CatJournal::changeLevel(int j, int level, DateTime now) {
     auto batch = m_store.batch();
@@ -144,11 +158,13 @@ void CatJournal::remove(int j) {
         m_store.setInt("DlelteHappyCatNumber", m_store.getInt("DlelteHappyCatNumber") + 1);
 }
 
-bool CatJournal::comforted(int j) const { return m_store.getInt(key("CatAnwei", j)) == 1; }
+bool CatJournal::comforted(int j) const {
+    return m_store.getInt(key("CatAnwei", j)) == 1;
+}
 
 CatPicture CatJournal::picture(int j) const {
-    return pictureOfRecord(std::string(m_store.getString(key("AllCatType", j))), m_store.getInt(key("AllCatSprite", j)),
-                           comforted(j));
+    return pictureOfRecord(std::string(m_store.getString(key("AllCatType", j))),
+                           m_store.getInt(key("AllCatSprite", j)), comforted(j));
 }
 
 } // namespace purrnal

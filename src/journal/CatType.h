@@ -20,7 +20,8 @@ inline bool isNegativeType(std::string_view type) {
 }
 /// The three festival types, which land at the festival position and play the festival animation.
 inline bool isFestivalType(std::string_view type) {
-    return type == CatType::FestivalPositive || type == CatType::FestivalNegative || type == CatType::Festival;
+    return type == CatType::FestivalPositive || type == CatType::FestivalNegative ||
+           type == CatType::Festival;
 }
 /// The types counted in "SaveHappyCat" ("FestivalCat" is positive but not counted there).
 inline bool countsAsHappy(std::string_view type) {

@@ -12,7 +12,8 @@ namespace purrnal {
 
 namespace {
 
-const char* const kRecordStrings[] = {"AllCatName", "AllCatNickName", "AllCatType", "AllCatThink", "AllCatTime"};
+const char* const kRecordStrings[] = {"AllCatName", "AllCatNickName", "AllCatType", "AllCatThink",
+                                      "AllCatTime"};
 const char* const kRecordInts[] = {"AllCatNickLevel", "AllCatSprite"};
 
 } // namespace
@@ -63,21 +64,22 @@ std::vector<std::string> checkJournal(const KeyValueStore& store) {
     }
     auto compare = [&](const char* counter, int expected) {
         if (store.getInt(counter) != expected)
-            report(std::string(counter) + " is " + std::to_string(store.getInt(counter)) + " but the records give " +
-                   std::to_string(expected));
+            report(std::string(counter) + " is " + std::to_string(store.getInt(counter)) +
+                   " but the records give " + std::to_string(expected));
     };
     compare("SaveHappyCat", happy);
     compare("DlelteCatNumber", deleted);
     compare("DlelteHappyCatNumber", deletedHappy);
     const int days = store.getInt("SaveDays");
     if (records > 0 && (days < 1 || days > static_cast<int>(perDay.size())))
-        report("SaveDays is " + std::to_string(days) + " but the records fall on " + std::to_string(perDay.size()) +
-               " day(s)");
+        report("SaveDays is " + std::to_string(days) + " but the records fall on " +
+               std::to_string(perDay.size()) + " day(s)");
 
     for (int n = 0; n < slots; ++n) {
         const int j = store.getInt(key("CatIndex", n));
         if (!store.hasKey(key("CatIndex", n)) || j < 0 || j >= records) {
-            report("slot " + std::to_string(n) + " links to record " + std::to_string(j) + ", outside the journal");
+            report("slot " + std::to_string(n) + " links to record " + std::to_string(j) +
+                   ", outside the journal");
             continue;
         }
         if (store.getString(key("CatName", n)) != store.getString(key("AllCatName", j)) ||
@@ -88,11 +90,12 @@ std::vector<std::string> checkJournal(const KeyValueStore& store) {
 
     for (const auto& [day, count] : perDay) {
         if (store.getInt(day + "number") != count)
-            report(day + "number is " + std::to_string(store.getInt(day + "number")) + " but " + std::to_string(count) +
-                   " record(s) fall on that day");
+            report(day + "number is " + std::to_string(store.getInt(day + "number")) + " but " +
+                   std::to_string(count) + " record(s) fall on that day");
         std::string_view log = store.getString(day + "namess");
         if (std::count(log.begin(), log.end(), '\n') < count)
-            report(day + "namess has fewer lines than the " + std::to_string(count) + " record(s) of that day");
+            report(day + "namess has fewer lines than the " + std::to_string(count) +
+                   " record(s) of that day");
     }
     return problems;
 }

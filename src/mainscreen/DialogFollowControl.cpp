@@ -4,7 +4,9 @@
 
 namespace purrnal {
 
-void DialogFollowControl::start() { screenHeight = service<DeviceInput>().screenSize().y; }
+void DialogFollowControl::start() {
+    screenHeight = service<DeviceInput>().screenSize().y;
+}
 
 void DialogFollowControl::update() {
     if (Node* bubble = dialog.get()) {

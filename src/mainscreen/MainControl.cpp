@@ -1,23 +1,23 @@
 #include "mainscreen/MainControl.h"
 
-#include "journal/CatType.h"
 #include "emotion/RecordEmotionControl.h"
+#include "journal/CatType.h"
 #include "mainscreen/CatButtonControl.h"
 #include "mainscreen/CatFollowMouse.h"
 #include "mainscreen/DialogContro.h"
 #include "mainscreen/ScreenMetrics.h"
-#include "platform/dates/LocalClock.h"
-#include "platform/dates/LocaleTexts.h"
-#include "platform/device/DeviceInput.h"
 #include "platform/art/PictureCatalogue.h"
 #include "platform/art/PictureSets.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/render/Camera.h"
+#include "platform/dates/LocalClock.h"
+#include "platform/dates/LocaleTexts.h"
+#include "platform/device/DeviceInput.h"
 #include "platform/physics/JellyBody.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/time/Random.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/time/Random.h"
 #include "platform/time/Scheduler.h"
 #include "platform/time/Tweens.h"
 #include "platform/ui/Button.h"
@@ -86,7 +86,7 @@ void MainControl::awake() {
     KeyValueStore& store = service<KeyValueStore>();
     if (!store.hasKey("CatTanTan"))
         store.setInt("CatTanTan", 1);
-    screenColors = {Color::rgb8(47, 28, 32),   Color::rgb8(104, 68, 41),  Color::rgb8(142, 104, 67),
+    screenColors = {Color::rgb8(47, 28, 32),   Color::rgb8(104, 68, 41),   Color::rgb8(142, 104, 67),
                     Color::rgb8(185, 144, 96), Color::rgb8(215, 172, 117), Color::rgb8(252, 207, 142)};
 }
 
@@ -136,7 +136,9 @@ void MainControl::wallsAndSizes() {
     withmovesize = m.withmovesize;
 }
 
-void MainControl::intcatSize() { catSize = {0.236244f, 0.2603287f, 0.3200103f, 0.3612426f, 0.3944299f}; }
+void MainControl::intcatSize() {
+    catSize = {0.236244f, 0.2603287f, 0.3200103f, 0.3612426f, 0.3944299f};
+}
 
 void MainControl::intiCatPosition() {
     const float columns[] = {-9, -3, 3, 9};
@@ -458,8 +460,8 @@ void MainControl::SaveNewCat(const std::string& catname, const std::string& Nick
             noCat->setActive(false);
     }
     const bool festivalCat = isFestivalType(type);
-    creatCat(festivalCat ? 28 : 31, pictureName(pictureOfRecord(type, sprite, false)), level, catname, type, Nickname,
-             saved.journalIndex);
+    creatCat(festivalCat ? 28 : 31, pictureName(pictureOfRecord(type, sprite, false)), level, catname, type,
+             Nickname, saved.journalIndex);
     if (festivalCat)
         FestivalAnimationShow();
     m_events.saved(saved);
@@ -541,8 +543,10 @@ void MainControl::getOldCat() {
         if (*remaining <= 0)
             continue;
         CatJournal::Slot slot = cats.slot(n);
-        std::string picture = pictureName(pictureOfRecord(slot.type, slot.sprite, cats.comforted(slot.journalIndex)));
-        creatCat(std::min(p, 31), picture, *remaining, slot.name, slot.type, slot.nickname, slot.journalIndex);
+        std::string picture =
+            pictureName(pictureOfRecord(slot.type, slot.sprite, cats.comforted(slot.journalIndex)));
+        creatCat(std::min(p, 31), picture, *remaining, slot.name, slot.type, slot.nickname,
+                 slot.journalIndex);
         ++p;
     }
     if (isChangeDate)
@@ -554,7 +558,8 @@ void MainControl::creatCat(int position, const std::string& Icon, int level, con
     Node* cats = catCanvas.get();
     Node* buttons = ButtonCanvas.get();
     Node* bubbles = DialogCanvas.get();
-    if (!cats || !buttons || !bubbles || catPatterns.size() < 7 || !ButtonPattern.get() || !DialogPattern.get())
+    if (!cats || !buttons || !bubbles || catPatterns.size() < 7 || !ButtonPattern.get() ||
+        !DialogPattern.get())
         return;
     const Vec2 size = service<PictureCatalogue>().info(Icon).value_or(PictureInfo{}).worldSize;
     size_t shape = size.x == 4.48f ? 2 : size.y == 5.1f ? 1 : 0;
@@ -602,7 +607,8 @@ void MainControl::ChangeScreenCatLevel() {
     Node* body = ChangingCat.get();
     Node* sliderNode = AnweiButton.empty() ? nullptr : AnweiButton[0].get();
     auto* slider = sliderNode ? sliderNode->get<Slider>() : nullptr;
-    if (!body || !slider || NowCatInScennsIndex < 0 || NowCatInScennsIndex >= static_cast<int>(DialogObject.size()))
+    if (!body || !slider || NowCatInScennsIndex < 0 ||
+        NowCatInScennsIndex >= static_cast<int>(DialogObject.size()))
         return;
     Node* bubble = DialogObject[static_cast<size_t>(NowCatInScennsIndex)].get();
     CatButtonControl* cat = catOfBubble(DialogObject[static_cast<size_t>(NowCatInScennsIndex)]);
@@ -628,10 +634,10 @@ void MainControl::ChangeScreenCatLevel() {
 }
 
 void MainControl::intiCatSay() {
-    catSay = {"哎呀",     "欢迎",     "来看我吗", "哟",       "嘿",       "嗨",       "呀",     "哇",
-              "嘿",       "今天怎样", "你好呀",   "喵",       "玩家名字", "情绪",     "喵",     "喵喵",
-              "喵喵喵",   "我会消失", "我可爱吗", "滚来滚去", "嘛",       "这样啊",   "陪陪你", "有我在呢",
-              "你真可爱", "有你真好", "我是好喵", "我好圆",   "♪",        "♩",        "♫",      "♬",
+    catSay = {"哎呀",     "欢迎",     "来看我吗", "哟",       "嘿",       "嗨",       "呀",      "哇",
+              "嘿",       "今天怎样", "你好呀",   "喵",       "玩家名字", "情绪",     "喵",      "喵喵",
+              "喵喵喵",   "我会消失", "我可爱吗", "滚来滚去", "嘛",       "这样啊",   "陪陪你",  "有我在呢",
+              "你真可爱", "有你真好", "我是好喵", "我好圆",   "♪",        "♩",        "♫",       "♬",
               "嗯呐",     "好呀",     "哼唧",     "陪陪我吧", "摸摸我吧", "等很久了", "还不摸我"};
 }
 
@@ -678,7 +684,9 @@ float MainControl::canvasPerPixel() const {
     return scaler ? scaler->unitsPerPixel({screenWidth, screenHeight}) : 1;
 }
 
-Node* MainControl::catPanel() const { return Canvasbackground.size() > 6 ? Canvasbackground[6].get() : nullptr; }
+Node* MainControl::catPanel() const {
+    return Canvasbackground.size() > 6 ? Canvasbackground[6].get() : nullptr;
+}
 
 void MainControl::showPreview(const std::string& picture) {
     Node* cats = catCanvas.get();
@@ -690,7 +698,8 @@ void MainControl::showPreview(const std::string& picture) {
         follow->setEnabled(false);
     if (auto* jelly = preview.get<JellyBody>()) {
         jelly->setPreview(true);
-        jelly->setPicture(picture, service<PictureCatalogue>().info(picture).value_or(PictureInfo{}).worldSize);
+        jelly->setPicture(picture,
+                          service<PictureCatalogue>().info(picture).value_or(PictureInfo{}).worldSize);
     }
     preview.setActive(true);
     Showcat = &preview;
@@ -713,7 +722,8 @@ void MainControl::CatClikc(Node& buttonObject) {
     }
     Node* status = panel->find("CatBackground/Statue/Text");
     if (status)
-        status->get<Text>()->setText(std::string(negative ? "消极" : "积极") + ",情绪强度" + std::to_string(cat->level));
+        status->get<Text>()->setText(std::string(negative ? "消极" : "积极") + ",情绪强度" +
+                                     std::to_string(cat->level));
     nowShowCatIndex = cat->CatIndex;
     Node* body = cat->myCat.get();
     auto* jelly = body ? body->get<JellyBody>() : nullptr;
@@ -825,7 +835,9 @@ void MainControl::SayTipShow() {
     service<Scheduler>().after(&node(), 2.5, [this] { SayTipHide(); });
 }
 
-void MainControl::SayTipHide() { showOverlay(SayTip, 0, 0.7); }
+void MainControl::SayTipHide() {
+    showOverlay(SayTip, 0, 0.7);
+}
 
 void MainControl::ChangeCatInfo() {
     destoryShowCat();
@@ -843,8 +855,9 @@ void MainControl::ChangeCatInfo() {
         auto* oldFollow = old->get<CatFollowMouse>();
         auto* follow = copy.get<CatFollowMouse>();
         if (auto* jelly = copy.get<JellyBody>())
-            jelly->setPicture(picture, service<PictureCatalogue>().info(picture).value_or(PictureInfo{}).worldSize *
-                                           kHomeBodyScale);
+            jelly->setPicture(picture,
+                              service<PictureCatalogue>().info(picture).value_or(PictureInfo{}).worldSize *
+                                  kHomeBodyScale);
         if (oldFollow && follow) {
             follow->BUTTON = oldFollow->BUTTON;
             follow->DIALOG = oldFollow->DIALOG;
@@ -877,7 +890,8 @@ void MainControl::LoveShow() {
     heart.setLocalPosition({x * canvasPerPixel(), start.y, 0});
     if (auto* fade = heart.get<FadeGroup>())
         service<Tweens>().fadeAlpha(*fade, 1, 0.5);
-    service<Tweens>().moveLocal(heart, {x * canvasPerPixel(), screenHeight * canvasPerPixel() / 2 + 80, 0}, 3);
+    service<Tweens>().moveLocal(heart, {x * canvasPerPixel(), screenHeight * canvasPerPixel() / 2 + 80, 0},
+                                3);
 }
 
 } // namespace purrnal

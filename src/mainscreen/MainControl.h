@@ -94,8 +94,8 @@ public:
     void FestivalAnimationHide();
     void ButtonDownPlay();
     /// The journal writer: appends a record and tells the screens.
-    void SaveNewCat(const std::string& catname, const std::string& Nickname, int level, const std::string& type,
-                    int sprite, const std::string& think);
+    void SaveNewCat(const std::string& catname, const std::string& Nickname, int level,
+                    const std::string& type, int sprite, const std::string& think);
     /// Rewrites the slot list to the cats placed at this start.
     void SaveNowCat();
     /// Applies the home filter `EmotionShow` (wrapping it) to the cats on screen.
@@ -154,8 +154,8 @@ private:
     const FestivalCalendar& festivals() const;
     void wallsAndSizes();
     void followDrag();
-    void stepFrames(bool& showing, float& counter, int& frame, float step, const std::vector<std::string>& frames,
-                    const NodeRef& canvas);
+    void stepFrames(bool& showing, float& counter, int& frame, float step,
+                    const std::vector<std::string>& frames, const NodeRef& canvas);
     void moveLocalX(Node& node, float x);
     void tutorialFilterStep();
     bool anyDragBlockerShown() const;

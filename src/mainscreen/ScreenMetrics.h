@@ -20,6 +20,8 @@ struct ScreenMetrics {
 inline constexpr float kWorldHalfHeight = 22.4f;
 /// The canvas height in canvas units that keeps the cats' buttons over their bodies: the world's height
 /// times the world-to-canvas scale of the home screen.
-inline float canvasUnitsHigh(const ScreenMetrics& m) { return 2 * kWorldHalfHeight * m.heightsize; }
+inline float canvasUnitsHigh(const ScreenMetrics& m) {
+    return 2 * kWorldHalfHeight * m.heightsize;
+}
 
 } // namespace purrnal

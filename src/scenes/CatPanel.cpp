@@ -76,10 +76,10 @@ void buildTemplates(Node& canvas, MainControl& main) {
     main.DialogPattern = &bubble;
 }
 
-Node& controlButton(Node& parent, const char* name, const char* action, const char* caption, Vec2 size, Vec2 at,
-                    std::function<void()> click, bool primary = true) {
-    return ui::button(parent, name, action, caption, size, at, std::move(click), primary ? ui::Accent : ui::Cream,
-                      primary ? ui::Cream : ui::Accent);
+Node& controlButton(Node& parent, const char* name, const char* action, const char* caption, Vec2 size,
+                    Vec2 at, std::function<void()> click, bool primary = true) {
+    return ui::button(parent, name, action, caption, size, at, std::move(click),
+                      primary ? ui::Accent : ui::Cream, primary ? ui::Cream : ui::Accent);
 }
 
 } // namespace
@@ -106,7 +106,8 @@ Node& buildCatPanel(Scene& scene, Node& canvas, MainControl& main, float width, 
 
     // The top 29.5 % of the screen shows the still preview; the stroking hand moves there.
     const float viewHeight = height * 0.295f;
-    Node& view = ui::card(panel, "CatView", {width - 24, viewHeight - 12}, {0, top - viewHeight / 2}, ui::CreamShade, 30);
+    Node& view = ui::card(panel, "CatView", {width - 24, viewHeight - 12}, {0, top - viewHeight / 2},
+                          ui::CreamShade, 30);
     // A second camera shows the still preview, which lives far from the home screen's cats.
     Node& previewCamera = world.addChild("PreviewCamera");
     previewCamera.setLocalPosition({102.9f, -44.4f, 0});
@@ -129,7 +130,9 @@ Node& buildCatPanel(Scene& scene, Node& canvas, MainControl& main, float width, 
     Slider& slider = levelRow.add<Slider>();
     slider.setRange(0, 5, true);
     ui::card(levelRow, "Track", {full - 100, 12}, {}, ui::CreamShade, 6);
-    ui::picture(levelRow, "Fill", std::string(pictures::Slider), {full - 100, 14}).get<Image>()->preserveAspect = false;
+    ui::picture(levelRow, "Fill", std::string(pictures::Slider), {full - 100, 14})
+        .get<Image>()
+        ->preserveAspect = false;
     ui::picture(levelRow, "Handle", std::string(pictures::SliderKnob), {34, 34});
     ui::onTint(ui::label(levelRow, "Caption", "强度", 15, {60, 30}, {-(full - 100) / 2 - 50, 0}, ui::Cream));
 
@@ -138,22 +141,24 @@ Node& buildCatPanel(Scene& scene, Node& canvas, MainControl& main, float width, 
     Node& field = ui::card(comfort, "anweiInput", {full - 96, 48}, {-48, 0}, ui::Cream, 18);
     field.add<InputField>().characterLimit = 200;
     ui::label(field, "Text", "", 16, {full - 124, 40}, {}, ui::Ink, Align::Start);
-    ui::label(field, "Placeholder", "对它说句安慰的话……", 15, {full - 124, 40}, {}, ui::InkSoft, Align::Start);
+    ui::label(field, "Placeholder", "对它说句安慰的话……", 15, {full - 124, 40}, {}, ui::InkSoft,
+              Align::Start);
     main.anweiInput = &field;
-    controlButton(comfort, "AnweiPost", "AnweiPost", "发送", {86, 48}, {full / 2 - 43, 0}, [m] { m->AnweiPost(); });
+    controlButton(comfort, "AnweiPost", "AnweiPost", "发送", {86, 48}, {full / 2 - 43, 0},
+                  [m] { m->AnweiPost(); });
 
     y -= 62;
-    Node& stroke = controlButton(panel, "AnweiButton2", "StartTouch", "摸一摸", {full, 52}, {0, y},
-                                 [m] { m->StartTouch(); }, false);
+    Node& stroke = controlButton(
+        panel, "AnweiButton2", "StartTouch", "摸一摸", {full, 52}, {0, y}, [m] { m->StartTouch(); }, false);
     main.AnweiButton = {&levelRow, &comfort, &stroke};
 
     const float bottom = -height / 2 + 52;
-    Node& left = controlButton(panel, "LeftCat", "LeftCat", "‹", {64, 52}, {-full / 2 + 32, bottom},
-                               [m] { m->LeftCat(); }, false);
-    Node& right = controlButton(panel, "rightCat", "rightCat", "›", {64, 52}, {full / 2 - 32, bottom},
-                                [m] { m->rightCat(); }, false);
-    Node& close = controlButton(panel, "closeCatPanel", "closeCatPanel", "回到主页", {full - 160, 52}, {0, bottom},
-                                [m] { m->closeCatPanel(); });
+    Node& left = controlButton(
+        panel, "LeftCat", "LeftCat", "‹", {64, 52}, {-full / 2 + 32, bottom}, [m] { m->LeftCat(); }, false);
+    Node& right = controlButton(
+        panel, "rightCat", "rightCat", "›", {64, 52}, {full / 2 - 32, bottom}, [m] { m->rightCat(); }, false);
+    Node& close = controlButton(panel, "closeCatPanel", "closeCatPanel", "回到主页", {full - 160, 52},
+                                {0, bottom}, [m] { m->closeCatPanel(); });
     main.arrow = {&left, &right, &close, &view};
 
     // The thanks fade in over the cat's name card, below the preview.
@@ -165,7 +170,8 @@ Node& buildCatPanel(Scene& scene, Node& canvas, MainControl& main, float width, 
     ui::label(tip, "Text", "", 15, {full - 24, 76}, {}, ui::Ink);
     main.SayTip = &tip;
 
-    Node& heart = ui::picture(panel, "LovePattern", std::string(pictures::RisingHeart), {44, 40}, {0, -height / 4});
+    Node& heart =
+        ui::picture(panel, "LovePattern", std::string(pictures::RisingHeart), {44, 40}, {0, -height / 4});
     heart.get<Image>()->pointerTarget = false;
     heart.setActive(false);
     FadeGroup& heartFade = heart.add<FadeGroup>();

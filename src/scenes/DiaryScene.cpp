@@ -12,9 +12,9 @@
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "scenes/CatPanel.h"
-#include "settings/SetUpdateControl.h"
 #include "scenes/EmotionPanel.h"
 #include "scenes/UiKit.h"
+#include "settings/SetUpdateControl.h"
 
 namespace purrnal {
 
@@ -36,20 +36,22 @@ Node& page(Node& parent, const char* name, const Layout& l) {
 }
 
 // A panel whose screen is still being built: its title, a friendly note and a way back.
-Node& comingSoonPanel(Node& parent, const char* name, const char* title, const char* closeAction, const Layout& l) {
+Node& comingSoonPanel(Node& parent, const char* name, const char* title, const char* closeAction,
+                      const Layout& l) {
     Node& panel = page(parent, name, l);
     panel.setActive(false);
-    ui::onTint(ui::label(panel, "Title", title, 30, {l.width - 40, 60}, {0, l.top() - 70}, ui::Cream)).get<Text>()->setBold(true);
+    ui::onTint(ui::label(panel, "Title", title, 30, {l.width - 40, 60}, {0, l.top() - 70}, ui::Cream))
+        .get<Text>()
+        ->setBold(true);
     Node& body = ui::card(panel, "Body", {l.width - 48, 220}, {0, 40}, ui::Cream, 28);
     ui::picture(body, "cat", "po-9", {120, 112}, {0, 40});
     ui::label(body, "Text", "这里正在布置中，很快就来陪你～", 17, {l.width - 80, 50}, {0, -60}, ui::InkSoft);
     if (closeAction) {
         NodeRef self = &panel;
-        ui::button(panel, closeAction, closeAction, "返回", {160, 52}, {0, l.bottom() + 70},
-                   [self] {
-                       if (Node* p = self.get())
-                           p->setActive(false);
-                   });
+        ui::button(panel, closeAction, closeAction, "返回", {160, 52}, {0, l.bottom() + 70}, [self] {
+            if (Node* p = self.get())
+                p->setActive(false);
+        });
     }
     return panel;
 }
@@ -64,7 +66,8 @@ Node& overlay(Node& parent, const char* name, const std::string& firstFrame, con
 }
 
 void buildTutorial(Node& canvas, MainControl& main, const Layout& l) {
-    Node& dim = ui::card(canvas, "TeachCanvas", {l.width + 4, l.height + 4}, {}, {0.1f, 0.05f, 0.03f, 0.38f}, 0);
+    Node& dim =
+        ui::card(canvas, "TeachCanvas", {l.width + 4, l.height + 4}, {}, {0.1f, 0.05f, 0.03f, 0.38f}, 0);
     dim.get<Image>()->pointerTarget = false;
     dim.add<FadeGroup>().setBlocksPointer(false);
     dim.setActive(false);
@@ -73,7 +76,8 @@ void buildTutorial(Node& canvas, MainControl& main, const Layout& l) {
                            "这里是日历和设置。\n向右滑动回到主页，再向右就是回忆相册 →",
                            "这里会收藏你的每一只猫咪。\n回到主页后，上下滑动可以只看积极或消极的猫咪 ↕"};
     for (int i = 0; i < 3; ++i) {
-        Node& hint = ui::card(dim, "Hint" + std::to_string(i + 1), {l.width - 56, 150}, {0, -40}, ui::Cream, 28);
+        Node& hint =
+            ui::card(dim, "Hint" + std::to_string(i + 1), {l.width - 56, 150}, {0, -40}, ui::Cream, 28);
         ui::picture(hint, "cat", "po-11", {86, 80}, {-(l.width - 56) / 2 + 56, 0});
         ui::label(hint, "Text", hints[i], 17, {l.width - 170, 130}, {40, 0}, ui::Ink, Align::Start);
         hint.setActive(i == 0);
@@ -88,8 +92,8 @@ void buildHome(Node& canvas, MainControl& main, const Layout& l) {
     Node& date = ui::label(header, "Date", "", 28, {200, 44}, {left + 116, 20}, ui::Ink, Align::Start);
     date.get<Text>()->setBold(true);
     main.Date = &date;
-    main.festivalText = &ui::label(header, "festivalText", "", 17, {200, 32}, {left + 116, -24}, ui::Accent,
-                                   Align::Start);
+    main.festivalText =
+        &ui::label(header, "festivalText", "", 17, {200, 32}, {left + 116, -24}, ui::Accent, Align::Start);
     Node& mood = ui::card(header, "Mood", {118, 64}, {(l.width - 28) / 2 - 74, 0}, ui::CreamShade, 22);
     ui::label(mood, "Caption", "心情", 12, {100, 20}, {0, 16}, ui::InkSoft);
     main.BILI = &ui::label(mood, "BILI", "不开心", 20, {110, 30}, {0, -8}, ui::Ink);
@@ -100,24 +104,26 @@ void buildHome(Node& canvas, MainControl& main, const Layout& l) {
     empty.add<EmptyHomeHint>();
     Node& hint = ui::box(empty, "Hint", {l.width, 200});
     ui::picture(hint, "cat", "po-9", {150, 140}, {0, 40});
-    ui::onTint(ui::label(hint, "Text", "这里还没有猫咪\n点「记录心情」，领一只陪你吧", 17, {l.width - 60, 60}, {0, -60},
-                         ui::Cream));
+    ui::onTint(ui::label(hint, "Text", "这里还没有猫咪\n点「记录心情」，领一只陪你吧", 17, {l.width - 60, 60},
+                         {0, -60}, ui::Cream));
 
     MainControl* control = &main;
     float y = l.top() - 150;
     float w = (l.width - 40) / 2;
-    ui::button(home, "openEmotionPanel", "openEmotionPanel", "记录心情", {w, 50}, {-(w / 2 + 6), y}, [control] {
-        control->ButtonDownPlay();
-        if (Node* panel = control->Canvasbackground[5].get())
-            panel->setActive(true);
-    });
-    ui::button(home, "openActivityPanel", "openActivityPanel", "开心一下", {w, 50}, {w / 2 + 6, y},
+    ui::button(home, "openEmotionPanel", "openEmotionPanel", "记录心情", {w, 50}, {-(w / 2 + 6), y},
                [control] {
                    control->ButtonDownPlay();
-                   if (Node* panel = control->Canvasbackground[0].get())
+                   if (Node* panel = control->Canvasbackground[5].get())
                        panel->setActive(true);
-               },
-               ui::Cream, ui::Accent);
+               });
+    ui::button(
+        home, "openActivityPanel", "openActivityPanel", "开心一下", {w, 50}, {w / 2 + 6, y},
+        [control] {
+            control->ButtonDownPlay();
+            if (Node* panel = control->Canvasbackground[0].get())
+                panel->setActive(true);
+        },
+        ui::Cream, ui::Accent);
 }
 
 void buildWorld(Scene& scene, MainControl& main) {
@@ -154,31 +160,38 @@ void buildDiaryScene(Scene& scene, Runtime& runtime) {
     // Pages and panels, by their index among the main canvas's entries.
     main.Canvasbackground.resize(11);
     Node& album = page(canvas, "MemorCanvas", l);
-    ui::onTint(ui::label(album, "Title", "回忆相册", 30, {l.width - 40, 60}, {0, l.top() - 70}, ui::Cream)).get<Text>()->setBold(true);
+    ui::onTint(ui::label(album, "Title", "回忆相册", 30, {l.width - 40, 60}, {0, l.top() - 70}, ui::Cream))
+        .get<Text>()
+        ->setBold(true);
     Node& shelf = ui::card(album, "Shelf", {l.width - 48, 250}, {0, 20}, ui::Cream, 28);
     ui::picture(shelf, "cat", "po-16", {150, 140}, {0, 45});
-    ui::label(shelf, "Text", "每一只猫咪都好好收着呢\n相册正在布置中，很快就能翻看", 17, {l.width - 80, 70}, {0, -70},
-              ui::InkSoft);
+    ui::label(shelf, "Text", "每一只猫咪都好好收着呢\n相册正在布置中，很快就能翻看", 17, {l.width - 80, 70},
+              {0, -70}, ui::InkSoft);
     Node& noCat = ui::card(album, "NoCat", {l.width - 48, 250}, {0, 20}, ui::Cream, 28);
     ui::picture(noCat, "cat", std::string(pictures::EmptyAlbum), {150, 120}, {0, 45});
-    ui::label(noCat, "Text", "还没有猫咪哦\n去主页记录第一份心情吧", 17, {l.width - 80, 70}, {0, -70}, ui::InkSoft);
+    ui::label(noCat, "Text", "还没有猫咪哦\n去主页记录第一份心情吧", 17, {l.width - 80, 70}, {0, -70},
+              ui::InkSoft);
     main.Canvasbackground[7] = &album;
 
     Node& settings = page(canvas, "SetUpdateCanvas", l);
     settings.add<SetUpdateControl>();
-    ui::onTint(ui::label(settings, "Title", "日历与设置", 30, {l.width - 40, 60}, {0, l.top() - 70}, ui::Cream))
-        .get<Text>()->setBold(true);
+    ui::onTint(
+        ui::label(settings, "Title", "日历与设置", 30, {l.width - 40, 60}, {0, l.top() - 70}, ui::Cream))
+        .get<Text>()
+        ->setBold(true);
     Node& analysis = ui::box(settings, "AnalysisingCanvas", {l.width, l.height});
     Node& calendar = ui::card(analysis, "calendarCanvas", {l.width - 48, 250}, {0, 20}, ui::Cream, 28);
     ui::picture(calendar, "cat", "po-22", {120, 112}, {0, 45});
-    ui::label(calendar, "Text", "日历和设置正在布置中，很快就来～", 17, {l.width - 80, 50}, {0, -70}, ui::InkSoft);
+    ui::label(calendar, "Text", "日历和设置正在布置中，很快就来～", 17, {l.width - 80, 50}, {0, -70},
+              ui::InkSoft);
     main.Canvasbackground[10] = &settings;
 
     main.Canvasbackground[0] = &comingSoonPanel(canvas, "HappyCanvas", "开心一下", "closeActivityPanel", l);
     main.Canvasbackground[5] = &buildEmotionPanel(canvas, main, l.width, l.height);
     main.Canvasbackground[6] = &buildCatPanel(scene, canvas, main, l.width, l.height);
-    const std::pair<int, const char*> quiet[] = {{1, "TimerCanvas"}, {2, "DetailCanvas"}, {3, "RatingCanvas"},
-                                                 {4, "CustomCanvas"}, {8, "RangeCanvas"}, {9, "DayLogCanvas"}};
+    const std::pair<int, const char*> quiet[] = {{1, "TimerCanvas"},  {2, "DetailCanvas"},
+                                                 {3, "RatingCanvas"}, {4, "CustomCanvas"},
+                                                 {8, "RangeCanvas"},  {9, "DayLogCanvas"}};
     for (auto [index, name] : quiet)
         main.Canvasbackground[index] = &comingSoonPanel(canvas, name, "", nullptr, l);
 

@@ -1,9 +1,9 @@
 #include "scenes/EmotionPanel.h"
 
 #include "emotion/RecordEmotionControl.h"
-#include "platform/audio/AudioSource.h"
 #include "mainscreen/MainControl.h"
 #include "platform/art/PictureSets.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -16,7 +16,8 @@ namespace purrnal {
 
 namespace {
 
-Node& inputField(Node& parent, const char* name, const char* placeholder, Vec2 size, Vec2 at, bool multiLine) {
+Node& inputField(Node& parent, const char* name, const char* placeholder, Vec2 size, Vec2 at,
+                 bool multiLine) {
     Node& field = ui::card(parent, name, size, at, ui::Cream, 18);
     InputField& input = field.add<InputField>();
     input.multiLine = multiLine;
@@ -30,7 +31,8 @@ Node& inputField(Node& parent, const char* name, const char* placeholder, Vec2 s
 }
 
 void buildDialog(Node& panel, RecordEmotionControl& control, float width, float height) {
-    Node& dialog = ui::card(panel, "getCatCanvas", {width + 4, height + 4}, {}, {0.12f, 0.06f, 0.04f, 0.55f}, 0);
+    Node& dialog =
+        ui::card(panel, "getCatCanvas", {width + 4, height + 4}, {}, {0.12f, 0.06f, 0.04f, 0.55f}, 0);
     dialog.setActive(false);
     control.getCatCanvas = &dialog;
     const float cardWidth = std::min(width - 40, 340.f);
@@ -42,23 +44,27 @@ void buildDialog(Node& panel, RecordEmotionControl& control, float width, float 
     ui::label(name, "Text", "", 22, {cardWidth - 80, 44}).get<Text>()->setBold(true);
     RecordEmotionControl* c = &control;
     const float w = (cardWidth - 60) / 2;
-    ui::button(card, "closeGetCatCanvas", "closeGetCatCanvas", "再想想", {w - 6, 48}, {-w / 2 - 3, -170},
-               [c] { c->closeGetCatCanvas(); }, ui::CreamShade, ui::Accent);
+    ui::button(
+        card, "closeGetCatCanvas", "closeGetCatCanvas", "再想想", {w - 6, 48}, {-w / 2 - 3, -170},
+        [c] { c->closeGetCatCanvas(); }, ui::CreamShade, ui::Accent);
     ui::button(card, "getCatConfirm", "getCatConfirm", "收下它", {w - 6, 48}, {w / 2 + 3, -170},
                [c] { c->getCatConfirm(); });
 }
 
 void buildGuidance(Node& panel, RecordEmotionControl& control, float width, float height) {
-    Node& guide = ui::picture(panel, "Guidance", control.circleSprites[4], {width - 24, height * 0.72f}, {0, -10});
+    Node& guide =
+        ui::picture(panel, "Guidance", control.circleSprites[4], {width - 24, height * 0.72f}, {0, -10});
     guide.get<Image>()->preserveAspect = false;
     guide.setActive(false);
-    Node& text = ui::label(guide, "Text", "", 14, {width - 64, height * 0.72f - 90}, {0, 20}, ui::Ink, Align::Start);
+    Node& text =
+        ui::label(guide, "Text", "", 14, {width - 64, height * 0.72f - 90}, {0, 20}, ui::Ink, Align::Start);
     text.get<Text>()->setAlignment(Align::Start, Align::Start);
     NodeRef self = &guide;
-    ui::button(guide, "closeGuidance", "closeGuidance", "知道了", {150, 46}, {0, -height * 0.36f + 40}, [self] {
-        if (Node* g = self.get())
-            g->setActive(false);
-    });
+    ui::button(guide, "closeGuidance", "closeGuidance", "知道了", {150, 46}, {0, -height * 0.36f + 40},
+               [self] {
+                   if (Node* g = self.get())
+                       g->setActive(false);
+               });
     control.inputBackground.push_back(&guide);
 }
 
@@ -83,20 +89,28 @@ Node& buildEmotionPanel(Node& canvas, MainControl& main, float width, float heig
     const float top = height / 2;
     const float full = width - 36;
     NodeRef self = &panel;
-    ui::button(panel, "closeEmotionPanel", "closeEmotionPanel", "‹ 返回", {96, 40}, {-width / 2 + 64, top - 36},
-               [self] {
-                   if (Node* p = self.get())
-                       p->setActive(false);
-               },
-               ui::Cream, ui::Accent);
-    ui::onTint(ui::label(panel, "Title", "记录心情", 22, {160, 40}, {0, top - 36}, ui::Cream)).get<Text>()->setBold(true);
-    ui::button(panel, "FreshOldEmotion", "FreshOldEmotion", "重置", {80, 40}, {width / 2 - 56, top - 36},
-               [c] { c->FreshOldEmotion(); }, ui::Cream, ui::Accent);
+    ui::button(
+        panel, "closeEmotionPanel", "closeEmotionPanel", "‹ 返回", {96, 40}, {-width / 2 + 64, top - 36},
+        [self] {
+            if (Node* p = self.get())
+                p->setActive(false);
+        },
+        ui::Cream, ui::Accent);
+    ui::onTint(ui::label(panel, "Title", "记录心情", 22, {160, 40}, {0, top - 36}, ui::Cream))
+        .get<Text>()
+        ->setBold(true);
+    ui::button(
+        panel, "FreshOldEmotion", "FreshOldEmotion", "重置", {80, 40}, {width / 2 - 56, top - 36},
+        [c] { c->FreshOldEmotion(); }, ui::Cream, ui::Accent);
 
     // The mode switch: a track holding its knob; the knob glides between its two ends.
     const float switchY = top - 90;
-    ui::onTint(ui::label(panel, "PositiveCaption", "积极", 16, {60, 30}, {-96, switchY}, ui::Cream)).get<Text>()->setBold(true);
-    ui::onTint(ui::label(panel, "NegativeCaption", "消极", 16, {60, 30}, {96, switchY}, ui::Cream)).get<Text>()->setBold(true);
+    ui::onTint(ui::label(panel, "PositiveCaption", "积极", 16, {60, 30}, {-96, switchY}, ui::Cream))
+        .get<Text>()
+        ->setBold(true);
+    ui::onTint(ui::label(panel, "NegativeCaption", "消极", 16, {60, 30}, {96, switchY}, ui::Cream))
+        .get<Text>()
+        ->setBold(true);
     Node& track = ui::picture(panel, "Circlebackground", control.circleSprites[2], {330, 110}, {0, switchY});
     track.setScale(0.42f);
     track.get<Image>()->preserveAspect = false;
@@ -108,7 +122,8 @@ Node& buildEmotionPanel(Node& canvas, MainControl& main, float width, float heig
     control.Circlebackground = &track;
     control.Circle = &knob;
 
-    Node& emotion = inputField(panel, "inpuEmotion", "输入或选择一个情绪词", {full, 50}, {0, top - 146}, false);
+    Node& emotion =
+        inputField(panel, "inpuEmotion", "输入或选择一个情绪词", {full, 50}, {0, top - 146}, false);
     emotion.get<Image>()->picture = control.circleSprites[4];
     emotion.get<Image>()->color = {1, 1, 1, 1};
     emotion.get<InputField>()->onValueChanged = [c](const std::string&) { c->InputEmotionChange(); };
@@ -119,7 +134,8 @@ Node& buildEmotionPanel(Node& canvas, MainControl& main, float width, float heig
     for (int i = 0; i < 12; ++i) {
         int row = i / 4, column = i % 4;
         Vec2 at{-full / 2 + cell / 2 + column * (cell + 6), top - 204 - row * 44.f};
-        Node& word = ui::picture(panel, "WordButton" + std::to_string(i), control.circleSprites[6], {cell, 38}, at);
+        Node& word =
+            ui::picture(panel, "WordButton" + std::to_string(i), control.circleSprites[6], {cell, 38}, at);
         word.get<Image>()->preserveAspect = false;
         Button& button = word.add<Button>();
         button.action = "EmotionButtonDown";
@@ -130,34 +146,39 @@ Node& buildEmotionPanel(Node& canvas, MainControl& main, float width, float heig
     }
 
     const float sliderY = top - 352;
-    ui::onTint(ui::label(panel, "LevelCaption", "情绪强度", 15, {80, 30}, {-full / 2 + 40, sliderY}, ui::Cream, Align::Start));
+    ui::onTint(ui::label(panel, "LevelCaption", "情绪强度", 15, {80, 30}, {-full / 2 + 40, sliderY},
+                         ui::Cream, Align::Start));
     Node& sliderNode = ui::box(panel, "emotionLevelSlider", {full - 100, 36}, {40, sliderY});
     Slider& slider = sliderNode.add<Slider>();
     slider.setRange(1, 5, true);
     slider.setValue(1, Notify::No);
     slider.onValueChanged = [c](float) { c->ChangeEmotionLevel(); };
     ui::card(sliderNode, "Track", {full - 100, 12}, {}, ui::CreamShade, 6);
-    ui::picture(sliderNode, "Fill", std::string(pictures::Slider), {full - 100, 14}).get<Image>()->preserveAspect =
-        false;
+    ui::picture(sliderNode, "Fill", std::string(pictures::Slider), {full - 100, 14})
+        .get<Image>()
+        ->preserveAspect = false;
     ui::picture(sliderNode, "Handle", std::string(pictures::SliderKnob), {34, 34});
     control.emotionLevelSlider = &sliderNode;
 
-    control.inputName = &inputField(panel, "inputName", "名字（可选，取前三个字）", {full, 46}, {0, top - 404}, false);
+    control.inputName =
+        &inputField(panel, "inputName", "名字（可选，取前三个字）", {full, 46}, {0, top - 404}, false);
     control.inputStory =
         &inputField(panel, "inputStory", "发生了什么？写下你的故事……", {full, 92}, {0, top - 480}, true);
-    ui::button(panel, "openGuidance", "openGuidance", "写作提示", {96, 32}, {full / 2 - 56, top - 536},
-               [c] {
-                   if (c->inputBackground.size() > 1) {
-                       if (Node* g = c->inputBackground[1].get())
-                           g->setActive(true);
-                   }
-               },
-               ui::CreamShade, ui::Accent);
+    ui::button(
+        panel, "openGuidance", "openGuidance", "写作提示", {96, 32}, {full / 2 - 56, top - 536},
+        [c] {
+            if (c->inputBackground.size() > 1) {
+                if (Node* g = c->inputBackground[1].get())
+                    g->setActive(true);
+            }
+        },
+        ui::CreamShade, ui::Accent);
 
-    ui::button(panel, "getCatPrepare", "getCatPrepare", "领取猫咪", {full, 56}, {0, -height / 2 + 56}, [c, m] {
-        m->ButtonDownPlay();
-        c->getCatPrepare();
-    });
+    ui::button(panel, "getCatPrepare", "getCatPrepare", "领取猫咪", {full, 56}, {0, -height / 2 + 56},
+               [c, m] {
+                   m->ButtonDownPlay();
+                   c->getCatPrepare();
+               });
 
     buildGuidance(panel, control, width, height);
     buildDialog(panel, control, width, height);

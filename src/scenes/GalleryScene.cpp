@@ -2,11 +2,11 @@
 
 #include "platform/art/PictureCatalogue.h"
 #include "platform/audio/Audio.h"
-#include "platform/render/Camera.h"
 #include "platform/device/DeviceInput.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/JellyBody.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Tweens.h"
@@ -68,7 +68,7 @@ void jellyCat(Node& parent, const std::string& name, const std::string& picture,
 
 // Turns the device's tilt into the world's gravity, as the home screen does.
 class GalleryTilt : public Cloneable<GalleryTilt, Behaviour> {
-  public:
+public:
     void update() override {
         const DeviceState& device = service<DeviceInput>().state();
         service<PhysicsWorld>().setGravity({device.acceleration.x * 50, device.acceleration.y * 50});
@@ -83,7 +83,7 @@ void addWall(Node& node, Vec2 size, Vec2 offset) {
 
 // Fades its group between two alphas and bobs its node up and down, for as long as it lives.
 class GalleryPulse : public Cloneable<GalleryPulse, Behaviour> {
-  public:
+public:
     void update() override {
         Tweens* tweens = scene().services().find<Tweens>();
         if (!tweens || tweens->running(m_fade))
@@ -95,7 +95,7 @@ class GalleryPulse : public Cloneable<GalleryPulse, Behaviour> {
         tweens->moveLocal(node(), {p.x, m_up ? p.y + 24 : p.y - 24, 0}, 1.2, Ease::InOutQuad);
     }
 
-  private:
+private:
     TweenHandle m_fade;
     bool m_up = false;
 };
@@ -132,7 +132,8 @@ void buildWorld(Scene& scene) {
     float xs[] = {-3.0f, -1.5f, 0.1f, 1.7f, 3.1f, -0.6f};
     float ys[] = {-8.2f, -8.2f, -8.2f, -8.2f, -8.2f, -6.6f};
     for (int i = 0; i < 6; ++i)
-        jellyCat(cats, "cat" + std::to_string(i), pictures[i], {xs[i], ys[i]}, i == 5 ? 0.3f : 0.34f, i % 2 == 0);
+        jellyCat(cats, "cat" + std::to_string(i), pictures[i], {xs[i], ys[i]}, i == 5 ? 0.3f : 0.34f,
+                 i % 2 == 0);
 
     // The cat of the preview panel lives far from the screen, with a camera of its own.
     Node& preview = world.addChild("Showcat");

@@ -30,8 +30,8 @@ Node& picture(Node& parent, std::string name, std::string pictureName, Vec2 size
     return node;
 }
 
-Node& label(Node& parent, std::string name, std::string text, float fontSize, Vec2 size, Vec2 at, Color colour,
-            Align horizontal) {
+Node& label(Node& parent, std::string name, std::string text, float fontSize, Vec2 size, Vec2 at,
+            Color colour, Align horizontal) {
     Node& node = box(parent, std::move(name), size, at);
     Text& label = node.add<Text>(std::move(text));
     label.setFontSize(fontSize);

@@ -23,7 +23,9 @@ protected:
         h->frames(1);
     }
     RecordEmotionControl& control() { return *h->node("EmotionCanvas").get<RecordEmotionControl>(); }
-    std::string dialogPicture() { return h->node("getCatCanvas/CatBackground/CatIcon").get<Image>()->picture; }
+    std::string dialogPicture() {
+        return h->node("getCatCanvas/CatBackground/CatIcon").get<Image>()->picture;
+    }
     std::vector<std::string> shownWords() {
         std::vector<std::string> words;
         for (int i = 0; i < 12; ++i)
@@ -53,8 +55,8 @@ TEST_F(EmotionPanel, TypedTextsFillTheButtonsWithMatchesFirst) {
               (std::vector<std::string>{"安全", "安宁", "安心", "安详", "安逸", "安慰"}));
     h->tap("@ChangePositiveOrNevigite");
     h->type("inpuEmotion", "心");
-    EXPECT_EQ(shownWords(), (std::vector<std::string>{"痛心", "心焦", "心急", "恶心", "担心", "心烦", "伤心", "扎心",
-                                                      "心酸", "心亏", "亏心", "灰心"}));
+    EXPECT_EQ(shownWords(), (std::vector<std::string>{"痛心", "心焦", "心急", "恶心", "担心", "心烦", "伤心",
+                                                      "扎心", "心酸", "心亏", "亏心", "灰心"}));
     h->tap("WordButton6");
     EXPECT_EQ(h->text("inpuEmotion"), "伤心");
 }
@@ -80,7 +82,8 @@ TEST_F(EmotionPanel, PreparingAndConfirmingRecordsTheCat) {
     EXPECT_TRUE(checkJournal(h->store()).empty());
 
     h->tap("getCatPrepare");
-    EXPECT_FALSE(h->node("getCatCanvas/CatBackground/new").activeSelf()) << "the badge shows only once a picture";
+    EXPECT_FALSE(h->node("getCatCanvas/CatBackground/new").activeSelf())
+        << "the badge shows only once a picture";
     h->tap("closeGetCatCanvas");
     EXPECT_EQ(h->store().getInt("AllCatNumber"), 1);
 }

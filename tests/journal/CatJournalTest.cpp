@@ -91,12 +91,9 @@ TEST_F(CatJournalTest, RemainingLevelDropsAtTheHourOfCreationEachDay) {
         int remaining;
     };
     const Case cases[] = {
-        {3, {2024, 3, 5, 15, 30}, {2024, 3, 6, 14, 59}, 3},
-        {3, {2024, 3, 5, 15, 30}, {2024, 3, 6, 15, 0}, 2},
-        {3, {2024, 3, 5, 15, 30}, {2024, 3, 7, 15, 0}, 1},
-        {3, {2024, 3, 5, 15, 30}, {2024, 3, 8, 15, 0}, 0},
-        {1, {2024, 3, 5, 23, 10}, {2024, 3, 6, 22, 59}, 1},
-        {1, {2024, 3, 5, 23, 10}, {2024, 3, 6, 23, 0}, 0},
+        {3, {2024, 3, 5, 15, 30}, {2024, 3, 6, 14, 59}, 3}, {3, {2024, 3, 5, 15, 30}, {2024, 3, 6, 15, 0}, 2},
+        {3, {2024, 3, 5, 15, 30}, {2024, 3, 7, 15, 0}, 1},  {3, {2024, 3, 5, 15, 30}, {2024, 3, 8, 15, 0}, 0},
+        {1, {2024, 3, 5, 23, 10}, {2024, 3, 6, 22, 59}, 1}, {1, {2024, 3, 5, 23, 10}, {2024, 3, 6, 23, 0}, 0},
         {5, {2024, 3, 5, 10, 0}, {2024, 3, 1, 10, 0}, 5}, // clock set back: capped at 5
     };
     for (const Case& c : cases) {
@@ -157,9 +154,12 @@ TEST(CatPicture, FollowsTypeAndComfort) {
         CatPicture picture;
     };
     const Case cases[] = {
-        {"HappyCat", 22, false, {Set::Activity, 22}},         {"PositiveCat", 13, true, {Set::Positive, 13}},
-        {"NagetiveCat", 3, false, {Set::Negative, 3}},        {"NagetiveCat", 3, true, {Set::NegativeRelieved, 3}},
-        {"FestivalNaviCat", 7, true, {Set::Festival, 6}},     {"FestivalNaviCat", 335, false, {Set::Festival, 335}},
+        {"HappyCat", 22, false, {Set::Activity, 22}},
+        {"PositiveCat", 13, true, {Set::Positive, 13}},
+        {"NagetiveCat", 3, false, {Set::Negative, 3}},
+        {"NagetiveCat", 3, true, {Set::NegativeRelieved, 3}},
+        {"FestivalNaviCat", 7, true, {Set::Festival, 6}},
+        {"FestivalNaviCat", 335, false, {Set::Festival, 335}},
         {"FestivalPosiCat", 334, false, {Set::Festival, 334}},
     };
     for (const Case& c : cases)

@@ -33,8 +33,8 @@ TEST(JournalCrash, AKilledWriterLeavesASoundJournal) {
             CatJournal journal(*store, texts);
             DateTime now(2024, 3, 5, 8, 0);
             for (int i = 0;; ++i)
-                journal.append({"喵" + std::to_string(i), "开心", 1 + i % 5, i % 2 ? "NagetiveCat" : "PositiveCat",
-                                i % 29, "story"},
+                journal.append({"喵" + std::to_string(i), "开心", 1 + i % 5,
+                                i % 2 ? "NagetiveCat" : "PositiveCat", i % 29, "story"},
                                now.addHours(i));
         }
         usleep(static_cast<useconds_t>(150000 + round * 37000));

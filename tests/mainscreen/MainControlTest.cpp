@@ -1,5 +1,5 @@
-#include "journal/JournalCheck.h"
 #include "mainscreen/MainControl.h"
+#include "journal/JournalCheck.h"
 #include "mainscreen/ScreenMetrics.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
@@ -13,7 +13,9 @@ using namespace purrnal;
 
 namespace {
 
-MainControl& mainOf(Harness& h) { return *h.node("Canvas").get<MainControl>(); }
+MainControl& mainOf(Harness& h) {
+    return *h.node("Canvas").get<MainControl>();
+}
 
 HarnessOptions at(DateTime now, Vec2 screen = {1080, 1920}) {
     HarnessOptions options;
@@ -198,5 +200,6 @@ TEST(MainControl, SaveNewCatWritesACompleteRecordAndRecolours) {
     EXPECT_TRUE(checkJournal(h.store()).empty());
     h.wait(0.3);
     EXPECT_EQ(h.text("BILI"), "超开心");
-    EXPECT_EQ(h.node("MemorCanvas").get<Image>()->color, main.screenColors[5]) << "only positive cats: colour 5";
+    EXPECT_EQ(h.node("MemorCanvas").get<Image>()->color, main.screenColors[5])
+        << "only positive cats: colour 5";
 }

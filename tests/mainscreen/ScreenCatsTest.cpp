@@ -75,9 +75,9 @@ TEST_F(ScreenCats, NewCatsDropInAtTheTopWithTheirLevelsScale) {
 
 TEST_F(ScreenCats, ShapesFollowThePictureSizeAndTheBounceSetting) {
     start();
-    save("PositiveCat", 1);         // a round emotion cat
-    save("FestivalPosiCat", 1, 0);  // a tall festival cat
-    save("HappyCat", 1, 5);         // an activity cat
+    save("PositiveCat", 1);        // a round emotion cat
+    save("FestivalPosiCat", 1, 0); // a tall festival cat
+    save("HappyCat", 1, 5);        // an activity cat
     std::vector<Node*> cats = bodies();
     EXPECT_TRUE(cats[0]->get<JellyBody>()->bouncy());
     h->store().setInt("CatTanTan", 0);
@@ -118,7 +118,8 @@ TEST_F(ScreenCats, TheFilterDimsOneKindAndDimmedCatsIgnoreTaps) {
     EXPECT_EQ(bodies()[1]->get<MeshRenderer>()->color, (Color{1, 1, 1, 1}));
     main().EmotionShow = 1;
     main().getEmotionShowChange();
-    EXPECT_EQ(h->tryTap("ButtonCanvas/#1"), "\"ButtonCanvas/#1\" is not interactable") << "the negative cat is dimmed";
+    EXPECT_EQ(h->tryTap("ButtonCanvas/#1"), "\"ButtonCanvas/#1\" is not interactable")
+        << "the negative cat is dimmed";
     main().EmotionShow = 0;
     main().getEmotionShowChange();
     h->wait(0.3);

@@ -35,7 +35,9 @@ void Harness::start(HarnessOptions options) {
     m_driver = std::make_unique<AppDriver>(*m_runtime);
 }
 
-KeyValueStore& Harness::store() { return m_runtime->store(); }
+KeyValueStore& Harness::store() {
+    return m_runtime->store();
+}
 
 std::string Harness::tryTap(const std::string& name) {
     std::string error;
@@ -67,7 +69,9 @@ void Harness::drag(Vec2 from, Vec2 to, double seconds) {
     EXPECT_TRUE(m_driver->drag(from, to, seconds, error)) << error;
 }
 
-void Harness::setNow(DateTime moment) { m_runtime->localClock().setNow(moment); }
+void Harness::setNow(DateTime moment) {
+    m_runtime->localClock().setNow(moment);
+}
 
 void Harness::restart() {
     std::string error;

@@ -32,7 +32,7 @@ struct PictureInfo {
 /// One drawn picture: its pixels as a Cairo image surface (ARGB32, premultiplied alpha, native byte order)
 /// that the picture owns for its whole life. Made only by the catalogue; immutable once drawn.
 class Picture {
-  public:
+public:
     /// Takes ownership of `surface`, an image surface of the size in `info` that is finished drawing.
     Picture(PictureInfo info, CairoSurfacePtr surface);
 
@@ -51,7 +51,7 @@ class Picture {
     /// The premultiplied pixel at (x, y) as 0xAARRGGBB; x and y must be inside the picture.
     uint32_t pixel(int x, int y) const;
 
-  private:
+private:
     PictureInfo m_info;
     CairoSurfacePtr m_surface;
 };

@@ -22,7 +22,7 @@ struct ArtContext;
 /// picture's size without drawing it, draws a picture on its first `get` and keeps it for its own life, so no
 /// picture is drawn twice. Owned by the Runtime; main thread only.
 class PictureCatalogue {
-  public:
+public:
     /// Lists every picture; nothing is drawn and no font is loaded yet, so making one is cheap.
     PictureCatalogue();
     ~PictureCatalogue();
@@ -48,7 +48,7 @@ class PictureCatalogue {
     /// How many pictures have been drawn so far (by `get` and `render`).
     size_t drawCount() const { return m_drawCount; }
 
-  private:
+private:
     struct Entry {
         PictureInfo info;
         std::function<void(art::ArtContext&)> paint;

@@ -24,7 +24,7 @@ struct TextStyle {
 /// context, so nothing is shared with other users of Pango; made by the picture catalogue on first text use
 /// and kept for its life. Main thread only.
 class TextPainter {
-  public:
+public:
     TextPainter();
     ~TextPainter();
     TextPainter(const TextPainter&) = delete;
@@ -34,7 +34,7 @@ class TextPainter {
     /// width it took there. `cr` keeps its state.
     double drawCentred(cairo_t* cr, std::string_view text, double cx, double cy, const TextStyle& style);
 
-  private:
+private:
     PangoFontMap* m_fontMap = nullptr;
     PangoContext* m_context = nullptr;
 };

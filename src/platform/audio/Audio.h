@@ -17,7 +17,7 @@ enum class AudioOutput { Device, Silent };
 /// played at a per-play volume times the master volume. Without a device (or when asked to be silent)
 /// it plays nothing and says so once on stderr. Owned by the Runtime; main thread only.
 class Audio {
-  public:
+public:
     /// Opens the default audio device for AudioOutput::Device; stays silent when there is none.
     explicit Audio(AudioOutput output);
     ~Audio();
@@ -34,7 +34,7 @@ class Audio {
     /// How many times a clip was asked to play, heard or not (what a headless test can check).
     size_t playCount(std::string_view clip) const;
 
-  private:
+private:
     struct Clip {
         std::vector<int16_t> samples;
         Mix_Chunk* chunk = nullptr;

@@ -9,7 +9,7 @@ namespace purrnal {
 /// A sound a node can play: a clip name of the Audio service and its own volume (0 … 1), which the
 /// settings set per source; the Audio's master volume applies on top.
 class AudioSource : public Cloneable<AudioSource> {
-  public:
+public:
     AudioSource() = default;
     explicit AudioSource(std::string clipName, float volume = 1) : clip(std::move(clipName)) {
         setVolume(volume);
@@ -23,7 +23,7 @@ class AudioSource : public Cloneable<AudioSource> {
     /// Plays the clip through the scene's Audio service; nothing when the scene has none.
     void play() const;
 
-  private:
+private:
     float m_volume = 1;
 };
 

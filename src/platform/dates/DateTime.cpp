@@ -11,7 +11,9 @@ constexpr int kFirstYear = 1;
 constexpr int kLastYear = 9999;
 
 // Rounds toward minus infinity, so days before 1970 and times before midnight split correctly.
-constexpr int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+constexpr int64_t floorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 struct Civil {
     int year;
@@ -41,7 +43,9 @@ bool fieldsValid(int year, int month, int day, int hour, int minute, int second)
 
 } // namespace
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int daysInMonth(int year, int month) {
     static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -84,9 +88,13 @@ DateTime DateTime::fromLocalSeconds(int64_t seconds) {
                     secondOfDay % 60);
 }
 
-int64_t DateTime::dayNumber() const { return daysFromCivil(m_year, m_month, m_day); }
+int64_t DateTime::dayNumber() const {
+    return daysFromCivil(m_year, m_month, m_day);
+}
 
-int64_t DateTime::localSeconds() const { return dayNumber() * kSecondsPerDay + secondOfDay(); }
+int64_t DateTime::localSeconds() const {
+    return dayNumber() * kSecondsPerDay + secondOfDay();
+}
 
 int DateTime::weekday() const {
     // 1970-01-01 was a Thursday.
@@ -94,16 +102,22 @@ int DateTime::weekday() const {
     return static_cast<int>(weekday < 0 ? weekday + 7 : weekday);
 }
 
-int DateTime::dayOfYear() const { return static_cast<int>(dayNumber() - daysFromCivil(m_year, 1, 1)) + 1; }
+int DateTime::dayOfYear() const {
+    return static_cast<int>(dayNumber() - daysFromCivil(m_year, 1, 1)) + 1;
+}
 
 DateTime DateTime::addDays(int64_t days) const {
     const Civil civil = civilFromDays(dayNumber() + days);
     return DateTime(civil.year, civil.month, civil.day, m_hour, m_minute, m_second);
 }
 
-DateTime DateTime::addSeconds(int64_t seconds) const { return fromLocalSeconds(localSeconds() + seconds); }
+DateTime DateTime::addSeconds(int64_t seconds) const {
+    return fromLocalSeconds(localSeconds() + seconds);
+}
 
-int64_t secondsBetween(DateTime a, DateTime b) { return b.localSeconds() - a.localSeconds(); }
+int64_t secondsBetween(DateTime a, DateTime b) {
+    return b.localSeconds() - a.localSeconds();
+}
 
 int64_t wholeDaysBetween(DateTime a, DateTime b) {
     // C++ integer division truncates toward zero, which is the rule wanted here.

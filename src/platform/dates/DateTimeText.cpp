@@ -10,7 +10,9 @@ constexpr size_t kDateLength = 10;    // YYYY-MM-DD
 constexpr size_t kMinutesLength = 16; // YYYY-MM-DD HH:MM
 constexpr size_t kStoredLength = 19;  // YYYY-MM-DD HH:MM:SS
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The number written by exactly `count` digits at `position`, or -1 when one of them is not a digit.
 int digitsAt(std::string_view text, size_t position, size_t count) {

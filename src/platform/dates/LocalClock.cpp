@@ -24,7 +24,9 @@ DateTime systemLocalNow() {
 
 LocalClock::LocalClock(bool simulated, DateTime start) : m_simulated(simulated), m_start(start) {}
 
-LocalClock LocalClock::real() { return LocalClock(false, DateTime()); }
+LocalClock LocalClock::real() {
+    return LocalClock(false, DateTime());
+}
 
 LocalClock LocalClock::realFrom(DateTime start) {
     LocalClock clock = real();
@@ -32,7 +34,9 @@ LocalClock LocalClock::realFrom(DateTime start) {
     return clock;
 }
 
-LocalClock LocalClock::simulated(DateTime start) { return LocalClock(true, start); }
+LocalClock LocalClock::simulated(DateTime start) {
+    return LocalClock(true, start);
+}
 
 DateTime LocalClock::now() const {
     if (m_simulated)

@@ -42,7 +42,9 @@ std::unique_ptr<icu::DateFormat> prepared(icu::DateFormat* format, const icu::Lo
     return owned;
 }
 
-UDate toUDate(DateTime moment) { return static_cast<double>(moment.localSeconds()) * kMillisecondsPerSecond; }
+UDate toUDate(DateTime moment) {
+    return static_cast<double>(moment.localSeconds()) * kMillisecondsPerSecond;
+}
 
 std::string format(const icu::DateFormat& format, DateTime moment) {
     icu::UnicodeString text;
@@ -80,11 +82,17 @@ LocaleTexts::LocaleTexts(const char* localeName) : m_formatters(std::make_unique
 
 LocaleTexts::~LocaleTexts() = default;
 
-std::string LocaleTexts::longDate(DateTime moment) const { return format(*m_formatters->longDate, moment); }
+std::string LocaleTexts::longDate(DateTime moment) const {
+    return format(*m_formatters->longDate, moment);
+}
 
-std::string LocaleTexts::longTime(DateTime moment) const { return format(*m_formatters->longTime, moment); }
+std::string LocaleTexts::longTime(DateTime moment) const {
+    return format(*m_formatters->longTime, moment);
+}
 
-std::string LocaleTexts::monthDay(DateTime moment) const { return format(*m_formatters->monthDay, moment); }
+std::string LocaleTexts::monthDay(DateTime moment) const {
+    return format(*m_formatters->monthDay, moment);
+}
 
 std::optional<DateTime> LocaleTexts::parseLongDate(std::string_view text) const {
     const icu::UnicodeString unicode =

@@ -21,7 +21,9 @@ int64_t newYearDayNumber(int lunarYear, const LunarYearEntry& entry) {
     return daysFromCivil(lunarYear, entry.newYearMonth, entry.newYearDay);
 }
 
-int monthCountOf(const LunarYearEntry& entry) { return entry.leapIndex == 0 ? 12 : 13; }
+int monthCountOf(const LunarYearEntry& entry) {
+    return entry.leapIndex == 0 ? 12 : 13;
+}
 
 int monthLengthOf(const LunarYearEntry& entry, int monthIndex) {
     return (entry.longMonths >> (monthIndex - 1)) & 1 ? 30 : 29;

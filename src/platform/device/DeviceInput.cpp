@@ -41,10 +41,13 @@ void DeviceInput::cancel(int fingerId) {
     }
 }
 
-void DeviceInput::secondaryButton(bool down) { m_secondaryHeld = down; }
+void DeviceInput::secondaryButton(bool down) {
+    m_secondaryHeld = down;
+}
 
 void DeviceInput::setAcceleration(Vec3 a) {
-    m_state.acceleration = {std::clamp(a.x, -1.f, 1.f), std::clamp(a.y, -1.f, 1.f), std::clamp(a.z, -1.f, 1.f)};
+    m_state.acceleration = {std::clamp(a.x, -1.f, 1.f), std::clamp(a.y, -1.f, 1.f),
+                            std::clamp(a.z, -1.f, 1.f)};
 }
 
 const DeviceState& DeviceInput::beginFrame(float frameDelta) {
@@ -59,7 +62,7 @@ const DeviceState& DeviceInput::beginFrame(float frameDelta) {
         touch.rawPosition = finger.start;
         touch.deltaPosition = finger.position - finger.lastReported;
         touch.deltaTime = finger.sinceChange;
-        touch.phase = finger.began      ? TouchPhase::Began
+        touch.phase = finger.began       ? TouchPhase::Began
                       : finger.cancelled ? TouchPhase::Cancelled
                       : finger.ended     ? TouchPhase::Ended
                       : finger.moved     ? TouchPhase::Moved

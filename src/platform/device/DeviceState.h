@@ -23,7 +23,8 @@ struct Touch {
     int tapCount = 1;
 };
 
-/// The device as the logic sees it during one frame: touches, the mouse, the tilt and the screen. Built once a frame by DeviceInput; read-only for everyone else.
+/// The device as the logic sees it during one frame: touches, the mouse, the tilt and the screen. Built once
+/// a frame by DeviceInput; read-only for everyone else.
 struct DeviceState {
     std::vector<Touch> touches;
     /// Mouse buttons 0 (left, also finger 0) and 1 (right).

@@ -14,7 +14,7 @@ bool isOpenableUrl(std::string_view url);
 /// Opens web addresses in the system browser through `xdg-open`, started from an argument vector (no
 /// shell sees the address). Owned by the Runtime; main thread only.
 class UrlOpener {
-  public:
+public:
     /// Starts a program from an argument vector (argv[0] looked up on PATH); returns whether it started.
     using Spawner = std::function<bool(const std::vector<std::string>& argv)>;
 
@@ -30,7 +30,7 @@ class UrlOpener {
     /// Returns whether the browser was started.
     bool open(std::string_view url);
 
-  private:
+private:
     void reap();
 
     Spawner m_spawner;

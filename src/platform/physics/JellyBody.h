@@ -21,9 +21,9 @@ class PhysicsWorld;
 /// rim vertices a ring body: at it and halfway to the next) into the MeshRenderer of its node, adding
 /// one if needed. After every physics frame it moves its node to the central body, so the node's
 /// children follow (position only: the node keeps its rotation, the mesh shows the ring turning). The
-/// bodies are internal: not nodes, not colliders of overlap queries. They are built at start() from the node's position and world scale,
-/// and rebuilt around the current centre whenever the size or picture changes. A copy made from a
-/// template builds its own. Needs a PhysicsWorld service unless it is a preview.
+/// bodies are internal: not nodes, not colliders of overlap queries. They are built at start() from the
+/// node's position and world scale, and rebuilt around the current centre whenever the size or picture
+/// changes. A copy made from a template builds its own. Needs a PhysicsWorld service unless it is a preview.
 /// Like a weighted toy, the body rights itself: it may roll and wobble, but under steady gravity it turns
 /// back until its picture's up points against the world's gravity (no righting without gravity).
 class JellyBody : public Cloneable<JellyBody, Behaviour>, public PhysicsClient {
@@ -78,7 +78,7 @@ private:
         std::vector<Vec2> rim;     // rest rim vertices: vertex 2k at ring body k, 2k + 1 halfway on
         std::vector<Vec2> ring;    // rest ring body centres: rim vertex 2k pulled in by the ring radius
         std::vector<Vec2>
-            between; // rim vertex 2k + 1 along and out of the chord of its neighbours, in chords
+            between;         // rim vertex 2k + 1 along and out of the chord of its neighbours, in chords
         float ringReach = 0; // mean distance of the ring bodies from the centre
         float ringRadius = 0;
         float coreRadius = 0;

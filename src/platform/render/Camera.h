@@ -11,7 +11,7 @@ namespace purrnal {
 /// With a viewport (a Canvas node with a UiRect) it draws its view into that rectangle, clipped, where
 /// that node comes in the canvas's drawing order, so a panel can show a live picture of part of the world.
 class Camera : public Cloneable<Camera> {
-  public:
+public:
     /// Half the visible height, in world units.
     float orthographicSize = 5;
     /// Painted under the view (blended by its alpha; alpha 0 paints nothing).

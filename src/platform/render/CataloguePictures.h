@@ -9,11 +9,11 @@ class PictureCatalogue;
 /// The renderer's view of the picture catalogue: every name draws its picture (an unknown one the
 /// catalogue's placeholder). The catalogue must outlive this source.
 class CataloguePictures : public PictureSource {
-  public:
+public:
     explicit CataloguePictures(PictureCatalogue& catalogue) : m_catalogue(catalogue) {}
     std::optional<PicturePixels> pixels(std::string_view name) override;
 
-  private:
+private:
     PictureCatalogue& m_catalogue;
 };
 

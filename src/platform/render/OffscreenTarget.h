@@ -13,7 +13,7 @@ namespace purrnal {
 /// Drawing without a window or a display: SDL's software renderer on a surface of the logical size. It
 /// needs no SDL_Init, so headless runs and tests never touch a video driver.
 class OffscreenTarget {
-  public:
+public:
     /// A target of `width` × `height` pixels, or nullptr with the reason in `error`.
     static std::unique_ptr<OffscreenTarget> create(int width, int height, std::string& error);
     ~OffscreenTarget();
@@ -28,15 +28,15 @@ class OffscreenTarget {
     /// Writes the last finished frame to a PNG file; false with the reason in `error`.
     bool writePng(const std::string& path, std::string& error) const;
 
-  private:
+private:
     struct PassKey {};
 
-  public:
+public:
     /// Only create() makes targets; takes ownership of both.
     OffscreenTarget(PassKey, SDL_Surface* surface, SDL_Renderer* renderer)
         : m_surface(surface), m_renderer(renderer) {}
 
-  private:
+private:
     SDL_Surface* m_surface;
     SDL_Renderer* m_renderer;
 };

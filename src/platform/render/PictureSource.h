@@ -22,7 +22,7 @@ struct PicturePixels {
 /// in tests). A picture's pixels must stay valid and unchanged for the source's life: the renderer
 /// uploads each name once.
 class PictureSource {
-  public:
+public:
     virtual ~PictureSource() = default;
     /// The picture of that name, or nullopt when there is none (nothing is drawn then).
     virtual std::optional<PicturePixels> pixels(std::string_view name) = 0;

@@ -25,7 +25,7 @@ struct DrawVertex {
 /// lists with straight-alpha blending, and puts back the renderer state it touches (draw colour, blend
 /// mode, clip rectangle) when a frame ends. The SDL_Renderer must outlive the backend.
 class RenderBackend {
-  public:
+public:
     /// Draws with `renderer` (not owned) onto its logical size.
     explicit RenderBackend(SDL_Renderer* renderer);
     ~RenderBackend();
@@ -64,7 +64,7 @@ class RenderBackend {
     void pushClip(SDL_Rect rect);
     void popClip();
 
-  private:
+private:
     struct Slot {
         SDL_Texture* texture = nullptr;
         int width = 0;

@@ -23,7 +23,7 @@ class TextRenderer;
 /// pickers, and the cameras whose viewport is a canvas node, where that node comes). Fade groups
 /// multiply the alpha of everything below them. Reads the scene, never changes it.
 class SceneRenderer {
-  public:
+public:
     /// All three must outlive the renderer.
     SceneRenderer(RenderBackend& backend, PictureSource& pictures, TextRenderer& text);
     ~SceneRenderer();
@@ -48,7 +48,7 @@ class SceneRenderer {
         }
     };
 
-  private:
+private:
     struct Picture {
         TextureId texture = 0;
         Vec2 worldSize;

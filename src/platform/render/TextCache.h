@@ -41,7 +41,7 @@ struct CachedText {
 /// backend. A text is laid out again only when its stamp changes; the texts of destroyed nodes are freed
 /// by prune(). Both the backend and the text renderer must outlive the cache.
 class TextCache {
-  public:
+public:
     TextCache(RenderBackend& backend, TextRenderer& text) : m_backend(backend), m_text(text) {}
     ~TextCache() { clear(); }
     TextCache(const TextCache&) = delete;
@@ -57,7 +57,7 @@ class TextCache {
     void clear();
     size_t size() const { return m_entries.size(); }
 
-  private:
+private:
     struct Entry {
         NodeRef node;
         TextStamp stamp;

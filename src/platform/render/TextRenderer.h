@@ -52,7 +52,7 @@ struct TextRaster {
 /// Emoji"), wrapping by words and, inside Chinese runs, by characters. Owns its own font map, so fonts
 /// load on the first layout. Main thread only; one renderer serves the whole run.
 class TextRenderer {
-  public:
+public:
     TextRenderer();
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
@@ -69,7 +69,7 @@ class TextRenderer {
     /// is read as markup.
     static std::string markup(const std::vector<TextSpan>& spans, std::string_view composition);
 
-  private:
+private:
     struct LayoutDeleter {
         void operator()(PangoLayout* layout) const;
     };

@@ -33,7 +33,7 @@ using FocusedField = std::function<InputField*()>;
 /// moves the mouse through SDL's emulation, so the pointer follows it). Arrow keys or WASD tilt the device
 /// unless a motion sensor is found. One window per run, main thread only.
 class Window {
-  public:
+public:
     /// Opens the window, or nullptr with the reason in `error` (no display, no renderer).
     static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
     ~Window();
@@ -55,14 +55,14 @@ class Window {
     /// Writes the frame drawn so far (call before present) to a PNG at the window's pixel size.
     bool writeScreenshot(const std::string& path, std::string& error) const;
 
-  private:
+private:
     struct PassKey {};
 
-  public:
+public:
     /// Only open() makes windows.
     Window(PassKey, SDL_Window* window, SDL_Renderer* renderer, Vec2 logical);
 
-  private:
+private:
     void handleKey(const SDL_KeyboardEvent& key, InputField* field);
     void updateTilt(DeviceInput& input, float frameDelta, bool typing);
     int fingerId(SDL_FingerID finger);

@@ -69,7 +69,8 @@ Node* AppDriver::findControl(const std::string& name) const {
         scene.walk([&](Node& node) {
             if (node.name() != head)
                 return;
-            Node* target = slash == std::string::npos ? &node : node.find(std::string_view(name).substr(slash + 1));
+            Node* target =
+                slash == std::string::npos ? &node : node.find(std::string_view(name).substr(slash + 1));
             if (target)
                 consider(*target);
         });
@@ -120,13 +121,15 @@ bool AppDriver::checkReachable(const Node& node, const std::string& name, std::s
     }
     Vec2 screen = m_runtime.config().screenSize;
     const CanvasScaler* scaler = scalerOf(node);
-    Vec2 point = scaler ? scaler->screenToCanvas(pixel, screen) : Vec2{pixel.x - screen.x / 2, screen.y / 2 - pixel.y};
+    Vec2 point =
+        scaler ? scaler->screenToCanvas(pixel, screen) : Vec2{pixel.x - screen.x / 2, screen.y / 2 - pixel.y};
     Node* hit = hitTest(m_runtime.scene(), point);
     if (!hit) {
         error = "\"" + name + "\" takes no taps (nothing there reacts)";
         return false;
     }
-    bool same = hit == &node || hit->isDescendantOf(node) || (node.isDescendantOf(*hit) && hit->get<Button>());
+    bool same =
+        hit == &node || hit->isDescendantOf(node) || (node.isDescendantOf(*hit) && hit->get<Button>());
     if (!same) {
         error = "\"" + name + "\" is covered by \"" + hit->name() + "\"";
         return false;
@@ -154,7 +157,8 @@ bool AppDriver::tap(const std::string& name, std::string& error) {
     return true;
 }
 
-template <class T> T* AppDriver::reachable(const std::string& name, const char* kind, std::string& error) const {
+template <class T>
+T* AppDriver::reachable(const std::string& name, const char* kind, std::string& error) const {
     Node* node = findControl(name);
     T* control = node ? node->get<T>() : nullptr;
     if (!control) {
@@ -248,7 +252,9 @@ bool AppDriver::drag(Vec2 from, Vec2 to, double seconds, std::string& error) {
     return release(error);
 }
 
-void AppDriver::tilt(Vec2 acceleration) { m_runtime.input().setAcceleration({acceleration.x, acceleration.y, 0}); }
+void AppDriver::tilt(Vec2 acceleration) {
+    m_runtime.input().setAcceleration({acceleration.x, acceleration.y, 0});
+}
 
 void AppDriver::frames(int count) {
     for (int i = 0; i < count; ++i)
@@ -273,9 +279,13 @@ bool AppDriver::setNow(const std::string& dateTime, std::string& error) {
     return true;
 }
 
-void AppDriver::pause() { m_runtime.pause(); }
+void AppDriver::pause() {
+    m_runtime.pause();
+}
 
-void AppDriver::resume() { m_runtime.resume(); }
+void AppDriver::resume() {
+    m_runtime.resume();
+}
 
 bool AppDriver::restart(std::string& error) {
     m_pressed = false;
@@ -299,22 +309,54 @@ bool AppDriver::run(const ScriptStep& step, std::string& error) {
     const auto& n = step.numbers;
     bool ok = true;
     switch (step.kind) {
-    case Kind::Tap: ok = tap(step.name, error); break;
-    case Kind::Type: ok = type(step.name, step.text, error); break;
-    case Kind::Submit: ok = submit(step.name, error); break;
-    case Kind::Slide: ok = slide(step.name, n[0], error); break;
-    case Kind::Drag: ok = drag({n[0], n[1]}, {n[2], n[3]}, n[4], error); break;
-    case Kind::Press: ok = press({n[0], n[1]}, error); break;
-    case Kind::Release: ok = release(error); break;
-    case Kind::Tilt: tilt({n[0], n[1]}); break;
-    case Kind::Wait: wait(n[0]); break;
-    case Kind::Frames: frames(static_cast<int>(n[0])); break;
-    case Kind::Now: ok = setNow(step.text, error); break;
-    case Kind::Pause: pause(); break;
-    case Kind::Resume: resume(); break;
-    case Kind::Restart: ok = restart(error); break;
-    case Kind::Shot: ok = shot(step.text, error); break;
-    case Kind::Dump: ok = dump(step.text, error); break;
+    case Kind::Tap:
+        ok = tap(step.name, error);
+        break;
+    case Kind::Type:
+        ok = type(step.name, step.text, error);
+        break;
+    case Kind::Submit:
+        ok = submit(step.name, error);
+        break;
+    case Kind::Slide:
+        ok = slide(step.name, n[0], error);
+        break;
+    case Kind::Drag:
+        ok = drag({n[0], n[1]}, {n[2], n[3]}, n[4], error);
+        break;
+    case Kind::Press:
+        ok = press({n[0], n[1]}, error);
+        break;
+    case Kind::Release:
+        ok = release(error);
+        break;
+    case Kind::Tilt:
+        tilt({n[0], n[1]});
+        break;
+    case Kind::Wait:
+        wait(n[0]);
+        break;
+    case Kind::Frames:
+        frames(static_cast<int>(n[0]));
+        break;
+    case Kind::Now:
+        ok = setNow(step.text, error);
+        break;
+    case Kind::Pause:
+        pause();
+        break;
+    case Kind::Resume:
+        resume();
+        break;
+    case Kind::Restart:
+        ok = restart(error);
+        break;
+    case Kind::Shot:
+        ok = shot(step.text, error);
+        break;
+    case Kind::Dump:
+        ok = dump(step.text, error);
+        break;
     }
     if (!ok)
         error = "line " + std::to_string(step.line) + ": " + error;

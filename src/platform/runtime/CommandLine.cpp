@@ -46,8 +46,9 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             line.headless = true;
         } else if (arg == "--check-store") {
             line.checkStore = true;
-        } else if (arg == "--store" || arg == "--scene" || arg == "--now" || arg == "--script" || arg == "--dump" ||
-                   arg == "--dump-store" || arg == "--screenshot" || arg == "--art-sheet") {
+        } else if (arg == "--store" || arg == "--scene" || arg == "--now" || arg == "--script" ||
+                   arg == "--dump" || arg == "--dump-store" || arg == "--screenshot" ||
+                   arg == "--art-sheet") {
             const std::string* v = value();
             if (!v)
                 return std::nullopt;
@@ -70,7 +71,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             auto size = parseScreenSize(*v);
             if (!size) {
-                error = "--size wants WIDTHxHEIGHT in pixels (16 to 16384 each), like 1080x1920; got \"" + *v + "\"";
+                error = "--size wants WIDTHxHEIGHT in pixels (16 to 16384 each), like 1080x1920; got \"" +
+                        *v + "\"";
                 return std::nullopt;
             }
             line.size = *size;

@@ -19,7 +19,9 @@ namespace purrnal {
 
 Presenter::Presenter(PassKey, Runtime& runtime) : m_runtime(runtime) {}
 
-Presenter::~Presenter() { m_runtime.setSceneClosing(nullptr); }
+Presenter::~Presenter() {
+    m_runtime.setSceneClosing(nullptr);
+}
 
 void Presenter::attach(SDL_Renderer* renderer) {
     m_text = std::make_unique<TextRenderer>();
@@ -71,7 +73,8 @@ void Presenter::runWindow() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     double delta = 1.0 / 60;
     PointerDispatcher& pointer = m_runtime.pointer();
-    while (m_window->pumpEvents(m_runtime.input(), static_cast<float>(delta), [&] { return pointer.focusedField(); })) {
+    while (m_window->pumpEvents(m_runtime.input(), static_cast<float>(delta),
+                                [&] { return pointer.focusedField(); })) {
         m_runtime.runFrame(delta, delta);
         draw();
         uint64_t now = SDL_GetPerformanceCounter();

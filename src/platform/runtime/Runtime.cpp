@@ -45,11 +45,15 @@ struct Runtime::Lasting {
     Audio audio;
 };
 
-Runtime::Runtime(PassKey, RuntimeConfig config, const SceneRegistry& scenes) : m_config(std::move(config)), m_scenes(scenes) {}
+Runtime::Runtime(PassKey, RuntimeConfig config, const SceneRegistry& scenes)
+    : m_config(std::move(config)), m_scenes(scenes) {}
 
-Runtime::~Runtime() { closeScene(); }
+Runtime::~Runtime() {
+    closeScene();
+}
 
-std::unique_ptr<Runtime> Runtime::create(RuntimeConfig config, const SceneRegistry& scenes, std::string& error) {
+std::unique_ptr<Runtime> Runtime::create(RuntimeConfig config, const SceneRegistry& scenes,
+                                         std::string& error) {
     if (!scenes.find(config.sceneName)) {
         error = "there is no scene \"" + config.sceneName + "\"";
         return nullptr;
@@ -112,22 +116,54 @@ void Runtime::closeScene() {
     m_scene.reset();
 }
 
-KeyValueStore& Runtime::store() { return *m_session->store; }
-LocalClock& Runtime::localClock() { return m_lasting->localClock; }
-DateTime Runtime::now() const { return m_lasting->localClock.now(); }
-const LocaleTexts& Runtime::localeTexts() const { return m_lasting->localeTexts; }
-FrameClock& Runtime::clock() { return m_session->clock; }
-Random& Runtime::random() { return m_lasting->random; }
-Scheduler& Runtime::scheduler() { return m_session->scheduler; }
-Routines& Runtime::routines() { return m_session->routines; }
-Tweens& Runtime::tweens() { return m_session->tweens; }
-PhysicsWorld& Runtime::physics() { return m_session->physics; }
-PictureCatalogue& Runtime::pictures() { return m_lasting->pictures; }
-Audio& Runtime::audio() { return m_lasting->audio; }
-DeviceInput& Runtime::input() { return m_session->input; }
-const DeviceState& Runtime::device() const { return m_session->input.state(); }
-PointerDispatcher& Runtime::pointer() { return m_session->pointer; }
-Scene& Runtime::scene() { return *m_scene; }
+KeyValueStore& Runtime::store() {
+    return *m_session->store;
+}
+LocalClock& Runtime::localClock() {
+    return m_lasting->localClock;
+}
+DateTime Runtime::now() const {
+    return m_lasting->localClock.now();
+}
+const LocaleTexts& Runtime::localeTexts() const {
+    return m_lasting->localeTexts;
+}
+FrameClock& Runtime::clock() {
+    return m_session->clock;
+}
+Random& Runtime::random() {
+    return m_lasting->random;
+}
+Scheduler& Runtime::scheduler() {
+    return m_session->scheduler;
+}
+Routines& Runtime::routines() {
+    return m_session->routines;
+}
+Tweens& Runtime::tweens() {
+    return m_session->tweens;
+}
+PhysicsWorld& Runtime::physics() {
+    return m_session->physics;
+}
+PictureCatalogue& Runtime::pictures() {
+    return m_lasting->pictures;
+}
+Audio& Runtime::audio() {
+    return m_lasting->audio;
+}
+DeviceInput& Runtime::input() {
+    return m_session->input;
+}
+const DeviceState& Runtime::device() const {
+    return m_session->input.state();
+}
+PointerDispatcher& Runtime::pointer() {
+    return m_session->pointer;
+}
+Scene& Runtime::scene() {
+    return *m_scene;
+}
 
 void Runtime::runFrame(double frameDelta, double realDelta) {
     assert(!m_inFrame && "Runtime::runFrame: a frame cannot start inside another one");

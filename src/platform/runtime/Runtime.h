@@ -47,7 +47,8 @@ struct RuntimeConfig {
 class Runtime {
 public:
     /// Opens the store and builds the named scene; on failure returns nullptr and sets a one-line error.
-    static std::unique_ptr<Runtime> create(RuntimeConfig config, const SceneRegistry& scenes, std::string& error);
+    static std::unique_ptr<Runtime> create(RuntimeConfig config, const SceneRegistry& scenes,
+                                           std::string& error);
     /// Only create() makes runtimes.
     class PassKey {
         friend class Runtime;

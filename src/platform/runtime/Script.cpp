@@ -21,14 +21,14 @@ struct Grammar {
 
 const std::map<std::string_view, Grammar>& grammar() {
     static const std::map<std::string_view, Grammar> table = {
-        {"tap", {Kind::Tap, true, 0, false}},       {"type", {Kind::Type, true, 0, true}},
-        {"submit", {Kind::Submit, true, 0, false}}, {"slide", {Kind::Slide, true, 1, false}},
-        {"drag", {Kind::Drag, false, 5, false}},    {"press", {Kind::Press, false, 2, false}},
+        {"tap", {Kind::Tap, true, 0, false}},          {"type", {Kind::Type, true, 0, true}},
+        {"submit", {Kind::Submit, true, 0, false}},    {"slide", {Kind::Slide, true, 1, false}},
+        {"drag", {Kind::Drag, false, 5, false}},       {"press", {Kind::Press, false, 2, false}},
         {"release", {Kind::Release, false, 0, false}}, {"tilt", {Kind::Tilt, false, 2, false}},
-        {"wait", {Kind::Wait, false, 1, false}},    {"frames", {Kind::Frames, false, 1, false}},
-        {"now", {Kind::Now, false, 0, true}},       {"pause", {Kind::Pause, false, 0, false}},
-        {"resume", {Kind::Resume, false, 0, false}}, {"restart", {Kind::Restart, false, 0, false}},
-        {"shot", {Kind::Shot, false, 0, true}},     {"dump", {Kind::Dump, false, 0, true}},
+        {"wait", {Kind::Wait, false, 1, false}},       {"frames", {Kind::Frames, false, 1, false}},
+        {"now", {Kind::Now, false, 0, true}},          {"pause", {Kind::Pause, false, 0, false}},
+        {"resume", {Kind::Resume, false, 0, false}},   {"restart", {Kind::Restart, false, 0, false}},
+        {"shot", {Kind::Shot, false, 0, true}},        {"dump", {Kind::Dump, false, 0, true}},
     };
     return table;
 }
@@ -76,7 +76,8 @@ std::optional<std::vector<ScriptStep>> parseScript(std::string_view source, std:
         if (rest.empty() || rest.front() == '#')
             continue;
         auto fail = [&](const std::string& why) {
-            error = "line " + std::to_string(lineNumber) + ": " + why + " (\"" + std::string(trim(line)) + "\")";
+            error =
+                "line " + std::to_string(lineNumber) + ": " + why + " (\"" + std::string(trim(line)) + "\")";
             return std::nullopt;
         };
         std::string_view verb = nextWord(rest);
@@ -94,7 +95,8 @@ std::optional<std::vector<ScriptStep>> parseScript(std::string_view source, std:
             std::string_view word = nextWord(rest);
             float value = 0;
             auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-            if (word.empty() || ec != std::errc{} || end != word.data() + word.size() || !std::isfinite(value))
+            if (word.empty() || ec != std::errc{} || end != word.data() + word.size() ||
+                !std::isfinite(value))
                 return fail(std::string(verb) + " needs " + std::to_string(g.numbers) + " number(s)");
             step.numbers.push_back(value);
         }

@@ -10,7 +10,22 @@ namespace purrnal {
 /// One step of a script, as a line of it says.
 struct ScriptStep {
     enum class Kind {
-        Tap, Type, Submit, Slide, Drag, Press, Release, Tilt, Wait, Frames, Now, Pause, Resume, Restart, Shot, Dump
+        Tap,
+        Type,
+        Submit,
+        Slide,
+        Drag,
+        Press,
+        Release,
+        Tilt,
+        Wait,
+        Frames,
+        Now,
+        Pause,
+        Resume,
+        Restart,
+        Shot,
+        Dump
     };
     Kind kind;
     /// 1-based line of the script, for messages.

@@ -7,9 +7,13 @@
 
 namespace purrnal {
 
-bool Behaviour::isActiveAndEnabled() const { return m_enabled && node().activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return m_enabled && node().activeInHierarchy();
+}
 
-Scene& Behaviour::scene() const { return node().scene(); }
+Scene& Behaviour::scene() const {
+    return node().scene();
+}
 
 Runtime& Behaviour::runtime() const {
     Runtime* runtime = node().scene().runtime();

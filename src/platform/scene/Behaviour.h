@@ -46,4 +46,6 @@ private:
 
 #include "platform/scene/Scene.h"
 
-template <class T> T& purrnal::Behaviour::service() const { return scene().services().get<T>(); }
+template <class T> T& purrnal::Behaviour::service() const {
+    return scene().services().get<T>();
+}

@@ -19,7 +19,9 @@ Vec3 rotateZ(Vec3 p, float degrees) {
     return {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
 }
 
-float safeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
+float safeDivide(float a, float b) {
+    return b == 0 ? 0 : a / b;
+}
 
 } // namespace
 
@@ -112,11 +114,17 @@ Vec3 Node::worldToLocal(Vec3 p) const {
     return {safeDivide(q.x, m_scale.x), safeDivide(q.y, m_scale.y), safeDivide(q.z, m_scale.z)};
 }
 
-Vec3 Node::worldPosition() const { return m_parent ? m_parent->localToWorld(m_position) : m_position; }
+Vec3 Node::worldPosition() const {
+    return m_parent ? m_parent->localToWorld(m_position) : m_position;
+}
 
-void Node::setWorldPosition(Vec3 p) { m_position = m_parent ? m_parent->worldToLocal(p) : p; }
+void Node::setWorldPosition(Vec3 p) {
+    m_position = m_parent ? m_parent->worldToLocal(p) : p;
+}
 
-float Node::worldRotation() const { return m_rotation + (m_parent ? m_parent->worldRotation() : 0.f); }
+float Node::worldRotation() const {
+    return m_rotation + (m_parent ? m_parent->worldRotation() : 0.f);
+}
 
 Vec3 Node::worldScale() const {
     Vec3 s = m_parent ? m_parent->worldScale() : Vec3{1, 1, 1};

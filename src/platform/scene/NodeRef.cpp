@@ -13,6 +13,8 @@ NodeRef::NodeRef(const Node* node) {
     m_generation = m_scene->generationOf(m_index);
 }
 
-Node* NodeRef::get() const { return m_scene ? m_scene->resolve(m_index, m_generation) : nullptr; }
+Node* NodeRef::get() const {
+    return m_scene ? m_scene->resolve(m_index, m_generation) : nullptr;
+}
 
 } // namespace purrnal

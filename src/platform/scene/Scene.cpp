@@ -67,7 +67,8 @@ Node* Scene::find(std::string_view nameOrPath) const {
     return found->find(nameOrPath.substr(slash + 1));
 }
 
-Node& Scene::copySubtree(const Node& original, Node& parent, std::vector<std::pair<const Node*, Node*>>& map) {
+Node& Scene::copySubtree(const Node& original, Node& parent,
+                         std::vector<std::pair<const Node*, Node*>>& map) {
     Node& copy = parent.addChild(original.m_name);
     map.emplace_back(&original, &copy);
     copy.m_active = original.m_active;

@@ -40,7 +40,8 @@ struct Color {
     friend bool operator==(Color, Color) = default;
     /// A colour from 8-bit channels, as the interface palettes are written.
     static constexpr Color rgb8(int r, int g, int b, float a = 1) {
-        return {static_cast<float>(r) / 255.f, static_cast<float>(g) / 255.f, static_cast<float>(b) / 255.f, a};
+        return {static_cast<float>(r) / 255.f, static_cast<float>(g) / 255.f, static_cast<float>(b) / 255.f,
+                a};
     }
 };
 

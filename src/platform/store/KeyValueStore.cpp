@@ -203,7 +203,9 @@ int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
 
 } // namespace
 
-void KeyValueStore::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void KeyValueStore::DatabaseCloser::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
 
 void KeyValueStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
@@ -314,7 +316,9 @@ bool KeyValueStore::connect(bool inMemory, std::string& error) {
     return true;
 }
 
-KeyValueStore::~KeyValueStore() { assert(m_batchDepth == 0 && "KeyValueStore: a batch outlives its store"); }
+KeyValueStore::~KeyValueStore() {
+    assert(m_batchDepth == 0 && "KeyValueStore: a batch outlives its store");
+}
 
 size_t KeyValueStore::entryOf(std::string_view key) const {
     const size_t entry = m_values.find(key);
@@ -461,7 +465,9 @@ std::vector<std::pair<std::string, StoreValue>> KeyValueStore::entries() const {
     return result;
 }
 
-KeyValueStore::Batch KeyValueStore::batch() { return Batch(*this); }
+KeyValueStore::Batch KeyValueStore::batch() {
+    return Batch(*this);
+}
 
 void KeyValueStore::write(std::string_view key, const ValueTable::Value& value) {
     auto failure = [&](const std::string& cause) {

@@ -15,9 +15,13 @@ constexpr size_t kOwnBlockBytes = kBlockBytes / 4;
 
 } // namespace
 
-uint64_t ValueTable::hashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+uint64_t ValueTable::hashOf(std::string_view key) {
+    return std::hash<std::string_view>{}(key);
+}
 
-size_t ValueTable::find(std::string_view key) const { return find(key, hashOf(key)); }
+size_t ValueTable::find(std::string_view key) const {
+    return find(key, hashOf(key));
+}
 
 size_t ValueTable::find(std::string_view key, uint64_t hash) const {
     if (m_index.empty())

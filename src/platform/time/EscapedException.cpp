@@ -18,8 +18,9 @@ void abortOnEscapedException(const char* work, NodeRef owner) {
     } catch (...) {
     }
     std::string name = owner ? owner->name() : std::string("(gone)");
-    std::fprintf(stderr, "purrnal: an exception escaped %s of node \"%s\": %s\n"
-                         "purrnal: scheduled work must catch its own exceptions; stopping.\n",
+    std::fprintf(stderr,
+                 "purrnal: an exception escaped %s of node \"%s\": %s\n"
+                 "purrnal: scheduled work must catch its own exceptions; stopping.\n",
                  work, name.c_str(), reason.c_str());
     std::abort();
 }

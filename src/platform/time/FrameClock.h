@@ -33,6 +33,8 @@ private:
 inline constexpr double kTimeTolerance = 1e-6;
 
 /// True when `now` has reached `target`, within kTimeTolerance.
-inline bool timeReached(double now, double target) { return now >= target - kTimeTolerance; }
+inline bool timeReached(double now, double target) {
+    return now >= target - kTimeTolerance;
+}
 
 } // namespace purrnal

@@ -12,7 +12,8 @@ uint32_t OwnerEpochs::enter(NodeRef owner) {
 
 void OwnerEpochs::leave(NodeRef owner) {
     auto it = m_owners.find(owner);
-    assert(it != m_owners.end() && it->second.entries > 0 && "OwnerEpochs::leave: owner has no entries queued");
+    assert(it != m_owners.end() && it->second.entries > 0 &&
+           "OwnerEpochs::leave: owner has no entries queued");
     if (--it->second.entries == 0)
         m_owners.erase(it);
 }

@@ -4,7 +4,9 @@
 
 namespace purrnal {
 
-void Routine::promise_type::unhandled_exception() noexcept { abortOnEscapedException("a stepped routine", owner); }
+void Routine::promise_type::unhandled_exception() noexcept {
+    abortOnEscapedException("a stepped routine", owner);
+}
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {

@@ -20,11 +20,17 @@ struct Wait {
 };
 
 /// `co_await waitSeconds(s)`: resumes in the first frame whose game time is `s` seconds past now.
-inline Wait waitSeconds(double seconds) { return {Wait::Kind::Seconds, seconds}; }
+inline Wait waitSeconds(double seconds) {
+    return {Wait::Kind::Seconds, seconds};
+}
 /// `co_await waitRealSeconds(s)`: the same on real time, which runs on while the app is paused.
-inline Wait waitRealSeconds(double seconds) { return {Wait::Kind::RealSeconds, seconds}; }
+inline Wait waitRealSeconds(double seconds) {
+    return {Wait::Kind::RealSeconds, seconds};
+}
 /// `co_await nextFrame()`: resumes in the next frame.
-inline Wait nextFrame() { return {}; }
+inline Wait nextFrame() {
+    return {};
+}
 
 /// A stepped routine: a coroutine that runs over several frames, suspending at each `co_await` of a Wait
 /// (nothing else can be awaited). Write it as a function returning Routine and hand the result to
@@ -38,7 +44,9 @@ public:
         Wait wait;
         NodeRef owner;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}

@@ -110,7 +110,9 @@ void Routines::stop(RoutineHandle handle) {
         release(handle.slot);
 }
 
-void Routines::stopAll(NodeRef owner) { m_epochs.cancelAll(owner); }
+void Routines::stopAll(NodeRef owner) {
+    m_epochs.cancelAll(owner);
+}
 
 bool Routines::running(RoutineHandle handle) const {
     if (handle.slot >= m_slots.size())

@@ -70,7 +70,9 @@ void Scheduler::cancel(CallHandle handle) {
         release(handle.slot);
 }
 
-void Scheduler::cancelAll(NodeRef owner) { m_epochs.cancelAll(owner); }
+void Scheduler::cancelAll(NodeRef owner) {
+    m_epochs.cancelAll(owner);
+}
 
 bool Scheduler::pending(CallHandle handle) const {
     if (handle.slot >= m_calls.size())

@@ -58,7 +58,7 @@ private:
     struct Call {
         NodeRef owner;
         std::function<void()> function;
-        double interval = 0; // 0 for a call made once
+        double interval = 0;     // 0 for a call made once
         uint32_t generation = 1; // moves on whenever the slot is freed
         uint32_t epoch = 0;
     };

@@ -12,7 +12,9 @@ public:
     float unitsHigh = 1920;
 
     /// Canvas units per screen pixel for a screen of that size.
-    float unitsPerPixel(Vec2 screenPixels) const { return screenPixels.y > 0 ? unitsHigh / screenPixels.y : 1; }
+    float unitsPerPixel(Vec2 screenPixels) const {
+        return screenPixels.y > 0 ? unitsHigh / screenPixels.y : 1;
+    }
     /// The canvas point under a screen pixel (origin top left, y down, as screenshots and scripts count).
     Vec2 screenToCanvas(Vec2 pixel, Vec2 screenPixels) const {
         float k = unitsPerPixel(screenPixels);

@@ -30,6 +30,8 @@ void Slider::setNormalizedValue(float fraction, Notify notify) {
     setValue(m_min + std::clamp(fraction, 0.f, 1.f) * (m_max - m_min), notify);
 }
 
-float Slider::normalizedValue() const { return m_max == m_min ? 0 : (m_value - m_min) / (m_max - m_min); }
+float Slider::normalizedValue() const {
+    return m_max == m_min ? 0 : (m_value - m_min) / (m_max - m_min);
+}
 
 } // namespace purrnal

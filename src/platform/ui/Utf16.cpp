@@ -8,7 +8,11 @@ namespace {
 char32_t decode(std::string_view s, size_t& pos) {
     auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
     unsigned char b0 = byte(pos);
-    int extra = b0 < 0x80 ? 0 : (b0 & 0xE0) == 0xC0 ? 1 : (b0 & 0xF0) == 0xE0 ? 2 : (b0 & 0xF8) == 0xF0 ? 3 : -1;
+    int extra = b0 < 0x80             ? 0
+                : (b0 & 0xE0) == 0xC0 ? 1
+                : (b0 & 0xF0) == 0xE0 ? 2
+                : (b0 & 0xF8) == 0xF0 ? 3
+                                      : -1;
     if (extra <= 0) {
         ++pos;
         return extra == 0 ? b0 : 0xFFFD;
@@ -25,7 +29,9 @@ char32_t decode(std::string_view s, size_t& pos) {
     return cp;
 }
 
-size_t unitsOf(char32_t cp) { return cp >= 0x10000 ? 2 : 1; }
+size_t unitsOf(char32_t cp) {
+    return cp >= 0x10000 ? 2 : 1;
+}
 
 void append(std::string& out, char32_t cp) {
     if (cp < 0x80) {

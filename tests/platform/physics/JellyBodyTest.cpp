@@ -76,7 +76,8 @@ Vec2 pictureUp(const JellyBody& jelly) {
 }
 
 float degreesBetween(Vec2 a, Vec2 b) {
-    return std::abs(std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y)) * 180 / std::numbers::pi_v<float>;
+    return std::abs(std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y)) * 180 /
+           std::numbers::pi_v<float>;
 }
 
 bool inside(const JellyBody& jelly, Vec2 p) {
@@ -256,7 +257,13 @@ TEST(JellyBody, RightsItselfAgainstGravity) {
     };
     const Case cases[] = {
         {"upside down", 150, {0, -50}, kLevelScale[0], true, 3, {0, 1}},
-        {"on its side, back up within a second of landing", 90, {0, -50}, kLevelScale[4], false, 1.5f, {0, 1}},
+        {"on its side, back up within a second of landing",
+         90,
+         {0, -50},
+         kLevelScale[4],
+         false,
+         1.5f,
+         {0, 1}},
         {"on its other side", -100, {0, -50}, kLevelScale[2], true, 1.5f, {0, 1}},
         {"the phone on its side", 0, {50, 0}, kLevelScale[2], true, 3, {-1, 0}},
         {"no gravity", 90, {0, 0}, kLevelScale[2], true, 1, {-1, 0}},

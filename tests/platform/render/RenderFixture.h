@@ -19,7 +19,7 @@ namespace purrnal::test {
 
 /// Pictures painted by the test itself: a name, a pixel size and a Cairo painter.
 class TestPictures : public PictureSource {
-  public:
+public:
     ~TestPictures() override {
         for (auto& [name, surface] : m_surfaces)
             cairo_surface_destroy(surface);
@@ -45,7 +45,7 @@ class TestPictures : public PictureSource {
                              {static_cast<float>(w) / 100.f, static_cast<float>(h) / 100.f}};
     }
 
-  private:
+private:
     std::map<std::string, cairo_surface_t*> m_surfaces;
 };
 

@@ -13,7 +13,7 @@ namespace {
 
 // The event pump on SDL's dummy video driver: events are pushed as the system would send them.
 class WindowTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         std::string error;

@@ -70,7 +70,9 @@ SceneRegistry probeScenes() {
     return scenes;
 }
 
-Probe& probeOf(Harness& h) { return *h.node("Canvas").get<Probe>(); }
+Probe& probeOf(Harness& h) {
+    return *h.node("Canvas").get<Probe>();
+}
 
 } // namespace
 

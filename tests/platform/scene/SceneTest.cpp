@@ -1,5 +1,5 @@
-#include "platform/scene/Behaviour.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Behaviour.h"
 
 #include <gtest/gtest.h>
 
@@ -95,13 +95,14 @@ TEST(Scene, LifecycleRunsAwakeStartUpdateInTreeOrder) {
 
     scene.awakeAndStart();
     scene.update();
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"a.awake", "b.awake", "a.start", "b.start", "a.update",
-                                                   "b.update"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"a.awake", "b.awake", "a.start", "b.start", "a.update", "b.update"}));
     log.lines.clear();
     hidden.setActive(true);
     scene.awakeAndStart();
     scene.update();
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"h.awake", "h.start", "a.update", "h.update", "b.update"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"h.awake", "h.start", "a.update", "h.update", "b.update"}));
 }
 
 TEST(Scene, InstantiateCopiesComponentsAndRemapsInnerReferences) {

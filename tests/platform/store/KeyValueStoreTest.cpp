@@ -176,7 +176,9 @@ private:
     int m_answer = -1;
 };
 
-std::string key(const char* prefix, int index) { return prefix + std::to_string(index); }
+std::string key(const char* prefix, int index) {
+    return prefix + std::to_string(index);
+}
 
 } // namespace
 
@@ -368,9 +370,21 @@ TEST(KeyValueStore, BatchTakesBackWritesToKeysNotYetReadAndKeysKnownToBeAbsent) 
 
 TEST(KeyValueStore, PreloadRemembersEveryKeyOfItsPrefixAndNoneGoesMissing) {
     // Keys at the edges of each prefix's range, and prefixes with no text right above them.
-    const std::vector<std::string> keys = {
-        "",       "AllCa",  "AllCas", "AllCat",     std::string("AllCat\0", 7), "AllCat0", "AllCatZ",
-        "AllCau", "AllCb",  "\xFF",   "AllCat\xFF", "AllCat\xFF\xFF",             "\xFF\xFF", "\xFF\xFF" "a"};
+    const std::vector<std::string> keys = {"",
+                                           "AllCa",
+                                           "AllCas",
+                                           "AllCat",
+                                           std::string("AllCat\0", 7),
+                                           "AllCat0",
+                                           "AllCatZ",
+                                           "AllCau",
+                                           "AllCb",
+                                           "\xFF",
+                                           "AllCat\xFF",
+                                           "AllCat\xFF\xFF",
+                                           "\xFF\xFF",
+                                           "\xFF\xFF"
+                                           "a"};
     TempDir dir;
     const std::string path = dir.file("purrnal.db");
     {
@@ -629,7 +643,7 @@ TEST(KeyValueStore, ReportsDamageAtOpenOrAtTheFirstReadThatReachesItAndWritesNot
             }
             EXPECT_FALSE(store->hasKey("Teach"));
             for (auto read : std::vector<std::function<void()>>{[&] { store->preload("AllCat"); },
-                                                                 [&] { store->entries(); }}) {
+                                                                [&] { store->entries(); }}) {
                 try {
                     read();
                     ADD_FAILURE() << "a read over the whole table missed the damage";

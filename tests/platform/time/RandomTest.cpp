@@ -32,7 +32,8 @@ TEST(Random, IntegersCoverTheRangeWithItsUpperEndExcluded) {
         int min;
         int maxExclusive;
     };
-    const Case cases[] = {{0, 8}, {0, 34}, {0, 26}, {-3, 2}, {5, 6}, {INT_MIN, INT_MIN + 3}, {INT_MAX - 2, INT_MAX}};
+    const Case cases[] = {
+        {0, 8}, {0, 34}, {0, 26}, {-3, 2}, {5, 6}, {INT_MIN, INT_MIN + 3}, {INT_MAX - 2, INT_MAX}};
     Random random(1);
     for (const Case& c : cases) {
         std::vector<int> seen(static_cast<size_t>(static_cast<long long>(c.maxExclusive) - c.min), 0);

@@ -1,6 +1,6 @@
+#include "platform/time/Routines.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/FrameClock.h"
-#include "platform/time/Routines.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +106,8 @@ TEST(Routines, RoutinesOfADestroyedOrStoppedOwnerAreFreedWithoutResuming) {
 TEST(Routines, ARoutineCanStopItselfStopOthersAndStartMore) {
     RoutinesFixture f;
     bool victimFreed = false, childFreed = false;
-    RoutineHandle victim = f.routines.start(f.other, waitsThenMarks(f, FreedFlag(victimFreed), "victim", 0.5));
+    RoutineHandle victim =
+        f.routines.start(f.other, waitsThenMarks(f, FreedFlag(victimFreed), "victim", 0.5));
     auto boss = [](RoutinesFixture& f, RoutineHandle victim, bool& childFreed) -> Routine {
         f.routines.stop(victim);
         f.routines.start(f.other, waitsThenMarks(f, FreedFlag(childFreed), "child", 0.1));
@@ -131,7 +132,8 @@ TEST(Routines, FramesAreFreedWhenNeverStartedOrWhenTheServiceGoes) {
         RoutinesFixture f;
         { Routine unstarted = waitsThenMarks(f, FreedFlag(unstartedFreed), "unstarted", 1); }
         EXPECT_TRUE(unstartedFreed);
-        RoutineHandle cleared = f.routines.start(f.owner, waitsThenMarks(f, FreedFlag(clearedFreed), "cleared", 1));
+        RoutineHandle cleared =
+            f.routines.start(f.owner, waitsThenMarks(f, FreedFlag(clearedFreed), "cleared", 1));
         f.routines.clear();
         EXPECT_TRUE(clearedFreed);
         EXPECT_FALSE(f.routines.running(cleared));

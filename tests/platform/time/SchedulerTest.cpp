@@ -1,6 +1,6 @@
+#include "platform/time/Scheduler.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/FrameClock.h"
-#include "platform/time/Scheduler.h"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +46,9 @@ TEST(Scheduler, DelayFiresInTheFirstFrameThatReachesIt) {
         int expectedFrame;
     };
     const Case cases[] = {
-        {1.0 / 60, 0, 0.2, 12},   {1.0 / 60, 0, 0.05, 3}, {1.0 / 60, 0, 0.7, 42}, {1.0 / 60, 0, 4, 240},
-        {1.0 / 60, 7, 0.2, 19},   {1.0 / 60, 0, 0, 1},    {1.0 / 60, 0, -1, 1},   {0.1, 0, 0.7, 7},
-        {0.037, 0, 0.2, 6},       {0.037, 3, 0.037, 4},   {0.25, 0, 0.05, 1},
+        {1.0 / 60, 0, 0.2, 12}, {1.0 / 60, 0, 0.05, 3}, {1.0 / 60, 0, 0.7, 42}, {1.0 / 60, 0, 4, 240},
+        {1.0 / 60, 7, 0.2, 19}, {1.0 / 60, 0, 0, 1},    {1.0 / 60, 0, -1, 1},   {0.1, 0, 0.7, 7},
+        {0.037, 0, 0.2, 6},     {0.037, 3, 0.037, 4},   {0.25, 0, 0.05, 1},
     };
     for (const Case& c : cases) {
         SchedulerFixture f;
@@ -143,7 +143,8 @@ TEST(Scheduler, CallsScheduledWhileRunningWaitForTheNextFrame) {
     f.scheduler.after(f.owner, 0, again);
     f.scheduler.after(f.owner, 0, [&] { f.scheduler.every(f.other, 0, 0.05, f.logs("nested")); });
     f.frames(4);
-    EXPECT_EQ(f.log, (std::vector<std::string>{"again@1", "again@2", "nested@2", "again@3", "again@4", "nested@4"}));
+    EXPECT_EQ(f.log,
+              (std::vector<std::string>{"again@1", "again@2", "nested@2", "again@3", "again@4", "nested@4"}));
 }
 
 TEST(Scheduler, CallsCancelledByAnEarlierCallOfTheSameFrameAreNotMade) {

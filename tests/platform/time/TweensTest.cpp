@@ -1,6 +1,6 @@
+#include "platform/time/Tweens.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/FrameClock.h"
-#include "platform/time/Tweens.h"
 #include "platform/ui/FadeGroup.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ TEST(Tweens, EndExactlyAtTheTargetInTheFrameTheirTimeIsUp) {
         int lastFrame;
     };
     const Case cases[] = {
-        {1.0 / 60, 0.5, Ease::Linear, 30}, {1.0 / 60, 3, Ease::Linear, 180}, {0.037, 0.7, Ease::Linear, 19},
+        {1.0 / 60, 0.5, Ease::Linear, 30}, {1.0 / 60, 3, Ease::Linear, 180},   {0.037, 0.7, Ease::Linear, 19},
         {0.037, 1, Ease::InQuad, 28},      {1.0 / 60, 0.7, Ease::OutQuad, 42}, {0.1, 0.7, Ease::InOutQuad, 7},
         {1.0 / 60, 0, Ease::Linear, 1},
     };

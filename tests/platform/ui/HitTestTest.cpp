@@ -1,7 +1,7 @@
+#include "platform/ui/HitTest.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FadeGroup.h"
-#include "platform/ui/HitTest.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 
