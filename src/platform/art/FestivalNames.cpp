@@ -60,14 +60,4 @@ const std::array<std::string_view, FestivalCount>& festivalNames() {
     return Names;
 }
 
-int festivalIndexOf(std::string_view label) {
-    if (label == "春分" || label == "秋分")
-        return 3;
-    for (int k = 0; k < FestivalCount; ++k) {
-        if (Names[k] == label)
-            return k;
-    }
-    return -1;
-}
-
 } // namespace purrnal

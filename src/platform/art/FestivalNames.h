@@ -13,7 +13,4 @@ inline constexpr int FestivalCount = 174;
 /// label itself is "春分" or "秋分". A constant table, valid for the whole program.
 const std::array<std::string_view, FestivalCount>& festivalNames();
 
-/// The festival index whose text is `label` ("春分" and "秋分" both give 3), or -1 when none has it.
-int festivalIndexOf(std::string_view label);
-
 } // namespace purrnal
