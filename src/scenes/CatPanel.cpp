@@ -110,11 +110,13 @@ Node& buildCatPanel(Scene& scene, Node& canvas, MainControl& main, float width, 
                           ui::CreamShade, 30);
     // A second camera shows the still preview, which lives far from the home screen's cats.
     Node& previewCamera = world.addChild("PreviewCamera");
-    previewCamera.setLocalPosition({102.9f, -44.4f, 0});
+    previewCamera.setLocalPosition({102.6f, -44.9f, 0});
     Camera& camera = previewCamera.add<Camera>();
-    camera.orthographicSize = 3.6f;
+    camera.orthographicSize = 3.3f;
     camera.background = {1, 1, 1, 0};
     camera.viewport = &view;
+    ui::label(view, "LoveHint", "轻点这里，送它一颗心 ♥", 13, {width - 60, 24}, {0, -(viewHeight - 12) / 2 + 18},
+              ui::InkSoft);
     Button& love = view.add<Button>();
     love.action = "LoveShow";
     love.onClick = [m] { m->LoveShow(); };
