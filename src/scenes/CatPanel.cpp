@@ -97,8 +97,7 @@ Node& buildCatPanel(Scene& scene, Node& canvas, MainControl& main, float width, 
     hand.setActive(false);
     main.Hand = &hand;
 
-    Node& panel = ui::box(canvas, "CatCanvas", {width + 4, height + 4});
-    panel.add<Image>().picture = std::string(pictures::Panel);
+    Node& panel = ui::page(canvas, "CatCanvas", {width, height});
     panel.setActive(false);
     MainControl* m = &main;
     const float top = height / 2;
@@ -115,8 +114,8 @@ Node& buildCatPanel(Scene& scene, Node& canvas, MainControl& main, float width, 
     camera.orthographicSize = 3.3f;
     camera.background = {1, 1, 1, 0};
     camera.viewport = &view;
-    ui::label(view, "LoveHint", "轻点这里，送它一颗心 ♥", 13, {width - 60, 24}, {0, -(viewHeight - 12) / 2 + 18},
-              ui::InkSoft);
+    ui::label(view, "LoveHint", "轻点这里，送它一颗心 ♥", 13, {width - 60, 24},
+              {0, -(viewHeight - 12) / 2 + 18}, ui::InkSoft);
     Button& love = view.add<Button>();
     love.action = "LoveShow";
     love.onClick = [m] { m->LoveShow(); };
@@ -128,23 +127,13 @@ Node& buildCatPanel(Scene& scene, Node& canvas, MainControl& main, float width, 
     ui::label(status, "Text", "", 16, {full - 40, 30}, {}, ui::InkSoft);
 
     float y = top - viewHeight - 130;
-    Node& levelRow = ui::box(panel, "AnweiButton0", {full - 100, 36}, {40, y});
-    Slider& slider = levelRow.add<Slider>();
-    slider.setRange(0, 5, true);
-    ui::card(levelRow, "Track", {full - 100, 12}, {}, ui::CreamShade, 6);
-    ui::picture(levelRow, "Fill", std::string(pictures::Slider), {full - 100, 14})
-        .get<Image>()
-        ->preserveAspect = false;
-    ui::picture(levelRow, "Handle", std::string(pictures::SliderKnob), {34, 34});
+    Node& levelRow = ui::slider(panel, "AnweiButton0", {full - 100, 36}, {40, y}, 0, 5);
     ui::onTint(ui::label(levelRow, "Caption", "强度", 15, {60, 30}, {-(full - 100) / 2 - 50, 0}, ui::Cream));
 
     y -= 58;
     Node& comfort = ui::box(panel, "AnweiButton1", {full, 50}, {0, y});
-    Node& field = ui::card(comfort, "anweiInput", {full - 96, 48}, {-48, 0}, ui::Cream, 18);
-    field.add<InputField>().characterLimit = 200;
-    ui::label(field, "Text", "", 16, {full - 124, 40}, {}, ui::Ink, Align::Start);
-    ui::label(field, "Placeholder", "对它说句安慰的话……", 15, {full - 124, 40}, {}, ui::InkSoft,
-              Align::Start);
+    Node& field = ui::inputField(comfort, "anweiInput", "对它说句安慰的话……", {full - 96, 48}, {-48, 0});
+    field.get<InputField>()->characterLimit = 200;
     main.anweiInput = &field;
     controlButton(comfort, "AnweiPost", "AnweiPost", "发送", {86, 48}, {full / 2 - 43, 0},
                   [m] { m->AnweiPost(); });

@@ -27,18 +27,10 @@ struct Layout {
     float bottom() const { return -height / 2; }
 };
 
-// A full-screen page or panel whose own image takes the interface colour.
-Node& page(Node& parent, const char* name, const Layout& l) {
-    Node& node = ui::box(parent, name, {l.width + 4, l.height + 4});
-    Image& image = node.add<Image>();
-    image.picture = std::string(pictures::Panel);
-    return node;
-}
-
 // A panel whose screen is still being built: its title, a friendly note and a way back.
 Node& comingSoonPanel(Node& parent, const char* name, const char* title, const char* closeAction,
                       const Layout& l) {
-    Node& panel = page(parent, name, l);
+    Node& panel = ui::page(parent, name, {l.width, l.height});
     panel.setActive(false);
     ui::onTint(ui::label(panel, "Title", title, 30, {l.width - 40, 60}, {0, l.top() - 70}, ui::Cream))
         .get<Text>()
@@ -159,7 +151,7 @@ void buildDiaryScene(Scene& scene, Runtime& runtime) {
 
     // Pages and panels, by their index among the main canvas's entries.
     main.Canvasbackground.resize(11);
-    Node& album = page(canvas, "MemorCanvas", l);
+    Node& album = ui::page(canvas, "MemorCanvas", {l.width, l.height});
     ui::onTint(ui::label(album, "Title", "回忆相册", 30, {l.width - 40, 60}, {0, l.top() - 70}, ui::Cream))
         .get<Text>()
         ->setBold(true);
@@ -173,7 +165,7 @@ void buildDiaryScene(Scene& scene, Runtime& runtime) {
               ui::InkSoft);
     main.Canvasbackground[7] = &album;
 
-    Node& settings = page(canvas, "SetUpdateCanvas", l);
+    Node& settings = ui::page(canvas, "SetUpdateCanvas", {l.width, l.height});
     settings.add<SetUpdateControl>();
     ui::onTint(
         ui::label(settings, "Title", "日历与设置", 30, {l.width - 40, 60}, {0, l.top() - 70}, ui::Cream))

@@ -16,20 +16,6 @@ namespace purrnal {
 
 namespace {
 
-Node& inputField(Node& parent, const char* name, const char* placeholder, Vec2 size, Vec2 at,
-                 bool multiLine) {
-    Node& field = ui::card(parent, name, size, at, ui::Cream, 18);
-    InputField& input = field.add<InputField>();
-    input.multiLine = multiLine;
-    Vec2 inner{size.x - 28, size.y - 12};
-    Align vertical = multiLine ? Align::Start : Align::Center;
-    Node& text = ui::label(field, "Text", "", 16, inner, {}, ui::Ink, Align::Start);
-    text.get<Text>()->setAlignment(Align::Start, vertical);
-    Node& hint = ui::label(field, "Placeholder", placeholder, 15, inner, {}, ui::InkSoft, Align::Start);
-    hint.get<Text>()->setAlignment(Align::Start, vertical);
-    return field;
-}
-
 void buildDialog(Node& panel, RecordEmotionControl& control, float width, float height) {
     Node& dialog =
         ui::card(panel, "getCatCanvas", {width + 4, height + 4}, {}, {0.12f, 0.06f, 0.04f, 0.55f}, 0);
@@ -71,8 +57,7 @@ void buildGuidance(Node& panel, RecordEmotionControl& control, float width, floa
 } // namespace
 
 Node& buildEmotionPanel(Node& canvas, MainControl& main, float width, float height) {
-    Node& panel = ui::box(canvas, "EmotionCanvas", {width + 4, height + 4});
-    panel.add<Image>().picture = std::string(pictures::Panel);
+    Node& panel = ui::page(canvas, "EmotionCanvas", {width, height});
     panel.setActive(false);
     RecordEmotionControl& control = panel.add<RecordEmotionControl>();
     Node& meow = panel.addChild("miao");
@@ -123,7 +108,7 @@ Node& buildEmotionPanel(Node& canvas, MainControl& main, float width, float heig
     control.Circle = &knob;
 
     Node& emotion =
-        inputField(panel, "inpuEmotion", "输入或选择一个情绪词", {full, 50}, {0, top - 146}, false);
+        ui::inputField(panel, "inpuEmotion", "输入或选择一个情绪词", {full, 50}, {0, top - 146}, false);
     emotion.get<Image>()->picture = control.circleSprites[4];
     emotion.get<Image>()->color = {1, 1, 1, 1};
     emotion.get<InputField>()->onValueChanged = [c](const std::string&) { c->InputEmotionChange(); };
@@ -148,22 +133,14 @@ Node& buildEmotionPanel(Node& canvas, MainControl& main, float width, float heig
     const float sliderY = top - 352;
     ui::onTint(ui::label(panel, "LevelCaption", "情绪强度", 15, {80, 30}, {-full / 2 + 40, sliderY},
                          ui::Cream, Align::Start));
-    Node& sliderNode = ui::box(panel, "emotionLevelSlider", {full - 100, 36}, {40, sliderY});
-    Slider& slider = sliderNode.add<Slider>();
-    slider.setRange(1, 5, true);
-    slider.setValue(1, Notify::No);
-    slider.onValueChanged = [c](float) { c->ChangeEmotionLevel(); };
-    ui::card(sliderNode, "Track", {full - 100, 12}, {}, ui::CreamShade, 6);
-    ui::picture(sliderNode, "Fill", std::string(pictures::Slider), {full - 100, 14})
-        .get<Image>()
-        ->preserveAspect = false;
-    ui::picture(sliderNode, "Handle", std::string(pictures::SliderKnob), {34, 34});
+    Node& sliderNode = ui::slider(panel, "emotionLevelSlider", {full - 100, 36}, {40, sliderY}, 1, 5);
+    sliderNode.get<Slider>()->onValueChanged = [c](float) { c->ChangeEmotionLevel(); };
     control.emotionLevelSlider = &sliderNode;
 
     control.inputName =
-        &inputField(panel, "inputName", "名字（可选，取前三个字）", {full, 46}, {0, top - 404}, false);
+        &ui::inputField(panel, "inputName", "名字（可选，取前三个字）", {full, 46}, {0, top - 404}, false);
     control.inputStory =
-        &inputField(panel, "inputStory", "发生了什么？写下你的故事……", {full, 92}, {0, top - 480}, true);
+        &ui::inputField(panel, "inputStory", "发生了什么？写下你的故事……", {full, 92}, {0, top - 480}, true);
     ui::button(
         panel, "openGuidance", "openGuidance", "写作提示", {96, 32}, {full / 2 - 56, top - 536},
         [c] {

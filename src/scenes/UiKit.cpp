@@ -1,7 +1,10 @@
 #include "scenes/UiKit.h"
 
+#include "platform/art/PictureSets.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UiRect.h"
 
 namespace purrnal::ui {
@@ -48,6 +51,36 @@ Node& button(Node& parent, std::string name, std::string action, std::string cap
     b.onClick = std::move(onClick);
     label(node, "Text", std::move(caption), size.y * 0.4f, size, {}, textColour).get<Text>()->setBold(true);
     return node;
+}
+
+Node& page(Node& parent, std::string name, Vec2 screen) {
+    Node& node = box(parent, std::move(name), {screen.x + 4, screen.y + 4});
+    node.add<Image>().picture = std::string(pictures::Panel);
+    return node;
+}
+
+Node& slider(Node& parent, std::string name, Vec2 size, Vec2 at, float min, float max) {
+    Node& node = box(parent, std::move(name), size, at);
+    Slider& control = node.add<Slider>();
+    control.setRange(min, max, true);
+    control.setValue(min, Notify::No);
+    card(node, "Track", {size.x, 12}, {}, CreamShade, 6);
+    picture(node, "Fill", std::string(pictures::Slider), {size.x, 14}).get<Image>()->preserveAspect = false;
+    picture(node, "Handle", std::string(pictures::SliderKnob), {34, 34});
+    return node;
+}
+
+Node& inputField(Node& parent, std::string name, std::string placeholder, Vec2 size, Vec2 at,
+                 bool multiLine) {
+    Node& field = card(parent, std::move(name), size, at, Cream, 18);
+    field.add<InputField>().multiLine = multiLine;
+    Vec2 inner{size.x - 28, size.y - 12};
+    Align vertical = multiLine ? Align::Start : Align::Center;
+    label(field, "Text", "", 16, inner, {}, Ink).get<Text>()->setAlignment(Align::Start, vertical);
+    label(field, "Placeholder", std::move(placeholder), 15, inner, {}, InkSoft)
+        .get<Text>()
+        ->setAlignment(Align::Start, vertical);
+    return field;
 }
 
 } // namespace purrnal::ui

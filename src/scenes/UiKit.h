@@ -26,6 +26,14 @@ Node& picture(Node& parent, std::string name, std::string pictureName, Vec2 size
 /// A label; its text is plain unless `rich`.
 Node& label(Node& parent, std::string name, std::string text, float fontSize, Vec2 size, Vec2 at = {},
             Color colour = Ink, Align horizontal = Align::Center);
+/// A full-screen page or panel (`screen` is the canvas size) whose own image takes the interface colour.
+Node& page(Node& parent, std::string name, Vec2 screen);
+/// A slider of whole values from `min` to `max`, with its children "Track", "Fill" and "Handle".
+Node& slider(Node& parent, std::string name, Vec2 size, Vec2 at, float min, float max);
+/// A rounded input field with its children "Text" and "Placeholder" (a hint shown while it is empty).
+Node& inputField(Node& parent, std::string name, std::string placeholder, Vec2 size, Vec2 at,
+                 bool multiLine = false);
+
 /// The tag of labels that lie on a tinted page: they turn dark on light interface colours.
 inline constexpr const char* OnTintTag = "onTint";
 /// Marks a label as lying on a tinted page; returns it.
