@@ -5,8 +5,12 @@
 
 namespace purrnal {
 
+void EmptyHomeHint::start() {
+    m_canvas = scene().find("Canvas");
+}
+
 void EmptyHomeHint::lateUpdate() {
-    Node* canvas = scene().find("Canvas");
+    Node* canvas = m_canvas.get();
     auto* main = canvas ? canvas->get<MainControl>() : nullptr;
     Node* hint = node().child("Hint");
     if (main && hint)

@@ -46,6 +46,11 @@ void setActive(const NodeRef& ref, bool active) {
         node->setActive(active);
 }
 
+void setLocalX(Node* node, float x) {
+    if (node)
+        node->setLocalPosition({x, node->localPosition().y, node->localPosition().z});
+}
+
 bool shownInHierarchy(const NodeRef& ref) {
     Node* node = ref.get();
     return node && node->activeInHierarchy();
@@ -86,6 +91,8 @@ void MainControl::awake() {
     KeyValueStore& store = service<KeyValueStore>();
     if (!store.hasKey("CatTanTan"))
         store.setInt("CatTanTan", 1);
+    // The activity panel will own these; until it does the home screen knows them itself.
+    m_activityPictures = pictures::activityCats();
     screenColors = {Color::rgb8(47, 28, 32),   Color::rgb8(104, 68, 41),   Color::rgb8(142, 104, 67),
                     Color::rgb8(185, 144, 96), Color::rgb8(215, 172, 117), Color::rgb8(252, 207, 142)};
 }
@@ -109,10 +116,8 @@ void MainControl::start() {
             noCat->setActive(store.getInt("AllCatNumber") == 0);
     }
     nowMainPage = 0;
-    if (Node* album = page(-1))
-        album->setLocalPosition({-withmovesize, album->localPosition().y, 0});
-    if (Node* calendar = page(1))
-        calendar->setLocalPosition({withmovesize, calendar->localPosition().y, 0});
+    setLocalX(page(-1), -withmovesize);
+    setLocalX(page(1), withmovesize);
     // The interface takes its colour on the first frame too, not only 0.2 s later.
     refreshBackground();
     service<Scheduler>().after(&node(), 0.2, [this] { refreshBackground(); });
@@ -232,10 +237,6 @@ void MainControl::followDrag() {
     const float half = 0.5f * withmovesize / screensize;
     Node* album = page(-1);
     Node* calendar = page(1);
-    auto place = [](Node* n, float x) {
-        if (n)
-            n->setLocalPosition({x, n->localPosition().y, n->localPosition().z});
-    };
     auto commit = [&] {
         pointPosition = pointer;
         isDraging = false;
@@ -254,7 +255,7 @@ void MainControl::followDrag() {
     if (dx > 50) {
         if (nowMainPage == 0) {
             float x = dx / screensize - withmovesize;
-            place(album, x);
+            setLocalX(album, x);
             if (x > -withmovesize + half) {
                 commit();
                 if (calendar)
@@ -268,7 +269,7 @@ void MainControl::followDrag() {
         if (nowMainPage == 1 && calendar) {
             calendar->setActive(true);
             float x = dx / screensize;
-            place(calendar, x);
+            setLocalX(calendar, x);
             if (x > half) {
                 commit();
                 moveLocalX(*calendar, withmovesize);
@@ -278,7 +279,7 @@ void MainControl::followDrag() {
     } else if (dx < -50) {
         if (nowMainPage == -1) {
             float x = dx / screensize;
-            place(album, x);
+            setLocalX(album, x);
             if (x < -half) {
                 commit();
                 if (album)
@@ -290,7 +291,7 @@ void MainControl::followDrag() {
         dx = pointer.x - pointPosition.x;
         if (nowMainPage == 0 && calendar) {
             float x = withmovesize + dx / screensize;
-            place(calendar, x);
+            setLocalX(calendar, x);
             if (album)
                 album->setActive(false);
             if (x < withmovesize - half) {
@@ -307,17 +308,13 @@ void MainControl::getSceensMove(int index) {
     const float m = withmovesize;
     Node* album = page(-1);
     Node* calendar = page(1);
-    auto placeX = [](Node* n, float x) {
-        if (n)
-            n->setLocalPosition({x, n->localPosition().y, n->localPosition().z});
-    };
     auto hint = [&](size_t i) { return i < teachObject.size() ? teachObject[i] : NodeRef(); };
     if (index == -1) {
         if (album) {
             moveLocalX(*album, 0);
             album->setActive(true);
         }
-        placeX(calendar, 2 * m);
+        setLocalX(calendar, 2 * m);
         if (calendar)
             calendar->setActive(false);
         if (isteach) {
@@ -329,7 +326,7 @@ void MainControl::getSceensMove(int index) {
             moveLocalX(*album, -m);
             album->setActive(true);
         }
-        placeX(calendar, m);
+        setLocalX(calendar, m);
         if (calendar)
             calendar->setActive(true);
         if (upDragCanvas.size() > 4)
@@ -339,7 +336,7 @@ void MainControl::getSceensMove(int index) {
             moveLocalX(*album, -2 * m);
             album->setActive(false);
         }
-        placeX(calendar, 0);
+        setLocalX(calendar, 0);
         if (calendar)
             calendar->setActive(true);
         if (isteach && shownInHierarchy(hint(1))) {
@@ -513,11 +510,9 @@ std::string MainControl::pictureName(const CatPicture& picture) const {
     auto* emotion = Canvasbackground.size() > 5 && Canvasbackground[5].get()
                         ? Canvasbackground[5].get()->get<RecordEmotionControl>()
                         : nullptr;
-    std::vector<std::string> activity;
     const std::vector<std::string>* set = nullptr;
     if (picture.set == Set::Activity) {
-        activity = pictures::activityCats();
-        set = &activity;
+        set = &m_activityPictures;
     } else if (emotion) {
         set = picture.set == Set::Positive           ? &emotion->PoEmotionCats
               : picture.set == Set::Negative         ? &emotion->NeEmotionCats
@@ -561,7 +556,7 @@ void MainControl::creatCat(int position, const std::string& Icon, int level, con
     if (!cats || !buttons || !bubbles || catPatterns.size() < 7 || !ButtonPattern.get() ||
         !DialogPattern.get())
         return;
-    const Vec2 size = service<PictureCatalogue>().info(Icon).value_or(PictureInfo{}).worldSize;
+    const Vec2 size = pictureSize(Icon);
     size_t shape = size.x == 4.48f ? 2 : size.y == 5.1f ? 1 : 0;
     if (Notan)
         shape = shape == 2 ? 5 : shape == 1 ? 6 : 4;
@@ -679,6 +674,10 @@ void MainControl::catsSay() {
     }
 }
 
+Vec2 MainControl::pictureSize(const std::string& picture) const {
+    return service<PictureCatalogue>().info(picture).value_or(PictureInfo{}).worldSize;
+}
+
 float MainControl::canvasPerPixel() const {
     auto* scaler = node().get<CanvasScaler>();
     return scaler ? scaler->unitsPerPixel({screenWidth, screenHeight}) : 1;
@@ -698,8 +697,7 @@ void MainControl::showPreview(const std::string& picture) {
         follow->setEnabled(false);
     if (auto* jelly = preview.get<JellyBody>()) {
         jelly->setPreview(true);
-        jelly->setPicture(picture,
-                          service<PictureCatalogue>().info(picture).value_or(PictureInfo{}).worldSize);
+        jelly->setPicture(picture, pictureSize(picture));
     }
     preview.setActive(true);
     Showcat = &preview;
@@ -855,9 +853,7 @@ void MainControl::ChangeCatInfo() {
         auto* oldFollow = old->get<CatFollowMouse>();
         auto* follow = copy.get<CatFollowMouse>();
         if (auto* jelly = copy.get<JellyBody>())
-            jelly->setPicture(picture,
-                              service<PictureCatalogue>().info(picture).value_or(PictureInfo{}).worldSize *
-                                  kHomeBodyScale);
+            jelly->setPicture(picture, pictureSize(picture) * kHomeBodyScale);
         if (oldFollow && follow) {
             follow->BUTTON = oldFollow->BUTTON;
             follow->DIALOG = oldFollow->DIALOG;

@@ -165,10 +165,13 @@ private:
     void showTip(const char* thanks);
     Node* catPanel() const;
     float canvasPerPixel() const;
+    /// A picture's own size in world units (1 × 1 for an unknown name).
+    Vec2 pictureSize(const std::string& picture) const;
 
     PerInstance<CatJournal> m_journal;
     mutable PerInstance<FestivalCalendar> m_festivals;
     JournalEvents m_events;
+    std::vector<std::string> m_activityPictures;
 };
 
 } // namespace purrnal
