@@ -161,10 +161,14 @@ void RecordEmotionControl::isEmotion() {
         showDialogPicture(set[static_cast<size_t>(spriteIndex)]);
 }
 
-void RecordEmotionControl::isfestival() {
+std::string RecordEmotionControl::festivalLabel() const {
     MainControl* main = mainControl();
     Node* label = main ? main->festivalText.get() : nullptr;
-    festival = label && label->get<Text>() ? label->get<Text>()->text() : std::string();
+    return label && label->get<Text>() ? label->get<Text>()->text() : std::string();
+}
+
+void RecordEmotionControl::isfestival() {
+    festival = festivalLabel();
     if (std::optional<int> index = festivalIndex(festival))
         getFestival(*index);
 }
@@ -179,9 +183,7 @@ void RecordEmotionControl::getFestival(int index) {
 
 void RecordEmotionControl::getCatPrepare() {
     KeyValueStore& store = service<KeyValueStore>();
-    MainControl* main = mainControl();
-    Node* label = main ? main->festivalText.get() : nullptr;
-    festival = label && label->get<Text>() ? label->get<Text>()->text() : std::string();
+    festival = festivalLabel();
     if (store.getInt("Festival") != 0 || festival.empty()) {
         isEmotion();
         type = "EmotionCat";

@@ -63,6 +63,8 @@ public:
 private:
     MainControl* mainControl() const;
     std::string emotionText() const;
+    /// Today's festival as the main screen's label shows it ("" on an ordinary day).
+    std::string festivalLabel() const;
     void showSuggestions();
     void showDialogPicture(const std::string& picture);
 };

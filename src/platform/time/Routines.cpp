@@ -1,21 +1,12 @@
 #include "platform/time/Routines.h"
 
+#include "platform/time/DueOrder.h"
 #include "platform/time/FrameClock.h"
 
 #include <algorithm>
 #include <cassert>
 
 namespace purrnal {
-
-namespace {
-
-struct Later {
-    template <class E> bool operator()(const E& a, const E& b) const {
-        return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;
-    }
-};
-
-} // namespace
 
 Routines::Routines(const FrameClock& clock) : m_clock(clock) {}
 
@@ -75,12 +66,12 @@ void Routines::queue(uint32_t slot, Wait wait) {
     case Wait::Kind::Seconds:
         entry.due = m_clock.time() + std::max(wait.seconds, 0.0);
         m_gameHeap.push_back(entry);
-        std::push_heap(m_gameHeap.begin(), m_gameHeap.end(), Later{});
+        std::push_heap(m_gameHeap.begin(), m_gameHeap.end(), DueLater{});
         return;
     case Wait::Kind::RealSeconds:
         entry.due = m_clock.realTimeSinceStartup() + std::max(wait.seconds, 0.0);
         m_realHeap.push_back(entry);
-        std::push_heap(m_realHeap.begin(), m_realHeap.end(), Later{});
+        std::push_heap(m_realHeap.begin(), m_realHeap.end(), DueLater{});
         return;
     }
 }
@@ -124,7 +115,7 @@ bool Routines::running(RoutineHandle handle) const {
 
 void Routines::takeDue(std::vector<Entry>& heap, double now, std::vector<Entry>& out) {
     while (!heap.empty() && timeReached(now, heap.front().due)) {
-        std::pop_heap(heap.begin(), heap.end(), Later{});
+        std::pop_heap(heap.begin(), heap.end(), DueLater{});
         out.push_back(heap.back());
         heap.pop_back();
     }

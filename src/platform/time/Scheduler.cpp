@@ -1,5 +1,6 @@
 #include "platform/time/Scheduler.h"
 
+#include "platform/time/DueOrder.h"
 #include "platform/time/EscapedException.h"
 #include "platform/time/FrameClock.h"
 
@@ -7,17 +8,6 @@
 #include <cassert>
 
 namespace purrnal {
-
-namespace {
-
-// Orders the heap so that its front is the earliest entry, ties going to the one scheduled first.
-struct Later {
-    template <class E> bool operator()(const E& a, const E& b) const {
-        return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;
-    }
-};
-
-} // namespace
 
 Scheduler::Scheduler(const FrameClock& clock) : m_clock(clock) {}
 
@@ -52,7 +42,7 @@ CallHandle Scheduler::schedule(NodeRef owner, double delay, double interval, std
 
 void Scheduler::push(double due, uint32_t slot) {
     m_heap.push_back({due, m_nextSequence++, slot, m_calls[slot].generation});
-    std::push_heap(m_heap.begin(), m_heap.end(), Later{});
+    std::push_heap(m_heap.begin(), m_heap.end(), DueLater{});
 }
 
 void Scheduler::release(uint32_t slot) {
@@ -87,7 +77,7 @@ void Scheduler::runDue() {
     // Take the due entries out first: whatever the calls schedule waits for the next frame.
     m_due.clear();
     while (!m_heap.empty() && timeReached(now, m_heap.front().due)) {
-        std::pop_heap(m_heap.begin(), m_heap.end(), Later{});
+        std::pop_heap(m_heap.begin(), m_heap.end(), DueLater{});
         m_due.push_back(m_heap.back());
         m_heap.pop_back();
     }
