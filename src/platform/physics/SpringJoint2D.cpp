@@ -7,25 +7,6 @@
 
 namespace purrnal {
 
-void SpringJoint2D::setAnchor(Vec2 anchor) {
-    m_anchor = anchor;
-    rebuild();
-}
-
-void SpringJoint2D::setConnectedAnchor(Vec2 anchor) {
-    m_connectedAnchor = anchor;
-    rebuild();
-}
-
-void SpringJoint2D::setDistance(float distance) {
-    m_distance = std::max(distance, b2_linearSlop);
-    m_autoConfigureDistance = false;
-    if (auto* joint = static_cast<b2DistanceJoint*>(m_joint)) {
-        joint->SetLength(m_distance);
-        applySpring(*joint);
-    }
-}
-
 void SpringJoint2D::setFrequency(float hertz) {
     m_frequency = std::max(hertz, 0.f);
     applySpring();
@@ -57,16 +38,8 @@ void SpringJoint2D::applySpring(b2DistanceJoint& joint) const {
 }
 
 b2Joint* SpringJoint2D::createJoint(b2Body& own, b2Body& other) {
-    b2Vec2 anchorA = toB2(ownPointToWorld(m_anchor));
-    b2Vec2 anchorB = toB2(connectedPointToWorld(m_connectedAnchor));
     b2DistanceJointDef def;
-    def.bodyA = &own;
-    def.bodyB = &other;
-    def.localAnchorA = own.GetLocalPoint(anchorA);
-    def.localAnchorB = other.GetLocalPoint(anchorB);
-    if (m_autoConfigureDistance)
-        m_distance = std::max(b2Distance(anchorA, anchorB), b2_linearSlop);
-    def.length = m_distance;
+    describe(def, own, other);
     def.minLength = 0;
     def.maxLength = FLT_MAX;
     auto* joint = static_cast<b2DistanceJoint*>(make(def));
