@@ -7,6 +7,13 @@
 
 namespace purrnal {
 
+void Behaviour::setEnabled(bool enabled) {
+    // A behaviour enabled for the first time may still need its start().
+    if (enabled && !m_enabled)
+        node().scene().markLifecycleDirty();
+    m_enabled = enabled;
+}
+
 bool Behaviour::isActiveAndEnabled() const {
     return m_enabled && node().activeInHierarchy();
 }

@@ -24,7 +24,7 @@ public:
     virtual void onDestroy() {}
 
     bool enabled() const { return m_enabled; }
-    void setEnabled(bool enabled) { m_enabled = enabled; }
+    void setEnabled(bool enabled);
     /// Enabled and on a node that is active in the hierarchy.
     bool isActiveAndEnabled() const;
 

@@ -94,6 +94,12 @@ bool Node::isDescendantOf(const Node& ancestor) const {
     return false;
 }
 
+void Node::setActive(bool active) {
+    if (active && !m_active)
+        m_scene->markLifecycleDirty();
+    m_active = active;
+}
+
 bool Node::activeInHierarchy() const {
     for (const Node* n = this; n; n = n->m_parent) {
         if (!n->m_active)
@@ -134,6 +140,7 @@ Vec3 Node::worldScale() const {
 void Node::attach(std::unique_ptr<Component> component) {
     component->m_node = this;
     m_components.push_back(std::move(component));
+    m_scene->markLifecycleDirty();
 }
 
 } // namespace purrnal

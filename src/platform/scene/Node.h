@@ -56,7 +56,8 @@ public:
     bool isDescendantOf(const Node& ancestor) const;
 
     // --- Activity -------------------------------------------------------------------------------------
-    void setActive(bool active) { m_active = active; }
+    /// Shows or hides the node; a node shown again gets awake/start of new behaviours at the next frame.
+    void setActive(bool active);
     bool activeSelf() const { return m_active; }
     /// Active itself and every ancestor active.
     bool activeInHierarchy() const;

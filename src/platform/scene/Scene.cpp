@@ -195,6 +195,9 @@ std::vector<Behaviour*> Scene::activeBehaviours() const {
 }
 
 void Scene::awakeAndStart() {
+    if (!m_lifecycleDirty)
+        return;
+    m_lifecycleDirty = false;
     // Awake may build more of the scene; repeat until nothing new is found, then start.
     for (bool more = true; more;) {
         more = false;

@@ -63,7 +63,10 @@ public:
 
     // --- Lifecycle, driven by the frame ---------------------------------------------------------------
     /// awake() of behaviours that are active and not awoken yet, then start() of those not started.
+    /// Walks the tree only when a component was added or a node or behaviour was switched on since.
     void awakeAndStart();
+    /// Notes that a behaviour may be waiting for awake() or start(); nodes and behaviours call it.
+    void markLifecycleDirty() { m_lifecycleDirty = true; }
     void update();
     void lateUpdate();
     void broadcastPause(bool paused);
@@ -92,6 +95,7 @@ private:
     std::vector<uint32_t> m_freeSlots;
     std::vector<NodeRef> m_pendingDestroy;
     Services m_services;
+    bool m_lifecycleDirty = true;
 };
 
 } // namespace purrnal
