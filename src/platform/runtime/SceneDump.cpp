@@ -11,31 +11,25 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
+#include <initializer_list>
+
 namespace purrnal {
 
 namespace {
 
-void appendVec(std::string& out, Vec3 v) {
+void appendNumbers(std::string& out, std::initializer_list<float> numbers) {
     out += '[';
-    appendJsonNumber(out, v.x);
-    out += ',';
-    appendJsonNumber(out, v.y);
-    out += ',';
-    appendJsonNumber(out, v.z);
+    for (const float* n = numbers.begin(); n != numbers.end(); ++n) {
+        if (n != numbers.begin())
+            out += ',';
+        appendJsonNumber(out, *n);
+    }
     out += ']';
 }
 
-void appendColour(std::string& out, Color c) {
-    out += '[';
-    appendJsonNumber(out, c.r);
-    out += ',';
-    appendJsonNumber(out, c.g);
-    out += ',';
-    appendJsonNumber(out, c.b);
-    out += ',';
-    appendJsonNumber(out, c.a);
-    out += ']';
-}
+void appendVec(std::string& out, Vec3 v) { appendNumbers(out, {v.x, v.y, v.z}); }
+
+void appendColour(std::string& out, Color c) { appendNumbers(out, {c.r, c.g, c.b, c.a}); }
 
 void field(std::string& out, const char* name) {
     out += ",\"";
