@@ -51,6 +51,13 @@ void setLocalX(Node* node, float x) {
         node->setLocalPosition({x, node->localPosition().y, node->localPosition().z});
 }
 
+void showFrame(const NodeRef& canvas, const std::vector<std::string>& frames, int frame) {
+    Node* node = canvas.get();
+    auto* image = node ? node->get<Image>() : nullptr;
+    if (image && frame >= 0 && frame < static_cast<int>(frames.size()))
+        image->picture = frames[static_cast<size_t>(frame)];
+}
+
 bool shownInHierarchy(const NodeRef& ref) {
     Node* node = ref.get();
     return node && node->activeInHierarchy();
@@ -221,10 +228,7 @@ void MainControl::stepFrames(bool& showing, float& counter, int& frame, float st
         frame = 0;
         counter = 0;
     }
-    if (Node* node = canvas.get()) {
-        if (auto* image = node->get<Image>())
-            image->picture = frames[static_cast<size_t>(frame)];
-    }
+    showFrame(canvas, frames, frame);
 }
 
 void MainControl::moveLocalX(Node& node, float x) {
@@ -406,10 +410,7 @@ void MainControl::showOverlay(const NodeRef& overlay, float alpha, double second
 
 void MainControl::LoveCanvasShow() {
     loveIndex = 0;
-    if (Node* n = LoveCanvas.get(); n && !LoveAnimition.empty()) {
-        if (auto* image = n->get<Image>())
-            image->picture = LoveAnimition[0];
-    }
+    showFrame(LoveCanvas, LoveAnimition, 0);
     isShowingLove = true;
     showOverlay(LoveCanvas, 1, 0.7);
     nowindex = 0;
@@ -424,10 +425,7 @@ void MainControl::LoveCanvasHide() {
 
 void MainControl::FestivalAnimationShow() {
     festivalIndex = 0;
-    if (Node* n = FestivalCanvas.get(); n && !FestivalAnimition.empty()) {
-        if (auto* image = n->get<Image>())
-            image->picture = FestivalAnimition[0];
-    }
+    showFrame(FestivalCanvas, FestivalAnimition, 0);
     isShowingFestival = true;
     showOverlay(FestivalCanvas, 1, 0.7);
     nowFestivalindex = 0;
@@ -737,25 +735,20 @@ void MainControl::CatClikc(Node& buttonObject) {
 }
 
 void MainControl::LeftCat() {
-    if (DialogObject.empty())
-        return;
-    ChangeScreenCatLevel();
-    destoryShowCat();
-    NowCatInScennsIndex -= 1;
-    if (NowCatInScennsIndex < 0)
-        NowCatInScennsIndex = static_cast<int>(DialogObject.size()) - 1;
-    if (CatButtonControl* cat = catOfBubble(DialogObject[static_cast<size_t>(NowCatInScennsIndex)]))
-        CatClikc(cat->node());
+    openNeighbour(-1);
 }
 
 void MainControl::rightCat() {
+    openNeighbour(1);
+}
+
+void MainControl::openNeighbour(int step) {
     if (DialogObject.empty())
         return;
     ChangeScreenCatLevel();
     destoryShowCat();
-    NowCatInScennsIndex += 1;
-    if (NowCatInScennsIndex >= static_cast<int>(DialogObject.size()))
-        NowCatInScennsIndex = 0;
+    const int count = static_cast<int>(DialogObject.size());
+    NowCatInScennsIndex = ((NowCatInScennsIndex + step) % count + count) % count;
     if (CatButtonControl* cat = catOfBubble(DialogObject[static_cast<size_t>(NowCatInScennsIndex)]))
         CatClikc(cat->node());
 }

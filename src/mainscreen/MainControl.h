@@ -164,6 +164,8 @@ private:
     std::string speechLine(const std::string& type, const std::string& nickname);
     void showTip(const char* thanks);
     Node* catPanel() const;
+    /// Opens the cat panel on the cat `step` places along the home screen's list, wrapping round.
+    void openNeighbour(int step);
     float canvasPerPixel() const;
     /// A picture's own size in world units (1 × 1 for an unknown name).
     Vec2 pictureSize(const std::string& picture) const;

@@ -27,9 +27,13 @@ void appendNumbers(std::string& out, std::initializer_list<float> numbers) {
     out += ']';
 }
 
-void appendVec(std::string& out, Vec3 v) { appendNumbers(out, {v.x, v.y, v.z}); }
+void appendVec(std::string& out, Vec3 v) {
+    appendNumbers(out, {v.x, v.y, v.z});
+}
 
-void appendColour(std::string& out, Color c) { appendNumbers(out, {c.r, c.g, c.b, c.a}); }
+void appendColour(std::string& out, Color c) {
+    appendNumbers(out, {c.r, c.g, c.b, c.a});
+}
 
 void field(std::string& out, const char* name) {
     out += ",\"";
