@@ -61,8 +61,7 @@ void setFieldText(const NodeRef& ref, const std::string& text) {
 } // namespace
 
 MainControl* RecordEmotionControl::mainControl() const {
-    Node* canvas = scene().find("Canvas");
-    return canvas ? canvas->get<MainControl>() : nullptr;
+    return MainControl::of(scene());
 }
 
 std::string RecordEmotionControl::emotionText() const {

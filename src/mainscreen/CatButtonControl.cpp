@@ -6,8 +6,7 @@
 namespace purrnal {
 
 void CatButtonControl::catButtonDown() {
-    Node* canvas = node().scene().find("Canvas");
-    if (auto* main = canvas ? canvas->get<MainControl>() : nullptr)
+    if (auto* main = MainControl::of(node().scene()))
         main->CatClikc(node());
 }
 

@@ -10,8 +10,7 @@ namespace purrnal {
 void CatFollowMouse::start() {
     NodeRef self = &node();
     service<Scheduler>().after(self, 0.1, [this] {
-        Node* canvas = scene().find("Canvas");
-        if (auto* main = canvas ? canvas->get<MainControl>() : nullptr) {
+        if (auto* main = MainControl::of(scene())) {
             widthsize = main->withsize;
             heightsize = main->heightsize;
         }

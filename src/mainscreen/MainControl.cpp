@@ -89,9 +89,18 @@ const FestivalCalendar& MainControl::festivals() const {
     return *m_festivals;
 }
 
+MainControl* MainControl::of(const Scene& scene) {
+    Node* canvas = scene.find("Canvas");
+    return canvas ? canvas->get<MainControl>() : nullptr;
+}
+
+Node* MainControl::canvasPage(CanvasPage entry) const {
+    auto index = static_cast<size_t>(entry);
+    return index < Canvasbackground.size() ? Canvasbackground[index].get() : nullptr;
+}
+
 Node* MainControl::page(int index) const {
-    size_t entry = index < 0 ? 7 : 10;
-    return entry < Canvasbackground.size() ? Canvasbackground[entry].get() : nullptr;
+    return canvasPage(index < 0 ? CanvasPage::Album : CanvasPage::CalendarSettings);
 }
 
 void MainControl::awake() {
@@ -186,7 +195,8 @@ bool MainControl::anyDragBlockerShown() const {
 void MainControl::update() {
     const DeviceState& device = service<DeviceInput>().state();
     gravity = {device.acceleration.x * 50, device.acceleration.y * 50};
-    bool gentleFall = upDragCanvas.size() > 2 && shownInHierarchy(upDragCanvas[2]);
+    bool gentleFall = upDragCanvas.size() > size_t(DragBlocker::GentleFall) &&
+                      shownInHierarchy(upDragCanvas[size_t(DragBlocker::GentleFall)]);
     service<PhysicsWorld>().setGravity(gentleFall ? Vec2{0, -2} : gravity);
 
     stepFrames(isShowingLove, nowindex, loveIndex, 0.3f, LoveAnimition, LoveCanvas);
@@ -333,8 +343,8 @@ void MainControl::getSceensMove(int index) {
         setLocalX(calendar, m);
         if (calendar)
             calendar->setActive(true);
-        if (upDragCanvas.size() > 4)
-            setActive(upDragCanvas[4], false);
+        if (upDragCanvas.size() > size_t(DragBlocker::HiddenOnHome))
+            setActive(upDragCanvas[size_t(DragBlocker::HiddenOnHome)], false);
     } else if (index == 1) {
         if (album) {
             moveLocalX(*album, -2 * m);
@@ -505,9 +515,8 @@ void MainControl::getEmotionShowChange() {
 
 std::string MainControl::pictureName(const CatPicture& picture) const {
     using Set = CatPicture::Set;
-    auto* emotion = Canvasbackground.size() > 5 && Canvasbackground[5].get()
-                        ? Canvasbackground[5].get()->get<RecordEmotionControl>()
-                        : nullptr;
+    Node* emotionPage = canvasPage(CanvasPage::Emotion);
+    auto* emotion = emotionPage ? emotionPage->get<RecordEmotionControl>() : nullptr;
     const std::vector<std::string>* set = nullptr;
     if (picture.set == Set::Activity) {
         set = &m_activityPictures;
@@ -682,7 +691,7 @@ float MainControl::canvasPerPixel() const {
 }
 
 Node* MainControl::catPanel() const {
-    return Canvasbackground.size() > 6 ? Canvasbackground[6].get() : nullptr;
+    return canvasPage(CanvasPage::Cat);
 }
 
 void MainControl::showPreview(const std::string& picture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/FestivalCalendar.h"
+#include "mainscreen/CanvasPage.h"
 #include "journal/CatJournal.h"
 #include "mainscreen/JournalEvents.h"
 #include "platform/scene/Behaviour.h"
@@ -140,6 +141,11 @@ public:
     void closeCatPanel();
     /// The picture a record shows, from the picture sets of the panels.
     std::string pictureName(const CatPicture& picture) const;
+
+    /// The home controller of a scene (on its root "Canvas"), or nullptr in a scene without one.
+    static MainControl* of(const Scene& scene);
+    /// The page or panel object of an entry of `Canvasbackground`, or nullptr when it is not set.
+    Node* canvasPage(CanvasPage entry) const;
 
     CatJournal& journal();
     JournalEvents& journalEvents() { return m_events; }
