@@ -455,8 +455,9 @@ void MainControl::ButtonDownPlay() {
     }
 }
 
-void MainControl::SaveNewCat(const std::string& catname, const std::string& Nickname, int level,
+bool MainControl::SaveNewCat(const std::string& catname, const std::string& Nickname, int level,
                              const std::string& type, int sprite, const std::string& think) {
+    m_lastSaveError.clear();
     SavedCat saved{{catname, Nickname, level, type, sprite, think}, 0};
     saved.journalIndex = journal().append(saved.record, service<LocalClock>().now());
     service<Scheduler>().after(&node(), 0.2, [this] { refreshBackground(); });
@@ -470,6 +471,7 @@ void MainControl::SaveNewCat(const std::string& catname, const std::string& Nick
     if (festivalCat)
         FestivalAnimationShow();
     m_events.saved(saved);
+    return true;
 }
 
 void MainControl::SaveNowCat() {

@@ -94,8 +94,10 @@ public:
     void FestivalAnimationShow();
     void FestivalAnimationHide();
     void ButtonDownPlay();
-    /// The journal writer: appends a record and tells the screens.
-    void SaveNewCat(const std::string& catname, const std::string& Nickname, int level,
+    /// The journal writer: appends a record and tells the screens. Returns false when the record could not
+    /// be stored (the journal is damaged or the store refused the write); `lastSaveError()` then says why
+    /// in one sentence for the user, and nothing was changed.
+    bool SaveNewCat(const std::string& catname, const std::string& Nickname, int level,
                     const std::string& type, int sprite, const std::string& think);
     /// Rewrites the slot list to the cats placed at this start.
     void SaveNowCat();
@@ -147,6 +149,9 @@ public:
     /// The page or panel object of an entry of `Canvasbackground`, or nullptr when it is not set.
     Node* canvasPage(CanvasPage entry) const;
 
+    /// Why the last `SaveNewCat` failed, in plain words; empty after a success.
+    const std::string& lastSaveError() const { return m_lastSaveError; }
+
     CatJournal& journal();
     JournalEvents& journalEvents() { return m_events; }
     /// The page object of a page index (−1 album, 1 calendar and settings).
@@ -179,6 +184,7 @@ private:
     PerInstance<CatJournal> m_journal;
     mutable PerInstance<FestivalCalendar> m_festivals;
     JournalEvents m_events;
+    std::string m_lastSaveError;
     std::vector<std::string> m_activityPictures;
 };
 
