@@ -6,6 +6,7 @@
 #include "platform/time/Scheduler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 
 #include <algorithm>
 
@@ -26,6 +27,25 @@ std::string labelOf(Node& cell) {
     return label ? label->text() : std::string();
 }
 
+// The smallest size a day's log is set in before it moves to the sheet.
+constexpr float kSmallestLogFont = 10;
+
+// Sets `label` in the largest size up to `largest` at which all its lines fit its box; returns
+// whether they fit at `smallest`.
+bool fitLines(Node& label, float largest, float smallest) {
+    auto* text = label.get<Text>();
+    auto* box = label.get<UiRect>();
+    if (!text || !box)
+        return true;
+    const std::string& content = text->text();
+    const auto lines =
+        static_cast<float>(std::max<ptrdiff_t>(1, std::count(content.begin(), content.end(), '\n')));
+    // Pango sets a CJK line at about 1.4 times its size.
+    const float fitting = box->size().y / (lines * 1.4f);
+    text->setFontSize(std::clamp(fitting, smallest, largest));
+    return fitting >= smallest;
+}
+
 } // namespace
 
 DateTime CalendarControl::today() const {
@@ -33,6 +53,9 @@ DateTime CalendarControl::today() const {
 }
 
 void CalendarControl::start() {
+    if (Node* down = downText.get())
+        if (auto* text = down->get<Text>())
+            m_detailFontSize = text->fontSize();
     const DateTime now = today();
     changecalendar(now.year(), now.month());
     reFreshTotal();
@@ -77,6 +100,8 @@ void CalendarControl::changecalendar(int year, int month) {
     drawGrid();
     setText(nowDateText, MonthGrid::title(year, month));
     setText(downText, "");
+    if (Node* more = DayLogButton.get())
+        more->setActive(false);
 }
 
 void CalendarControl::reFreshTotal() {
@@ -127,12 +152,33 @@ void CalendarControl::ItemButtonDown(Node& item) {
     setText(downText, std::to_string(nowyear) + "年" + std::to_string(nowmonth) + "月" + day +
                           "日 你一共记录了" + std::to_string(std::max(0, store.getInt(key + "number"))) +
                           "只猫猫\n" + std::string(store.getString(key + "namess")));
+    if (Node* down = downText.get()) {
+        const bool fits = fitLines(*down, m_detailFontSize, kSmallestLogFont);
+        if (Node* more = DayLogButton.get())
+            more->setActive(!fits);
+    }
     NodeRef self = &node();
     service<Scheduler>().after(&node(), 0.05, [self] {
         if (Node* n = self.get())
             if (auto* c = n->get<CalendarControl>())
                 c->fresh();
     });
+}
+
+void CalendarControl::openDayLog() {
+    Node* sheet = DayLogSheet.get();
+    Node* label = sheet ? sheet->find("Card/Text") : nullptr;
+    const Node* down = downText.get();
+    if (!label || !down || !label->get<Text>() || !down->get<Text>())
+        return;
+    label->get<Text>()->setText(down->get<Text>()->text());
+    fitLines(*label, m_detailFontSize, 8);
+    sheet->setActive(true);
+}
+
+void CalendarControl::closeDayLog() {
+    if (Node* sheet = DayLogSheet.get())
+        sheet->setActive(false);
 }
 
 void CalendarControl::fresh() {

@@ -18,6 +18,10 @@ public:
     NodeRef downText;
     NodeRef nowDateText;
     NodeRef TotalText;
+    /// Shown when the tapped day's log is longer than `downText` can show; opens `DayLogSheet`.
+    NodeRef DayLogButton;
+    /// The tapped day's whole log over the page, in its child "Text".
+    NodeRef DayLogSheet;
     /// Tint per density class.
     std::vector<float> audiosRange = MonthGrid::defaultTints();
     /// The day numbers' colour on a faint cell, and on a cell glowing at least `glowFrom`.
@@ -42,6 +46,8 @@ public:
     void ItemButtonDown(Node& item);
     /// Shows the detail again so that its layout is rebuilt.
     void fresh();
+    void openDayLog();
+    void closeDayLog();
 
     void start() override;
     void update() override;
@@ -54,6 +60,8 @@ private:
 
     // The day the grid last marked as today, so that a page left open past midnight moves the mark.
     DateTime m_drawnToday;
+    // The detail's own font size; a long log is set smaller, down to a size still easy to read.
+    float m_detailFontSize = 0;
 };
 
 } // namespace purrnal

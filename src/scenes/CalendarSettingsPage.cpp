@@ -73,15 +73,29 @@ struct Tabs {
     }
 };
 
+// The tapped day's whole log over the page, for days with more cats than the detail shows.
+Node& buildDayLogSheet(Node& page, Node& calendarCanvas, float width, float height) {
+    Node& dim = ui::card(page, "DayLogSheet", {width + 4, height + 4}, {}, {0.12f, 0.06f, 0.04f, 0.5f}, 0);
+    const float cardWidth = width - 32;
+    const float cardHeight = height - 120;
+    Node& card = ui::card(dim, "Card", {cardWidth, cardHeight}, {0, 0}, ui::Cream, 28);
+    Node& text =
+        ui::label(card, "Text", "", 13, {cardWidth - 36, cardHeight - 96}, {0, 24}, ui::Ink, Align::Start);
+    text.get<Text>()->setAlignment(Align::Start, Align::Start);
+    ui::button(card, "closeDayLog", "closeDayLog", "知道了", {150, 46}, {0, -cardHeight / 2 + 40},
+               call(calendarCanvas, &CalendarControl::closeDayLog));
+    dim.setActive(false);
+    return dim;
+}
+
 void buildCalendar(Node& area, float width, float top, float bottom) {
     const float cardWidth = width - 32;
     const float inner = cardWidth - 20;
 
-    // The summary over the whole journal.
+    // The summary over the whole journal; its first line is the longer one.
     Node& totalCard = ui::card(area, "TotalCard", {cardWidth, 72}, {0, top - 36}, ui::Cream, 24);
-    ui::picture(totalCard, "cat", "po-22", {58, 54}, {-cardWidth / 2 + 40, 0});
-    Node& total =
-        ui::label(totalCard, "TotalText", "", 14, {cardWidth - 92, 64}, {30, 0}, ui::Ink, Align::Start);
+    const float summarySize = std::clamp((cardWidth - 28) / 23, 11.f, 15.f);
+    Node& total = ui::label(totalCard, "TotalText", "", summarySize, {cardWidth - 28, 66}, {}, ui::Ink);
 
     // The month: arrows and title, weekday names, the grid, then the tapped day's log.
     const float cw = inner / 7;
@@ -159,6 +173,12 @@ void buildCalendar(Node& area, float width, float top, float bottom) {
         ui::label(detail, "downText", "", 13, {inner, detailHeight - 42}, {0, -11}, ui::Ink, Align::Start);
     down.get<Text>()->setAlignment(Align::Start, Align::Start);
 
+    Node& more = ui::button(detail, "DayLogButton", "openDayLog", "全部 ›", {78, 30},
+                            {inner / 2 - 39, detailHeight / 2 - 20},
+                            call(calendarCanvas, &CalendarControl::openDayLog), ui::CreamShade, ui::Accent);
+    more.setActive(false);
+    control.DayLogButton = &more;
+
     control.TotalText = &total;
     control.nowDateText = &title;
     control.downText = &down;
@@ -198,7 +218,7 @@ void buildSettings(Node& area, Node& page, float width, float top) {
                  Color::rgb8(236, 222, 200), 0);
 
     // Colour: automatic by mood, or fixed to one of the interface colours.
-    rowCaption(card, "BackgroundCaption", "背景随心情变化", left, rowY(0), inner - 200);
+    rowCaption(card, "BackgroundCaption", "背景随心情", left, rowY(0), inner - 186);
     control.BackgroundChangeButton =
         &switchButton(card, "BackgroundButtondown", control, {right - 38, rowY(0)},
                       call(page, &SetUpdateControl::BackgroundButtondown));
@@ -323,6 +343,9 @@ Node& buildCalendarSettingsPage(Node& canvas, float width, float height) {
     styleTab(&settingsTab, false);
     settings.setActive(false);
 
+    Node& calendarCanvas = *analysis.find("calendarCanvas");
+    calendarCanvas.get<CalendarControl>()->DayLogSheet =
+        &buildDayLogSheet(page, calendarCanvas, width, height);
     buildAbout(page, width, height);
     return page;
 }

@@ -110,3 +110,21 @@ TEST_F(CalendarPage, TodaysMarkMovesAtMidnightWithoutLeavingTheMonthShown) {
     EXPECT_FALSE(h->node("dateItem35/Today").activeSelf());
     EXPECT_EQ(h->text("nowDateText"), "2024年9月");
 }
+
+TEST_F(CalendarPage, ADayWithMoreCatsThanTheDetailShowsOpensItsWholeLog) {
+    open();
+    std::string log;
+    for (int i = 0; i < 40; ++i)
+        log += "10:" + std::to_string(10 + i) + ":00 获得 第" + std::to_string(i) + "只喵\n";
+    h->store().setInt("2024-9-2number", 40);
+    h->store().setString("2024-9-2namess", log);
+    h->tap("dateItem7");
+    EXPECT_EQ(h->text("downText"), "2024年9月2日 你一共记录了40只猫猫\n" + log);
+    h->tap("@openDayLog");
+    EXPECT_EQ(h->text("DayLogSheet/Card/Text"), h->text("downText"));
+    h->tap("@closeDayLog");
+    EXPECT_FALSE(h->node("DayLogSheet").activeSelf());
+
+    h->tap("dateItem8"); // a quiet day fits, and needs no sheet
+    EXPECT_FALSE(h->node("DayLogButton").activeSelf());
+}
