@@ -9,14 +9,28 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace purrnal {
+
+namespace fs = std::filesystem;
 
 namespace {
 
 void setActive(const NodeRef& ref, bool active) {
     if (Node* node = ref.get())
         node->setActive(active);
+}
+
+// The About card's text: the version, where the store file lives and how to keep a copy of it.
+std::string aboutLines(const std::string& storePath) {
+    const std::string title = "喵记 " PURRNAL_VERSION "\n\n";
+    if (storePath == ":memory:")
+        return title + "这次打开用的是临时存储，关掉后日记不会留下。";
+    std::error_code unknown;
+    const fs::path absolute = fs::absolute(storePath, unknown);
+    return title + "你的日记都保存在这个文件里：\n" + (unknown ? storePath : absolute.string()) +
+           "\n\n想备份时，关掉喵记，把它复制到安全的地方；\n换新设备时放回同一个位置即可。";
 }
 
 } // namespace
@@ -151,16 +165,9 @@ void SetUpdateControl::gotoMirelo() {
     auto* opener = scene().services().find<UrlOpener>();
     if (opener && isOpenableUrl(address) && opener->open(address))
         return;
-    if (Node* label = aboutText.get()) {
-        if (auto* text = label->get<Text>()) {
-            const std::string& path = service<KeyValueStore>().path();
-            text->setText(
-                path == ":memory:"
-                    ? std::string("喵记 " PURRNAL_VERSION "\n\n这次打开用的是临时存储，关掉后日记不会留下。")
-                    : "喵记 " PURRNAL_VERSION "\n\n你的日记都保存在这个文件里：\n" + path +
-                          "\n\n想备份时，关掉喵记，把它复制到安全的地方；\n换新设备时放回同一个位置即可。");
-        }
-    }
+    if (Node* label = aboutText.get())
+        if (auto* text = label->get<Text>())
+            text->setText(aboutLines(service<KeyValueStore>().path()));
     setActive(AboutCanvas, true);
 }
 
