@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 #include "scenes/UiKit.h"
 #include "settings/SetUpdateControl.h"
 
@@ -267,10 +268,16 @@ void buildSettings(Node& area, Node& page, float width, float top) {
     ui::button(card, "gotoMirelo", "gotoMirelo", "关于喵记", {inner, 44}, {0, rowY(4)},
                call(page, &SetUpdateControl::gotoMirelo), ui::CreamShade, ui::Accent);
 
-    // The colour choices float under the colour row while open.
+    // The colour choices float under the colour row while open; a tap beside them closes them.
+    const Vec2 full = area.get<UiRect>()->size();
+    Node& holder = ui::box(area, "ColorsCanvas", full);
+    Node& outside = ui::card(holder, "Outside", full, {}, ui::Clear, 0);
+    Button& close = outside.add<Button>();
+    close.action = "colorsHide";
+    close.onClick = call(page, &SetUpdateControl::colorsHide);
     const float stripWidth = std::min(inner, 340.f);
     Node& colours =
-        ui::card(area, "ColorsCanvas", {stripWidth, 118}, {0, top - rowHeight - 10 - 60}, ui::Cream, 22);
+        ui::card(holder, "Strip", {stripWidth, 118}, {0, top - rowHeight - 10 - 60}, ui::Cream, 22);
     ui::card(colours, "Edge", {stripWidth - 8, 110}, {}, ui::CreamShade, 19);
     const float dot = (stripWidth - 40) / 6;
     for (int i = 0; i < 6; ++i) {
@@ -289,8 +296,8 @@ void buildSettings(Node& area, Node& page, float width, float top) {
     }
     ui::button(colours, "colorsHide", "colorsHide", "好了", {96, 34}, {0, -36},
                call(page, &SetUpdateControl::colorsHide));
-    colours.setActive(false);
-    control.ColorsCanvas = &colours;
+    holder.setActive(false);
+    control.ColorsCanvas = &holder;
 }
 
 void buildAbout(Node& page, float width, float height) {
