@@ -275,15 +275,16 @@ void buildSettings(Node& area, Node& page, float width, float top) {
     Button& close = outside.add<Button>();
     close.action = "colorsHide";
     close.onClick = call(page, &SetUpdateControl::colorsHide);
-    const float stripWidth = std::min(inner, 340.f);
-    Node& colours =
-        ui::card(holder, "Strip", {stripWidth, 118}, {0, top - rowHeight - 10 - 60}, ui::Cream, 22);
-    ui::card(colours, "Edge", {stripWidth - 8, 110}, {}, ui::CreamShade, 19);
-    const float dot = (stripWidth - 40) / 6;
+    // It covers the volume and name rows whole, so it reads as that part of the card turned over.
+    const float stripWidth = cardWidth - 12;
+    const float stripHeight = 2 * rowHeight - 4;
+    const float stripY = top - cardHeight / 2 + (rowY(1) + rowY(2)) / 2;
+    Node& colours = ui::card(holder, "Strip", {stripWidth, stripHeight}, {0, stripY}, ui::Cream, 22);
+    ui::card(colours, "Edge", {stripWidth - 8, stripHeight - 8}, {}, ui::CreamShade, 19);
+    const float dot = std::min((stripWidth - 40) / 6, 54.f);
     for (int i = 0; i < 6; ++i) {
         Node& choice = ui::picture(colours, "Colors" + std::to_string(i), std::string(pictures::ColourDot),
-                                   {dot - 8, dot - 8},
-                                   {-stripWidth / 2 + 20 + dot * (static_cast<float>(i) + 0.5f), 18});
+                                   {dot - 8, dot - 8}, {dot * (static_cast<float>(i) - 2.5f), 26});
         Button& button = choice.add<Button>();
         button.action = "changeBackground";
         button.onClick = [ref = NodeRef(&page), i] {
@@ -294,7 +295,7 @@ void buildSettings(Node& area, Node& page, float width, float top) {
         ui::card(choice, "Selected", {18, 5}, {0, -(dot - 8) / 2 - 8}, ui::Accent, 2.5f).setActive(false);
         control.Colors.push_back(&choice);
     }
-    ui::button(colours, "colorsHide", "colorsHide", "好了", {96, 34}, {0, -36},
+    ui::button(colours, "colorsHide", "colorsHide", "好了", {96, 34}, {0, -stripHeight / 2 + 26},
                call(page, &SetUpdateControl::colorsHide));
     holder.setActive(false);
     control.ColorsCanvas = &holder;
