@@ -17,7 +17,6 @@
 #include "platform/ui/PointerDispatcher.h"
 
 #include <cassert>
-#include <cstdio>
 
 namespace purrnal {
 
@@ -39,12 +38,9 @@ struct Runtime::Session {
 struct Runtime::Lasting {
     Lasting(LocalClock clock, unsigned long long seed, AudioOutput output)
         : localClock(clock), random(seed), audio(output),
-          // A headless run never starts a browser; it says what it would have opened.
+          // A headless run never starts a browser: the address counts as opened.
           urls(output == AudioOutput::Silent
-                   ? std::make_unique<UrlOpener>([](const std::vector<std::string>& argv) {
-                         std::fprintf(stderr, "headless: not opening %s\n", argv.back().c_str());
-                         return true;
-                     })
+                   ? std::make_unique<UrlOpener>([](const std::vector<std::string>&) { return true; })
                    : std::make_unique<UrlOpener>()) {}
 
     LocalClock localClock;
