@@ -9,6 +9,7 @@
 #include "platform/ui/UiRect.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace purrnal {
 
@@ -30,20 +31,29 @@ std::string labelOf(Node& cell) {
 // The smallest size a day's log is set in before it moves to the sheet.
 constexpr float kSmallestLogFont = 10;
 
-// Sets `label` in the largest size up to `largest` at which all its lines fit its box; returns
-// whether they fit at `smallest`.
+// Pango sets a line of these fonts 1.45 times their size apart.
+constexpr float kLineHeight = 1.45f;
+
+// Sets `label` in the largest size up to `largest` at which all its lines fit its box, and returns
+// true. When they do not fit even at `smallest`, sets the size at which a whole number of lines fills
+// the box, so that the box's edge cuts between lines, and returns false.
 bool fitLines(Node& label, float largest, float smallest) {
     auto* text = label.get<Text>();
     auto* box = label.get<UiRect>();
     if (!text || !box)
         return true;
     const std::string& content = text->text();
-    const auto lines =
-        static_cast<float>(std::max<ptrdiff_t>(1, std::count(content.begin(), content.end(), '\n')));
-    // Pango sets a CJK line at about 1.4 times its size.
-    const float fitting = box->size().y / (lines * 1.4f);
-    text->setFontSize(std::clamp(fitting, smallest, largest));
-    return fitting >= smallest;
+    const ptrdiff_t breaks = std::count(content.begin(), content.end(), '\n');
+    const ptrdiff_t lines = std::max<ptrdiff_t>(1, breaks + (content.ends_with('\n') ? 0 : 1));
+    const float height = box->size().y;
+    const float fitting = height / (static_cast<float>(lines) * kLineHeight);
+    if (fitting >= smallest) {
+        text->setFontSize(std::min(fitting, largest));
+        return true;
+    }
+    const float rows = std::max(1.f, std::floor(height / (smallest * kLineHeight)));
+    text->setFontSize(height / (rows * kLineHeight));
+    return false;
 }
 
 } // namespace
