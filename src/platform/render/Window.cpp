@@ -79,6 +79,13 @@ float Window::dpi() const {
     return ddpi;
 }
 
+float Window::logicalDpi() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0 || w <= 0 || h <= 0)
+        return dpi();
+    return dpi() / fitLetterbox({static_cast<float>(w), static_cast<float>(h)}, m_logical).scale;
+}
+
 int Window::fingerId(SDL_FingerID finger) {
     auto it = m_fingers.find(finger);
     if (it != m_fingers.end())
