@@ -5,6 +5,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Quillfen {
@@ -31,12 +32,16 @@ void Main::awake() {
     if (!original || !parent)
         return;
     auto* rect = original->get<purrnal::UiRect>();
-    float step = (rect ? rect->size().y * original->scale().y : 0) + spacing;
+    purrnal::Vec2 size =
+        rect ? purrnal::Vec2{rect->size().x * original->scale().x, rect->size().y * original->scale().y}
+             : purrnal::Vec2{};
+    const size_t perRow = static_cast<size_t>(std::max(columns, 1));
     purrnal::Vec3 at = original->localPosition();
     for (size_t i = 0; i < sceneEntities.size(); ++i) {
         const SceneEntity& entity = sceneEntities[i];
         Node& copy = scene().instantiate(*original, *parent);
-        copy.setLocalPosition({at.x, at.y - step * static_cast<float>(i), at.z});
+        float column = static_cast<float>(i % perRow), row = static_cast<float>(i / perRow);
+        copy.setLocalPosition({at.x + column * (size.x + spacing), at.y - row * (size.y + spacing), at.z});
         copy.setActive(true);
         if (purrnal::Text* label = firstText(copy))
             label->setText(entity.displayName.empty() ? entity.sceneName : entity.displayName);

@@ -40,9 +40,18 @@ void buildDemoMenuScene(Scene& scene, Runtime& runtime, const std::vector<Quillf
     ui::label(canvas, "Hint", "摸摸小猫，或挑一个演示看看", 34, {wide - 80, 60}, {0, high / 2 - 610},
               ui::InkSoft);
 
-    float buttonWidth = std::min(wide - 160, 840.f);
-    Node& list = ui::box(canvas, "SceneList", {buttonWidth, 1000}, {0, -260});
-    Node& pattern = ui::button(list, "SceneButton", "openScene", "", {buttonWidth, 150}, {0, 380}, {});
+    // One column while the entries fit, two beside each other after that; the rows share what room
+    // there is between the header and the footer.
+    const float gap = 36, listTop = 130, listBottom = -high / 2 + 140;
+    const int columns = entries.size() > 5 ? 2 : 1;
+    const int rows = std::max(1, (static_cast<int>(entries.size()) + columns - 1) / columns);
+    const float listWidth = std::min(wide - 160, 840.f * static_cast<float>(columns));
+    const Vec2 cell{(listWidth - gap * static_cast<float>(columns - 1)) / static_cast<float>(columns),
+                    std::min(150.f, (listTop - listBottom) / static_cast<float>(rows) - gap)};
+    Node& list =
+        ui::box(canvas, "SceneList", {listWidth, listTop - listBottom}, {0, (listTop + listBottom) / 2});
+    Vec2 first{(cell.x - listWidth) / 2, (listTop - listBottom) / 2 - gap / 2 - cell.y / 2};
+    Node& pattern = ui::button(list, "SceneButton", "openScene", "", cell, first, {});
     pattern.setActive(false);
     ui::label(canvas, "Footer", "演示不会改动你的日记", 28, {wide - 80, 50}, {0, -high / 2 + 70},
               ui::InkSoft);
@@ -50,6 +59,8 @@ void buildDemoMenuScene(Scene& scene, Runtime& runtime, const std::vector<Quillf
     auto& menu = canvas.add<Quillfen::Main>();
     menu.pattern = &pattern;
     menu.patternParent = &list;
+    menu.columns = columns;
+    menu.spacing = gap;
     menu.sceneEntities = entries;
 }
 

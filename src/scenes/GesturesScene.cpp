@@ -21,17 +21,17 @@ void buildGesturesScene(Scene& scene, Runtime& runtime) {
     float top = size.y / 2;
 
     // The pad only invites: the whole screen takes touches.
-    Node& pad = ui::card(canvas, "TouchPad", {size.x - 80, 560}, {0, top - 560}, ui::Cream, 40);
+    Node& pad = ui::card(canvas, "TouchPad", {size.x - 80, 480}, {0, top - 520}, ui::Cream, 40);
     pad.get<Image>()->pointerTarget = false;
     ui::picture(pad, "cat", "po-12", {220, 220}, {0, 40});
-    ui::label(pad, "Text", "在屏幕任意处试试", 34, {size.x - 160, 60}, {0, -150}, ui::InkSoft);
+    ui::label(pad, "Text", "在屏幕任意处试试", 34, {size.x - 160, 60}, {0, -140}, ui::InkSoft);
 
-    float logTop = top - 880;
+    float logTop = top - 800;
     float logBottom = -size.y / 2 + 40;
     Node& card = ui::card(canvas, "LogCard", {size.x - 80, logTop - logBottom}, {0, (logTop + logBottom) / 2},
                           Color::rgb8(74, 46, 36, 0.92f), 36);
     card.get<Image>()->pointerTarget = false;
-    Node& log = ui::label(card, "eventLog", "", 34, {size.x - 160, logTop - logBottom - 48}, {}, ui::Cream,
+    Node& log = ui::label(card, "eventLog", "", 32, {size.x - 160, logTop - logBottom - 48}, {}, ui::Cream,
                           Align::Start);
     log.get<Text>()->setAlignment(Align::Start, Align::End);
     log.get<Text>()->setWrap(false);
