@@ -1,4 +1,5 @@
 #include "input/EasyInput.h"
+#include "platform/device/DeviceInput.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/CanvasScaler.h"
 #include "support/Harness.h"
@@ -138,4 +139,35 @@ TEST_F(Dispatcher, TheInstanceIsTheScenesOwnAndGoesWithIt) {
     EXPECT_EQ(EasyInput::Instance(scene), nullptr);
     Scene bare("bare");
     EXPECT_EQ(EasyInput::Instance(bare), nullptr);
+}
+
+TEST_F(Dispatcher, TheMouseServiceMakesFingersOfTheTwoButtons) {
+    TouchActionTable global, globalLate;
+    FingerTouchActionTable perFinger, perFingerLate;
+    EventData data, lateData;
+    StandardInputService mouse(h->runtime().scene(), global, globalLate, perFinger, perFingerLate, data,
+                               lateData);
+    for (TouchType type : {TouchType::TouchBegin, TouchType::Click})
+        global[type] = std::make_shared<std::vector<TouchAction>>(1, note(std::string(touchTypeName(type))));
+    DeviceInput& device = h->runtime().input();
+    auto frame = [&] {
+        h->frames(1);
+        mouse.OnUpdate();
+    };
+    device.press(0, {100, 100});
+    frame();
+    device.secondaryButton(true);
+    frame();
+    device.move(0, {400, 100});
+    frame();
+    EXPECT_EQ(data.GetTouchData(0)->touch.position.x, 400) << "button 0 follows the pointer";
+    EXPECT_EQ(data.GetTouchData(1)->touch.position.x, 100) << "button 1 stays where it went down";
+    // Both lift at the pointer: back where they went down, both click.
+    device.move(0, {100, 100});
+    frame();
+    device.secondaryButton(false);
+    frame();
+    device.release(0, {100, 100});
+    frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"TouchBegin 0", "TouchBegin 1", "Click 1", "Click 0"}));
 }
