@@ -77,6 +77,8 @@ private:
     bool m_paused = false;
     bool m_typing = false;
     std::map<SDL_FingerID, int> m_fingers;
+    /// The left mouse button is down: it is finger 0 until it lifts.
+    bool m_mouseHeld = false;
 };
 
 } // namespace purrnal
