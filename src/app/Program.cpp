@@ -131,6 +131,7 @@ int runCommandLine(const std::vector<std::string>& args) {
         return fail(error);
     config.sceneName = line->scene.value_or(kDefaultScene);
     config.screenSize = line->size;
+    config.dpi = line->dpi.value_or(config.dpi);
     config.simulatedTime = line->headless;
     config.seed = line->seed.value_or(1);
     if (line->now) {

@@ -1,14 +1,47 @@
 #include "scenes/SceneCatalog.h"
 
 #include "platform/runtime/SceneRegistry.h"
+#include "scenes/DemoMenuScene.h"
 #include "scenes/DiaryScene.h"
 #include "scenes/GalleryScene.h"
+#include "scenes/GesturesScene.h"
 
 namespace purrnal {
+
+namespace {
+
+struct DemoScene {
+    const char* sceneName;
+    const char* displayName;
+    SceneBuilder build;
+};
+
+// The toolkit's demonstration scenes in menu order: a new demo is one line here.
+const std::vector<DemoScene>& demoScenes() {
+    static const std::vector<DemoScene> scenes = {
+        {"Gestures", "手势识别", buildGesturesScene},
+    };
+    return scenes;
+}
+
+} // namespace
+
+std::vector<Quillfen::SceneEntity> demoMenuEntries() {
+    std::vector<Quillfen::SceneEntity> entries;
+    for (const DemoScene& demo : demoScenes())
+        entries.push_back({demo.sceneName, demo.displayName});
+    entries.push_back({kDefaultScene, "回到日记"});
+    return entries;
+}
 
 void registerScenes(SceneRegistry& registry) {
     registry.add(kDefaultScene, buildDiaryScene);
     registry.add("Gallery", [](Scene& scene, Runtime&) { buildGalleryScene(scene); });
+    for (const DemoScene& demo : demoScenes())
+        registry.add(demo.sceneName, demo.build);
+    registry.add("Main", [](Scene& scene, Runtime& runtime) {
+        buildDemoMenuScene(scene, runtime, demoMenuEntries());
+    });
 }
 
 } // namespace purrnal

@@ -61,6 +61,8 @@ TEST(Program, BadValuesGiveOneLineReasons) {
         {"--now 'next tuesday' --headless", 2, "--now wants a local date-time"},
         {"--frames -3", 2, "--frames wants a whole number"},
         {"--bogus", 2, "unknown option \"--bogus\""},
+        {"--dpi -3 --headless", 2, "--dpi wants the screen's dots per inch"},
+        {"--dpi many --headless", 2, "--dpi wants the screen's dots per inch"},
         {"--scene Nowhere --headless", 2, "there is no scene \"Nowhere\""},
         {"--headless --store :memory: --script /nonexistent/steps.txt", 1, "cannot read the script"},
     };

@@ -225,3 +225,19 @@ TEST_F(ScreenCats, ButtonAndBubbleFollowTheBodyOnceTheSizesArrive) {
     EXPECT_NEAR(button.localPosition().x, centre.x * main().withsize, 1e-3);
     EXPECT_NEAR(bubble.localPosition().y, centre.y * main().heightsize + 60, 1e-3);
 }
+
+TEST_F(ScreenCats, ASwipeOverACatSwitchesTheFilterWithoutOpeningItsPanel) {
+    start();
+    save("PositiveCat", 5);
+    h->wait(3);
+    Vec2 centre = h->driver().screenPointOf(h->node("ButtonCanvas/#0"));
+    // Upwards: the filter then shows the positive cats, so this one stays tappable.
+    h->drag(centre + Vec2{0, 50}, centre - Vec2{0, 50});
+    EXPECT_EQ(main().EmotionShow, 1) << "the swipe switched the filter";
+    EXPECT_FALSE(h->node("CatCanvas").activeSelf()) << "and did not tap the cat it began and ended on";
+    main().EmotionShow = 0;
+    main().getEmotionShowChange();
+    h->wait(0.3);
+    h->tap("ButtonCanvas/#0");
+    EXPECT_TRUE(h->node("CatCanvas").activeSelf()) << "a tap still opens it";
+}

@@ -25,6 +25,7 @@ void Harness::start(HarnessOptions options) {
     config.storePath = options.storePath;
     config.sceneName = options.scene;
     config.screenSize = options.screenSize;
+    config.dpi = options.dpi;
     config.startTime = options.now;
     config.simulatedTime = true;
     config.seed = options.seed;

@@ -18,6 +18,7 @@ struct HarnessOptions {
     std::string scene = "Diary";
     std::string storePath = ":memory:";
     Vec2 screenSize{1080, 1920};
+    float dpi = 420;
     DateTime now{2024, 9, 17, 10, 0};
     unsigned long long seed = 1;
 };

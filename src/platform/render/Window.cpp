@@ -79,12 +79,20 @@ float Window::dpi() const {
     return ddpi;
 }
 
+float Window::logicalDpi() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0 || w <= 0 || h <= 0)
+        return dpi();
+    return dpi() / fitLetterbox({static_cast<float>(w), static_cast<float>(h)}, m_logical).scale;
+}
+
 int Window::fingerId(SDL_FingerID finger) {
     auto it = m_fingers.find(finger);
     if (it != m_fingers.end())
         return it->second;
-    // The lowest id from 1 not held by another finger: the mouse is finger 0.
-    int id = 1;
+    // The lowest id not held by another finger, so the first finger down is finger 0 (the interface's
+    // pointer), unless the mouse holds it.
+    int id = m_mouseHeld ? 1 : 0;
     while (std::any_of(m_fingers.begin(), m_fingers.end(), [id](const auto& f) { return f.second == id; }))
         ++id;
     m_fingers.emplace(finger, id);
@@ -102,16 +110,22 @@ bool Window::pumpEvents(DeviceInput& input, float frameDelta, const FocusedField
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
+            // A touch screen also reports each touch as a mouse; the touch itself is the finger.
+            if (event.button.which == SDL_TOUCH_MOUSEID)
+                break;
             Vec2 at{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
             bool down = event.type == SDL_MOUSEBUTTONDOWN;
-            if (event.button.button == SDL_BUTTON_LEFT)
+            if (event.button.button == SDL_BUTTON_LEFT) {
                 down ? input.press(0, at) : input.release(0, at);
-            else if (event.button.button == SDL_BUTTON_RIGHT)
+                m_mouseHeld = down;
+            } else if (event.button.button == SDL_BUTTON_RIGHT) {
                 input.secondaryButton(down);
+            }
             break;
         }
         case SDL_MOUSEMOTION:
-            input.move(0, {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                input.move(0, {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

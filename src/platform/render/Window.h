@@ -45,6 +45,8 @@ public:
     Vec2 logicalSize() const { return m_logical; }
     /// Dots per inch of the window's display, or 160 when the system does not say.
     float dpi() const;
+    /// Dots per inch of the logical screen as it is drawn now: the display's, over the letterbox scale.
+    float logicalDpi() const;
 
     /// Handles every pending event: pointer, touch, tilt, pause and resume, text entry into the field
     /// `focused` returns. `frameDelta` (seconds) eases the key tilt. Returns false once the user asked to
@@ -75,6 +77,8 @@ private:
     bool m_paused = false;
     bool m_typing = false;
     std::map<SDL_FingerID, int> m_fingers;
+    /// The left mouse button is down: it is finger 0 until it lifts.
+    bool m_mouseHeld = false;
 };
 
 } // namespace purrnal

@@ -210,27 +210,48 @@ bool AppDriver::slide(const std::string& name, float value, std::string& error) 
     return true;
 }
 
-bool AppDriver::press(Vec2 at, std::string& error) {
+bool AppDriver::press(Vec2 at, std::string& error, int finger) {
     if (!onScreen(at)) {
         error = "the point lies off the screen";
         return false;
     }
-    if (m_pressed)
-        m_runtime.input().release(0, m_pointer);
-    m_runtime.input().press(0, at);
-    m_pointer = at;
-    m_pressed = true;
+    if (auto held = m_fingers.find(finger); held != m_fingers.end())
+        m_runtime.input().release(finger, held->second);
+    m_runtime.input().press(finger, at);
+    m_fingers[finger] = at;
     frames(1);
     return true;
 }
 
-bool AppDriver::release(std::string& error) {
-    if (!m_pressed) {
-        error = "release without a press";
+bool AppDriver::move(Vec2 to, double seconds, std::string& error, int finger) {
+    auto held = m_fingers.find(finger);
+    if (held == m_fingers.end()) {
+        error = "move of finger " + std::to_string(finger) + ", which is not down";
         return false;
     }
-    m_runtime.input().release(0, m_pointer);
-    m_pressed = false;
+    if (!onScreen(to)) {
+        error = "the point lies off the screen";
+        return false;
+    }
+    Vec2 from = held->second;
+    int steps = std::max(1, static_cast<int>(std::lround(seconds / m_frameDelta)));
+    for (int i = 1; i <= steps; ++i) {
+        m_fingers[finger] = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
+        m_runtime.input().move(finger, m_fingers[finger]);
+        frames(1);
+    }
+    return true;
+}
+
+bool AppDriver::release(std::string& error, int finger) {
+    auto held = m_fingers.find(finger);
+    if (held == m_fingers.end()) {
+        error = finger == 0 ? "release without a press"
+                            : "release of finger " + std::to_string(finger) + ", which is not down";
+        return false;
+    }
+    m_runtime.input().release(finger, held->second);
+    m_fingers.erase(held);
     frames(1);
     return true;
 }
@@ -240,16 +261,7 @@ bool AppDriver::drag(Vec2 from, Vec2 to, double seconds, std::string& error) {
         error = "the drag leaves the screen";
         return false;
     }
-    if (!press(from, error))
-        return false;
-    int steps = std::max(1, static_cast<int>(std::lround(seconds / m_frameDelta)));
-    for (int i = 1; i <= steps; ++i) {
-        float t = static_cast<float>(i) / static_cast<float>(steps);
-        m_pointer = from + (to - from) * t;
-        m_runtime.input().move(0, m_pointer);
-        frames(1);
-    }
-    return release(error);
+    return press(from, error) && move(to, seconds, error) && release(error);
 }
 
 void AppDriver::tilt(Vec2 acceleration) {
@@ -288,7 +300,7 @@ void AppDriver::resume() {
 }
 
 bool AppDriver::restart(std::string& error) {
-    m_pressed = false;
+    m_fingers.clear();
     return m_runtime.restart(error);
 }
 
@@ -325,10 +337,13 @@ bool AppDriver::run(const ScriptStep& step, std::string& error) {
         ok = drag({n[0], n[1]}, {n[2], n[3]}, n[4], error);
         break;
     case Kind::Press:
-        ok = press({n[0], n[1]}, error);
+        ok = press({n[0], n[1]}, error, n.size() > 2 ? static_cast<int>(n[2]) : 0);
+        break;
+    case Kind::Move:
+        ok = move({n[0], n[1]}, n.size() > 3 ? n[3] : 0, error, n.size() > 2 ? static_cast<int>(n[2]) : 0);
         break;
     case Kind::Release:
-        ok = release(error);
+        ok = release(error, n.empty() ? 0 : static_cast<int>(n[0]));
         break;
     case Kind::Tilt:
         tilt({n[0], n[1]});

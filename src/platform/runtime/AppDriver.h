@@ -4,6 +4,7 @@
 #include "platform/scene/Vector.h"
 
 #include <functional>
+#include <map>
 #include <string>
 
 namespace purrnal {
@@ -32,8 +33,13 @@ public:
     bool slide(const std::string& name, float value, std::string& error);
     /// A finger drag in screen pixels (origin top left), over `seconds` of frames.
     bool drag(Vec2 from, Vec2 to, double seconds, std::string& error);
-    bool press(Vec2 at, std::string& error);
-    bool release(std::string& error);
+    /// Puts a finger down at a screen pixel (lifting it first if it is down) and runs one frame.
+    bool press(Vec2 at, std::string& error, int finger = 0);
+    /// Moves a finger that is down to a screen pixel in even steps over `seconds` of frames (one frame
+    /// for 0 seconds).
+    bool move(Vec2 to, double seconds, std::string& error, int finger = 0);
+    /// Lifts a finger that is down where it is and runs one frame.
+    bool release(std::string& error, int finger = 0);
     void tilt(Vec2 acceleration);
     /// Lets `seconds` pass: frames while running, background time while paused.
     void wait(double seconds);
@@ -62,8 +68,8 @@ private:
 
     Runtime& m_runtime;
     double m_frameDelta;
-    Vec2 m_pointer;
-    bool m_pressed = false;
+    /// The fingers the driver holds down, by id, and where they are.
+    std::map<int, Vec2> m_fingers;
     Screenshooter m_shoot;
 };
 

@@ -86,6 +86,16 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             line.frames = *n;
+        } else if (arg == "--dpi") {
+            const std::string* v = value();
+            if (!v)
+                return std::nullopt;
+            auto n = parseNumber<float>(*v);
+            if (!n || !(*n >= 0 && *n <= 10000)) {
+                error = "--dpi wants the screen's dots per inch, 0 to 10000; got \"" + *v + "\"";
+                return std::nullopt;
+            }
+            line.dpi = *n;
         } else if (arg == "--seed") {
             const std::string* v = value();
             if (!v)
@@ -120,13 +130,15 @@ usage: purrnal [options]
   --dump-store FILE     write every key of the store as JSON at the end ("-" for standard output)
   --screenshot FILE     write a PNG of the last frame
   --seed N              seed the random source (headless runs default to 1)
+  --dpi N               the headless screen's dots per inch (default 420, a phone's); 0 = unknown
   --check-store         report every breach of the journal's invariants (exit 0 when none)
   --art-sheet FILE      draw every picture of the catalogue with its name and index
   --help, --version
 
 script steps:
   tap NAME | type NAME TEXT | submit NAME | slide NAME VALUE
-  drag X1 Y1 X2 Y2 SECONDS | press X Y | release | tilt X Y
+  drag X1 Y1 X2 Y2 SECONDS | press X Y [FINGER] | move X Y [FINGER] [SECONDS]
+  release [FINGER] | tilt X Y   (FINGER 0 to 99, 0 when left out)
   wait SECONDS | frames N | now DATETIME | pause | resume | restart
   shot FILE | dump FILE
   NAME is a node name, a path ("Panel/#0/Text") or "@action" (the operation a button calls).

@@ -13,6 +13,8 @@ struct CommandLine {
     std::optional<std::string> storePath;
     std::optional<std::string> scene;
     Vec2 size{1080, 1920};
+    /// The headless screen's dots per inch; a window reports its display's.
+    std::optional<float> dpi;
     std::optional<std::string> now;
     bool headless = false;
     std::optional<std::string> script;

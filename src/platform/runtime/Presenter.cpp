@@ -75,6 +75,8 @@ void Presenter::runWindow() {
     PointerDispatcher& pointer = m_runtime.pointer();
     while (m_window->pumpEvents(m_runtime.input(), static_cast<float>(delta),
                                 [&] { return pointer.focusedField(); })) {
+        // Millimetres on the glass follow the display and the window's size.
+        m_runtime.input().setScreen(m_runtime.input().screenSize(), m_window->logicalDpi());
         m_runtime.runFrame(delta, delta);
         draw();
         uint64_t now = SDL_GetPerformanceCounter();

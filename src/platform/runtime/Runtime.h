@@ -33,6 +33,7 @@ struct RuntimeConfig {
     std::string storePath = ":memory:";
     std::string sceneName;
     Vec2 screenSize{1080, 1920};
+    /// Dots per inch of the logical screen: a phone's by default; a window reports its display's.
     float dpi = 420;
     /// Where the local time starts (it then runs on); the system's local time when unset.
     std::optional<DateTime> startTime;

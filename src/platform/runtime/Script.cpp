@@ -19,6 +19,12 @@ struct Grammar {
     bool text;
 };
 
+// How many more numbers a step may take after its own: the finger of press, move and release, and the
+// seconds of a move.
+int optionalNumbers(Kind kind) {
+    return kind == Kind::Move ? 2 : kind == Kind::Press || kind == Kind::Release ? 1 : 0;
+}
+
 const std::map<std::string_view, Grammar>& grammar() {
     static const std::map<std::string_view, Grammar> table = {
         {"tap", {Kind::Tap, true, 0, false}},          {"type", {Kind::Type, true, 0, true}},
@@ -29,6 +35,7 @@ const std::map<std::string_view, Grammar>& grammar() {
         {"now", {Kind::Now, false, 0, true}},          {"pause", {Kind::Pause, false, 0, false}},
         {"resume", {Kind::Resume, false, 0, false}},   {"restart", {Kind::Restart, false, 0, false}},
         {"shot", {Kind::Shot, false, 0, true}},        {"dump", {Kind::Dump, false, 0, true}},
+        {"move", {Kind::Move, false, 2, false}},
     };
     return table;
 }
@@ -91,13 +98,18 @@ std::optional<std::vector<ScriptStep>> parseScript(std::string_view source, std:
             if (step.name.empty())
                 return fail(std::string(verb) + " needs the name of a control");
         }
-        for (int i = 0; i < g.numbers; ++i) {
+        for (int i = 0; i < g.numbers + optionalNumbers(g.kind); ++i) {
             std::string_view word = nextWord(rest);
+            if (word.empty() && i >= g.numbers)
+                break;
             float value = 0;
             auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
             if (word.empty() || ec != std::errc{} || end != word.data() + word.size() ||
                 !std::isfinite(value))
-                return fail(std::string(verb) + " needs " + std::to_string(g.numbers) + " number(s)");
+                return fail(std::string(verb) + " needs " + std::to_string(g.numbers) + " number(s)" +
+                            (optionalNumbers(g.kind)
+                                 ? " and up to " + std::to_string(optionalNumbers(g.kind)) + " more"
+                                 : ""));
             step.numbers.push_back(value);
         }
         if (g.text) {
@@ -110,6 +122,16 @@ std::optional<std::vector<ScriptStep>> parseScript(std::string_view source, std:
             return fail("unexpected \"" + std::string(trim(rest)) + "\" after the step");
         if ((g.kind == Kind::Wait || g.kind == Kind::Drag) && step.numbers.back() < 0)
             return fail("a time cannot be negative");
+        if (g.kind == Kind::Move && step.numbers.size() == 4 && step.numbers[3] < 0)
+            return fail("a time cannot be negative");
+        // The finger follows the point (press, move) or stands alone (release).
+        size_t fingerAt = g.kind == Kind::Release ? 0 : 2;
+        if ((g.kind == Kind::Press || g.kind == Kind::Move || g.kind == Kind::Release) &&
+            step.numbers.size() > fingerAt) {
+            float finger = step.numbers[fingerAt];
+            if (finger < 0 || finger > kMaxScriptFinger || finger != std::floor(finger))
+                return fail("a finger is a whole number from 0 to " + std::to_string(kMaxScriptFinger));
+        }
         if (g.kind == Kind::Frames && (step.numbers[0] < 0 || step.numbers[0] != std::floor(step.numbers[0])))
             return fail("frames needs a whole number, 0 or more");
         steps.push_back(std::move(step));

@@ -16,6 +16,7 @@ struct ScriptStep {
         Slide,
         Drag,
         Press,
+        Move,
         Release,
         Tilt,
         Wait,
@@ -34,8 +35,12 @@ struct ScriptStep {
     std::string name;
     /// The typed text (with \n read as a line break), the date-time of `now`, or the file of shot / dump.
     std::string text;
+    /// The numbers as written; the optional ones (the finger, a move's seconds) only when given.
     std::vector<float> numbers;
 };
+
+/// The highest finger id a script may name.
+inline constexpr int kMaxScriptFinger = 99;
 
 /// Reads a script, one step a line; blank lines and lines starting with # are skipped. On a malformed
 /// line returns nullopt and sets `error` to "line N: …".

@@ -1,5 +1,6 @@
 #include "platform/ui/PointerDispatcher.h"
 
+#include "platform/device/ClickDistance.h"
 #include "platform/device/DeviceState.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -27,7 +28,7 @@ const CanvasScaler* firstScaler(const Scene& scene) {
 
 } // namespace
 
-Vec2 PointerDispatcher::toCanvas(const Scene& scene, const DeviceState& device, Vec2 pointer) const {
+Vec2 pointerToCanvas(const Scene& scene, const DeviceState& device, Vec2 pointer) {
     // The device counts from the bottom left; the scaler takes top-left pixels.
     Vec2 topLeft{pointer.x, device.screenSize.y - pointer.y};
     const CanvasScaler* scaler = firstScaler(scene);
@@ -68,13 +69,22 @@ void PointerDispatcher::dragSlider(Node& node, Vec2 canvasPoint) {
         slider->setNormalizedValue((canvasPoint.x - left) / width);
 }
 
+void PointerDispatcher::noteTravel(const DeviceState& device) {
+    float travel = (device.pointer - m_pressPointer).length();
+    // A finger that stays put clicks even on a screen that reports no density.
+    if (travel > 0 && !withinClickDistance(travel, device.dpi))
+        m_travelled = true;
+}
+
 void PointerDispatcher::process(Scene& scene, const DeviceState& device) {
-    Vec2 point = toCanvas(scene, device, device.pointer);
+    Vec2 point = pointerToCanvas(scene, device, device.pointer);
     if (device.mouseButtonDown(0)) {
         Node* hit = hitTest(scene, point);
         m_pressed = hit;
         m_dragged = NodeRef();
         m_lastCanvas = point;
+        m_pressPointer = device.pointer;
+        m_travelled = false;
         auto* field = findInParents<InputField>(hit);
         focus(field && field->interactable ? field : nullptr);
         if (auto* slider = findInParents<Slider>(hit)) {
@@ -84,6 +94,7 @@ void PointerDispatcher::process(Scene& scene, const DeviceState& device) {
             m_dragged = &picker->node();
         }
     } else if (device.mouseButton(0)) {
+        noteTravel(device);
         if (Node* dragged = m_dragged.get(); dragged && dragged->activeInHierarchy()) {
             if (dragged->get<Slider>())
                 dragSlider(*dragged, point);
@@ -93,10 +104,11 @@ void PointerDispatcher::process(Scene& scene, const DeviceState& device) {
         m_lastCanvas = point;
     }
     if (device.mouseButtonUp(0)) {
+        noteTravel(device);
         Node* pressed = m_pressed.get();
         Node* hit = hitTest(scene, point);
         auto* button = findInParents<Button>(pressed);
-        if (button && hit && findInParents<Button>(hit) == button && !m_dragged)
+        if (button && hit && findInParents<Button>(hit) == button && !m_dragged && !m_travelled)
             button->click();
         m_pressed = m_dragged = NodeRef();
     }

@@ -32,7 +32,7 @@ protected:
     InputField* field = nullptr;
 };
 
-TEST_F(WindowTest, TouchesAreFingersFromOneAndTheMouseIsFingerZero) {
+TEST_F(WindowTest, EachTouchIsOneFingerFromZeroAndTheMouseCopyOfATouchIsIgnored) {
     SDL_Event finger{};
     finger.type = SDL_FINGERDOWN;
     finger.tfinger.fingerId = 777;
@@ -41,14 +41,35 @@ TEST_F(WindowTest, TouchesAreFingersFromOneAndTheMouseIsFingerZero) {
     push(finger);
     finger.tfinger.fingerId = 778;
     push(finger);
+    SDL_Event copy{};
+    copy.type = SDL_MOUSEBUTTONDOWN;
+    copy.button.which = SDL_TOUCH_MOUSEID;
+    copy.button.button = SDL_BUTTON_LEFT;
+    push(copy);
     ASSERT_TRUE(pump());
     const DeviceState& state = input.beginFrame(1.f / 60);
     ASSERT_EQ(state.touches.size(), 2u);
-    EXPECT_EQ(state.touches[0].fingerId, 1);
-    EXPECT_EQ(state.touches[1].fingerId, 2);
+    EXPECT_EQ(state.touches[0].fingerId, 0);
+    EXPECT_EQ(state.touches[1].fingerId, 1);
     // Logical pixels, origin bottom left for the logic.
     EXPECT_FLOAT_EQ(state.touches[0].position.x, 270);
     EXPECT_FLOAT_EQ(state.touches[0].position.y, 960);
+}
+
+TEST_F(WindowTest, WhileTheMouseIsDownTouchesTakeTheIdsAfterIt) {
+    SDL_Event mouse{};
+    mouse.type = SDL_MOUSEBUTTONDOWN;
+    mouse.button.button = SDL_BUTTON_LEFT;
+    push(mouse);
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 777;
+    push(finger);
+    ASSERT_TRUE(pump());
+    const DeviceState& state = input.beginFrame(1.f / 60);
+    ASSERT_EQ(state.touches.size(), 2u);
+    EXPECT_EQ(state.touches[0].fingerId, 0);
+    EXPECT_EQ(state.touches[1].fingerId, 1);
 }
 
 TEST_F(WindowTest, TypingGoesIntoTheFocusedFieldAndEnterEndsTheEdit) {

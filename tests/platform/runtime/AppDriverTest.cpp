@@ -175,3 +175,49 @@ TEST(Runtime, ASceneAskedForDuringAFrameOpensWhenTheFrameEnds) {
     EXPECT_EQ(h.runtime().scene().name(), "Other");
     EXPECT_FALSE(h.runtime().loadScene("Nowhere"));
 }
+
+TEST(AppDriver, AButtonClicksOnlyWhenTheFingerStaysWithinTheClickDistance) {
+    // 420 dots per inch: 16.5 pixels a millimetre. The button is 200 × 100 pixels.
+    struct Case {
+        const char* steps;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"move 573 460\n", 1},
+        {"move 606 460\n", 0},
+        {"move 606 460\nmove 540 460\n", 0},
+    };
+    for (const Case& c : cases) {
+        Harness h(probeOptions(), probeScenes());
+        Vec2 at = h.driver().screenPointOf(h.node("Hello"));
+        ASSERT_EQ(at, (Vec2{540, 460}));
+        h.runScript(std::string("press 540 460\n") + c.steps + "release\n");
+        EXPECT_EQ(probeOf(h).clicks, c.clicks) << c.steps;
+    }
+    Harness h(probeOptions(), probeScenes());
+    Vec2 slider = h.driver().screenPointOf(h.node("emotionLevelSlider"));
+    h.drag(slider - Vec2{200, 0}, slider + Vec2{200, 0});
+    EXPECT_EQ(h.node("emotionLevelSlider").get<Slider>()->value(), 5) << "a slider drag is no click";
+}
+
+TEST(AppDriver, ScriptFingersArePressedMovedAndLiftedByNumber) {
+    Harness h(probeOptions(), probeScenes());
+    std::string error;
+    EXPECT_TRUE(h.driver().runScript("press 100 100 3\nmove 200 200 3 0.5\nrelease 3\n", error)) << error;
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"press 100 100 -1\n", "line 1: a finger is a whole number from 0 to 99 (\"press 100 100 -1\")"},
+        {"release 1.5\n", "line 1: a finger is a whole number from 0 to 99 (\"release 1.5\")"},
+        {"move 1 1 0 -2\n", "line 1: a time cannot be negative (\"move 1 1 0 -2\")"},
+        {"press 1 1 2 3\n", "line 1: unexpected \"3\" after the step (\"press 1 1 2 3\")"},
+        {"move 1 1 4\n", "line 1: move of finger 4, which is not down"},
+        {"release 2\n", "line 1: release of finger 2, which is not down"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(h.driver().runScript(c.script, error)) << c.script;
+        EXPECT_EQ(error, c.error);
+    }
+}
