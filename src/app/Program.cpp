@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "art/DiaryPictures.h"
 #include "journal/JournalCheck.h"
 #include "platform/art/ArtSheet.h"
 #include "platform/art/PictureCatalogue.h"
@@ -117,7 +118,8 @@ int runCommandLine(const std::vector<std::string>& args) {
         return checkStore(*line);
     if (line->artSheet) {
         PictureCatalogue catalogue;
-        ArtSheetResult sheets = writeArtSheets(catalogue, *line->artSheet);
+        addDiaryPictures(catalogue);
+        ArtSheetResult sheets = writeArtSheets(catalogue, diaryArtSheets(), *line->artSheet);
         if (!sheets.error.empty())
             return fail(sheets.error);
         for (const std::string& file : sheets.files)

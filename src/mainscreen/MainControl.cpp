@@ -1,5 +1,6 @@
 #include "mainscreen/MainControl.h"
 
+#include "art/PictureSets.h"
 #include "emotion/RecordEmotionControl.h"
 #include "journal/CatType.h"
 #include "mainscreen/CatButtonControl.h"
@@ -7,7 +8,6 @@
 #include "mainscreen/DialogContro.h"
 #include "mainscreen/ScreenMetrics.h"
 #include "platform/art/PictureCatalogue.h"
-#include "platform/art/PictureSets.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/dates/LocalClock.h"
 #include "platform/dates/LocaleTexts.h"

@@ -1,12 +1,12 @@
 #include "scenes/CatPanel.h"
 
+#include "art/PictureSets.h"
 #include "mainscreen/CatButtonControl.h"
 #include "mainscreen/CatFollowMouse.h"
 #include "mainscreen/DialogContro.h"
 #include "mainscreen/LoveControl.h"
 #include "mainscreen/MainControl.h"
 #include "mainscreen/ScreenMetrics.h"
-#include "platform/art/PictureSets.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/JellyBody.h"
 #include "platform/render/Camera.h"

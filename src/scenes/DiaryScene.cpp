@@ -1,9 +1,9 @@
 #include "scenes/DiaryScene.h"
 
+#include "art/PictureSets.h"
 #include "mainscreen/EmptyHomeHint.h"
 #include "mainscreen/MainControl.h"
 #include "mainscreen/ScreenMetrics.h"
-#include "platform/art/PictureSets.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Runtime.h"

@@ -1,6 +1,6 @@
 #include "scenes/UiKit.h"
 
-#include "platform/art/PictureSets.h"
+#include "art/PictureSets.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"

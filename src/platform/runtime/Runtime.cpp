@@ -65,6 +65,8 @@ std::unique_ptr<Runtime> Runtime::create(RuntimeConfig config, const SceneRegist
                                        : LocalClock::real();
     runtime->m_lasting =
         std::make_unique<Lasting>(clock, c.seed, c.simulatedTime ? AudioOutput::Silent : AudioOutput::Device);
+    for (const PictureSetsBuilder& sets : scenes.pictureSets())
+        sets(runtime->m_lasting->pictures);
     if (!runtime->startServices(error))
         return nullptr;
     runtime->buildScene(c.sceneName);
