@@ -101,25 +101,39 @@ int runHeadless(const CommandLine& line, RuntimeConfig config, const SceneRegist
     return 0;
 }
 
+// The diary's own tools, beside the engine's options.
+constexpr const char* CheckStore = "--check-store";
+constexpr const char* ArtSheet = "--art-sheet";
+
+const std::vector<ProgramOption>& programOptions() {
+    static const std::vector<ProgramOption> options = {
+        {CheckStore, "", "report every breach of the journal's invariants (exit 0 when none)"},
+        {ArtSheet, "FILE", "draw every picture of the catalogue with its name"},
+    };
+    return options;
+}
+
 int runCommandLine(const std::vector<std::string>& args) {
     std::string error;
-    auto line = parseCommandLine(args, error);
+    auto line = parseCommandLine(args, error, programOptions());
     if (!line)
         return fail(error, 2);
+    SceneRegistry scenes;
+    registerScenes(scenes);
     if (line->help) {
-        std::fputs(commandLineHelp().c_str(), stdout);
+        std::fputs(commandLineHelp(programOptions(), scenes.names()).c_str(), stdout);
         return 0;
     }
     if (line->version) {
         std::printf("purrnal %s\n", PURRNAL_VERSION);
         return 0;
     }
-    if (line->checkStore)
+    if (line->has(CheckStore))
         return checkStore(*line);
-    if (line->artSheet) {
+    if (const std::string* artSheet = line->value(ArtSheet)) {
         PictureCatalogue catalogue;
         addDiaryPictures(catalogue);
-        ArtSheetResult sheets = writeArtSheets(catalogue, diaryArtSheets(), *line->artSheet);
+        ArtSheetResult sheets = writeArtSheets(catalogue, diaryArtSheets(), *artSheet);
         if (!sheets.error.empty())
             return fail(sheets.error);
         for (const std::string& file : sheets.files)
@@ -141,8 +155,6 @@ int runCommandLine(const std::vector<std::string>& args) {
             return fail(
                 "--now wants a local date-time like \"2024-09-17 10:00:00\"; got \"" + *line->now + "\"", 2);
     }
-    SceneRegistry scenes;
-    registerScenes(scenes);
     if (!scenes.find(config.sceneName))
         return fail("there is no scene \"" + config.sceneName + "\"", 2);
     if (line->headless || line->script || line->dump || line->dumpStore || line->frames)

@@ -41,6 +41,8 @@ TEST(Program, HelpListsEveryOption) {
     for (const char* option : {"--store", "--scene", "--size", "--now", "--headless", "--script", "--dump",
                                "--dump-store", "--screenshot", "--check-store", "--art-sheet", "--frames"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
+    EXPECT_NE(run.output.find("open another scene: Diary, Gallery\n"), std::string::npos)
+        << "--scene lists the scenes there are, and no other";
 }
 
 TEST(Program, HeadlessRunDumpsTheSceneAsJson) {
@@ -97,6 +99,31 @@ TEST(CommandLine, ReadsSizesAndRejectsMissingValues) {
     EXPECT_TRUE(line->headless);
     EXPECT_EQ(line->size, (Vec2{1536, 2048}));
     EXPECT_EQ(line->dump, "-");
+}
+
+TEST(CommandLine, TheProgramAddsItsOwnOptions) {
+    const std::vector<ProgramOption> own = {{"--tool", "", "a tool"}, {"--export", "FILE", "writes FILE"}};
+    std::string error;
+    auto line = parseCommandLine({"--tool", "--export", "out.json", "--headless"}, error, own);
+    ASSERT_TRUE(line) << error;
+    EXPECT_TRUE(line->has("--tool"));
+    ASSERT_NE(line->value("--export"), nullptr);
+    EXPECT_EQ(*line->value("--export"), "out.json");
+    EXPECT_EQ(line->value("--other"), nullptr);
+    EXPECT_FALSE(parseCommandLine({"--export"}, error, own));
+    EXPECT_EQ(error, "option --export needs a value");
+    EXPECT_FALSE(parseCommandLine({"--tool"}, error)) << "unknown to a program that did not add it";
+
+    std::string help = commandLineHelp(own, {"One", "Two"});
+    EXPECT_NE(help.find("  --export FILE         writes FILE\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("open another scene: One, Two\n"), std::string::npos) << help;
+}
+
+TEST(CommandLine, AnEchoedArgumentIsCut) {
+    std::string error;
+    EXPECT_FALSE(parseCommandLine({"--" + std::string(1 << 20, 'x')}, error));
+    EXPECT_LT(error.size(), 200u) << "a megabyte argument is not echoed whole";
+    EXPECT_EQ(error.rfind("unknown option \"--xxx", 0), 0u) << error;
 }
 
 TEST(Program, CheckStoreReportsBreachesAndPassesASoundJournal) {

@@ -3,7 +3,7 @@
 #include "platform/physics/B2Convert.h"
 #include "platform/physics/PhysicsWarning.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Node.h"
 
 #include <algorithm>

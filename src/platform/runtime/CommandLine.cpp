@@ -14,6 +14,32 @@ template <class T> std::optional<T> parseNumber(const std::string& text) {
     return value;
 }
 
+const ProgramOption* findOption(const std::vector<ProgramOption>& options, const std::string& name) {
+    for (const ProgramOption& option : options) {
+        if (option.name == name)
+            return &option;
+    }
+    return nullptr;
+}
+
+// An argument echoed in an error message stays readable however long it was.
+std::string shortened(const std::string& text) {
+    constexpr size_t Limit = 80;
+    if (text.size() <= Limit)
+        return text;
+    size_t cut = Limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut; // never split a UTF-8 sequence
+    return text.substr(0, cut) + "…";
+}
+
+std::string helpLine(const std::string& option, const std::string& help) {
+    constexpr size_t Column = 22;
+    std::string line = "  " + option;
+    line += option.size() < Column ? std::string(Column - option.size(), ' ') : std::string("  ");
+    return line + help + "\n";
+}
+
 } // namespace
 
 std::optional<Vec2> parseScreenSize(const std::string& text) {
@@ -27,7 +53,8 @@ std::optional<Vec2> parseScreenSize(const std::string& text) {
     return Vec2{static_cast<float>(*w), static_cast<float>(*h)};
 }
 
-std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error,
+                                            const std::vector<ProgramOption>& programOptions) {
     CommandLine line;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -44,11 +71,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             line.version = true;
         } else if (arg == "--headless") {
             line.headless = true;
-        } else if (arg == "--check-store") {
-            line.checkStore = true;
         } else if (arg == "--store" || arg == "--scene" || arg == "--now" || arg == "--script" ||
-                   arg == "--dump" || arg == "--dump-store" || arg == "--screenshot" ||
-                   arg == "--art-sheet") {
+                   arg == "--dump" || arg == "--dump-store" || arg == "--screenshot") {
             const std::string* v = value();
             if (!v)
                 return std::nullopt;
@@ -62,8 +86,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                                                  : arg == "--script"     ? line.script
                                                  : arg == "--dump"       ? line.dump
                                                  : arg == "--dump-store" ? line.dumpStore
-                                                 : arg == "--screenshot" ? line.screenshot
-                                                                         : line.artSheet;
+                                                                         : line.screenshot;
             target = *v;
         } else if (arg == "--size") {
             const std::string* v = value();
@@ -96,22 +119,41 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             line.seed = *n;
+        } else if (const ProgramOption* option = findOption(programOptions, arg)) {
+            std::string given;
+            if (!option->value.empty()) {
+                const std::string* v = value();
+                if (!v)
+                    return std::nullopt;
+                if (v->empty()) {
+                    error = "option " + arg + " needs a non-empty value";
+                    return std::nullopt;
+                }
+                given = *v;
+            }
+            line.programOptions[arg] = given;
         } else {
-            error = "unknown option \"" + arg + "\" (see purrnal --help)";
+            error = "unknown option \"" + shortened(arg) + "\" (see purrnal --help)";
             return std::nullopt;
         }
     }
     return line;
 }
 
-std::string commandLineHelp() {
-    return R"(purrnal — a mood diary where every feeling becomes a cat
+std::string commandLineHelp(const std::vector<ProgramOption>& programOptions,
+                            const std::vector<std::string>& scenes) {
+    std::string sceneList;
+    for (const std::string& scene : scenes)
+        sceneList += (sceneList.empty() ? "" : ", ") + scene;
+    std::string help = R"(purrnal — a mood diary where every feeling becomes a cat
 
 usage: purrnal [options]
 
   --store PATH          the store file (default: the XDG data folder); ":memory:" for a throw-away one
-  --scene NAME          open another scene (the demo menu is "Main")
-  --size WxH            the logical screen in pixels (default 1080x1920)
+)";
+    help += helpLine("--scene NAME",
+                     sceneList.empty() ? "open another scene" : "open another scene: " + sceneList);
+    help += R"(  --size WxH            the logical screen in pixels (default 1080x1920)
   --now "DATETIME"      pretend the local time starts there, e.g. "2024-09-17 10:00:00"; it then runs on
   --headless            no window: render offscreen, simulate time (60 frames a second)
   --script FILE         run the steps of FILE (headless), one a line
@@ -120,9 +162,10 @@ usage: purrnal [options]
   --dump-store FILE     write every key of the store as JSON at the end ("-" for standard output)
   --screenshot FILE     write a PNG of the last frame
   --seed N              seed the random source (headless runs default to 1)
-  --check-store         report every breach of the journal's invariants (exit 0 when none)
-  --art-sheet FILE      draw every picture of the catalogue with its name and index
-  --help, --version
+)";
+    for (const ProgramOption& option : programOptions)
+        help += helpLine(option.value.empty() ? option.name : option.name + " " + option.value, option.help);
+    help += R"(  --help, --version
 
 script steps:
   tap NAME | type NAME TEXT | submit NAME | slide NAME VALUE
@@ -132,6 +175,7 @@ script steps:
   NAME is a node name, a path ("Panel/#0/Text") or "@action" (the operation a button calls).
   Coordinates are screen pixels, origin at the top left, y down. Lines starting with # are comments.
 )";
+    return help;
 }
 
 } // namespace purrnal
