@@ -26,21 +26,8 @@ Node& Scene::createRoot(std::string name, Space space) {
     return *m_roots.back();
 }
 
-uint32_t Scene::registerNode(Node* node) {
-    if (!m_freeSlots.empty()) {
-        uint32_t index = m_freeSlots.back();
-        m_freeSlots.pop_back();
-        m_slots[index].node = node;
-        return index;
-    }
-    m_slots.push_back({node, 1});
-    return static_cast<uint32_t>(m_slots.size() - 1);
-}
-
-Node* Scene::resolve(uint32_t index, uint32_t generation) const {
-    if (index >= m_slots.size() || m_slots[index].generation != generation)
-        return nullptr;
-    return m_slots[index].node;
+SlotId Scene::registerNode(Node* node) {
+    return m_nodes.insert(node);
 }
 
 void Scene::walk(const std::function<void(Node&)>& f) const {
@@ -131,10 +118,7 @@ void Scene::destroy(Node& node) {
 void Scene::unregisterSubtree(Node& node) {
     for (auto& child : node.m_children)
         unregisterSubtree(*child);
-    Slot& slot = m_slots[node.m_index];
-    slot.node = nullptr;
-    ++slot.generation;
-    m_freeSlots.push_back(node.m_index);
+    m_nodes.erase(node.m_id);
 }
 
 void Scene::flushDestroys() {
