@@ -1,12 +1,13 @@
 #include "platform/runtime/CommandLine.h"
 #include "platform/store/KeyValueStore.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,15 +76,10 @@ TEST(Program, BadValuesGiveOneLineReasons) {
 }
 
 TEST(Program, AFailedScriptStepNamesItsLine) {
-    std::string pathTemplate = (std::filesystem::temp_directory_path() / "purrnal-script-XXXXXX").string();
-    char* path = pathTemplate.data();
-    int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    const char script[] = "frames 2\ntap NoSuchControl\n";
-    ASSERT_EQ(write(fd, script, sizeof script - 1), static_cast<ssize_t>(sizeof script - 1));
-    close(fd);
-    ProgramRun run = runProgram(std::string("--headless --store :memory: --script ") + path);
-    unlink(path);
+    TempFolder dir;
+    const std::string path = dir.file("script.txt");
+    std::ofstream(path) << "frames 2\ntap NoSuchControl\n";
+    ProgramRun run = runProgram("--headless --store :memory: --script '" + path + "'");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("line 2: no control named \"NoSuchControl\""), std::string::npos) << run.output;
 }
@@ -127,10 +123,8 @@ TEST(CommandLine, AnEchoedArgumentIsCut) {
 }
 
 TEST(Program, CheckStoreReportsBreachesAndPassesASoundJournal) {
-    std::string folderTemplate = (std::filesystem::temp_directory_path() / "purrnal-check-XXXXXX").string();
-    char* folder = folderTemplate.data();
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string store = std::string(folder) + "/store.db";
+    TempFolder dir;
+    const std::string store = dir.file("store.db");
     ProgramRun fresh = runProgram("--check-store --store '" + store + "'");
     EXPECT_EQ(fresh.status, 0) << fresh.output;
 
@@ -144,8 +138,10 @@ TEST(Program, CheckStoreReportsBreachesAndPassesASoundJournal) {
     EXPECT_EQ(broken.status, 1);
     EXPECT_NE(broken.output.find("record 0 has no AllCatName0"), std::string::npos) << broken.output;
 
-    ProgramRun corrupt = runProgram("--check-store --store /etc/hostname");
+    // A file that is not a store, in a folder of the test's own: nothing else on the machine is touched.
+    const std::string notes = dir.file("notes.txt");
+    std::ofstream(notes) << "these are not the cats you are looking for\n";
+    ProgramRun corrupt = runProgram("--check-store --store '" + notes + "'");
     EXPECT_EQ(corrupt.status, 1);
-    EXPECT_NE(corrupt.output.find("/etc/hostname"), std::string::npos) << corrupt.output;
-    std::filesystem::remove_all(folder);
+    EXPECT_NE(corrupt.output.find(notes), std::string::npos) << corrupt.output;
 }

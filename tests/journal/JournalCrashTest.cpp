@@ -2,12 +2,12 @@
 #include "journal/JournalCheck.h"
 #include "platform/dates/LocaleTexts.h"
 #include "platform/store/KeyValueStore.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,10 +16,8 @@ using namespace purrnal;
 // A process killed at a random moment while it appends cat after cat leaves a journal that is whole:
 // every record it holds is complete and every counter agrees with the records.
 TEST(JournalCrash, AKilledWriterLeavesASoundJournal) {
-    std::string folderTemplate = (std::filesystem::temp_directory_path() / "purrnal-crash-XXXXXX").string();
-    char* folder = folderTemplate.data();
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string path = std::string(folder) + "/store.db";
+    TempFolder dir;
+    const std::string path = dir.file("store.db");
     int lastCount = 0;
     for (int round = 0; round < 3; ++round) {
         pid_t child = fork();
@@ -51,5 +49,4 @@ TEST(JournalCrash, AKilledWriterLeavesASoundJournal) {
         EXPECT_GT(store->getInt("AllCatNumber"), lastCount) << "each round appended something";
         lastCount = store->getInt("AllCatNumber");
     }
-    std::filesystem::remove_all(folder);
 }
