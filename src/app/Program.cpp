@@ -26,24 +26,6 @@ int fail(const std::string& message, int status = 1) {
     return status;
 }
 
-std::string storeJson(const KeyValueStore& store) {
-    std::string out = "{";
-    bool first = true;
-    for (const auto& [key, value] : store.entries()) {
-        if (!first)
-            out += ',';
-        first = false;
-        appendJsonString(out, key);
-        out += ':';
-        if (const int* number = std::get_if<int>(&value))
-            out += std::to_string(*number);
-        else
-            appendJsonString(out, std::get<std::string>(value));
-    }
-    out += "}\n";
-    return out;
-}
-
 std::string resolveStorePath(const CommandLine& line, std::string& error) {
     if (line.storePath)
         return *line.storePath;
@@ -96,7 +78,7 @@ int runHeadless(const CommandLine& line, RuntimeConfig config, const SceneRegist
         return fail(error);
     if (line.dump && !driver.dump(*line.dump, error))
         return fail(error);
-    if (line.dumpStore && !writeTextFile(*line.dumpStore, storeJson(runtime->store()), error))
+    if (line.dumpStore && !writeTextFile(*line.dumpStore, dumpStoreJson(runtime->store()), error))
         return fail(error);
     return 0;
 }
