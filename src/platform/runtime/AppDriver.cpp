@@ -47,7 +47,17 @@ bool writeTextFile(const std::string& path, const std::string& text, std::string
 
 AppDriver::AppDriver(Runtime& runtime, double frameDelta) : m_runtime(runtime), m_frameDelta(frameDelta) {}
 
+bool AppDriver::stopped(std::string& error) const {
+    if (m_runtime.running())
+        return false;
+    error = m_runtime.stopReason().empty() ? "the program is not running"
+                                           : "the program has stopped: " + m_runtime.stopReason();
+    return true;
+}
+
 Node* AppDriver::findControl(const std::string& name) const {
+    if (!m_runtime.running())
+        return nullptr;
     Scene& scene = m_runtime.scene();
     Node* firstShown = nullptr;
     Node* first = nullptr;
@@ -138,6 +148,8 @@ bool AppDriver::checkReachable(const Node& node, const std::string& name, std::s
 }
 
 bool AppDriver::tap(const std::string& name, std::string& error) {
+    if (stopped(error))
+        return false;
     Node* node = findControl(name);
     if (!node) {
         error = "no control named \"" + name + "\"";
@@ -169,6 +181,8 @@ T* AppDriver::reachable(const std::string& name, const char* kind, std::string& 
 }
 
 bool AppDriver::type(const std::string& name, const std::string& text, std::string& error) {
+    if (stopped(error))
+        return false;
     InputField* field = reachable<InputField>(name, "input field", error);
     if (!field)
         return false;
@@ -183,6 +197,8 @@ bool AppDriver::type(const std::string& name, const std::string& text, std::stri
 }
 
 bool AppDriver::submit(const std::string& name, std::string& error) {
+    if (stopped(error))
+        return false;
     InputField* field = reachable<InputField>(name, "input field", error);
     if (!field)
         return false;
@@ -193,6 +209,8 @@ bool AppDriver::submit(const std::string& name, std::string& error) {
 }
 
 bool AppDriver::slide(const std::string& name, float value, std::string& error) {
+    if (stopped(error))
+        return false;
     Slider* slider = reachable<Slider>(name, "slider", error);
     if (!slider)
         return false;
@@ -211,6 +229,8 @@ bool AppDriver::slide(const std::string& name, float value, std::string& error) 
 }
 
 bool AppDriver::press(Vec2 at, std::string& error) {
+    if (stopped(error))
+        return false;
     if (!onScreen(at)) {
         error = "the point lies off the screen";
         return false;
@@ -293,6 +313,8 @@ bool AppDriver::restart(std::string& error) {
 }
 
 bool AppDriver::shot(const std::string& path, std::string& error) {
+    if (stopped(error))
+        return false;
     if (!m_shoot) {
         error = "this program cannot draw screenshots";
         return false;
@@ -301,6 +323,8 @@ bool AppDriver::shot(const std::string& path, std::string& error) {
 }
 
 bool AppDriver::dump(const std::string& path, std::string& error) {
+    if (stopped(error))
+        return false;
     return writeTextFile(path, dumpSceneJson(m_runtime.scene()), error);
 }
 

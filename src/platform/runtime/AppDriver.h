@@ -23,7 +23,8 @@ public:
     void setScreenshooter(Screenshooter shoot) { m_shoot = std::move(shoot); }
 
     /// The control a NAME of a script means: "@action" (the first shown button wired to that operation),
-    /// a path ("Panel/#0/Text") or a node name; of several with one name the first shown one wins.
+    /// a path ("Panel/#0/Text") or a node name; of several with one name the first shown one wins. nullptr
+    /// for none, and once the program has stopped.
     Node* findControl(const std::string& name) const;
 
     bool tap(const std::string& name, std::string& error);
@@ -55,6 +56,8 @@ public:
     Runtime& runtime() { return m_runtime; }
 
 private:
+    /// True, with the reason, once the program has stopped (a restart could not reopen the store).
+    bool stopped(std::string& error) const;
     bool checkReachable(const Node& node, const std::string& name, std::string& error) const;
     /// The control T of a shown, uncovered node of that name, or nullptr with the reason.
     template <class T> T* reachable(const std::string& name, const char* kind, std::string& error) const;
