@@ -9,6 +9,7 @@
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Presenter.h"
+#include "platform/runtime/Quoted.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/store/KeyValueStore.h"
 #include "scenes/SceneCatalog.h"
@@ -70,8 +71,14 @@ int runHeadless(const CommandLine& line, RuntimeConfig config, const SceneRegist
             return fail("cannot read the script " + *line.script);
         std::stringstream source;
         source << in.rdbuf();
-        if (!driver.runScript(source.str(), error))
-            return fail("script " + *line.script + ", " + error);
+        // A line that does not read is a bad value (status 2), found before any step runs.
+        auto steps = parseScript(source.str(), error);
+        if (!steps)
+            return fail("script " + *line.script + ", " + error, 2);
+        for (const ScriptStep& step : *steps) {
+            if (!driver.run(step, error))
+                return fail("script " + *line.script + ", " + error);
+        }
     }
     driver.frames(line.frames.value_or(line.script ? 0 : 1));
     if (line.screenshot && !driver.shot(*line.screenshot, error))
@@ -135,10 +142,10 @@ int runCommandLine(const std::vector<std::string>& args) {
         config.startTime = parseCommandLineDateTime(*line->now);
         if (!config.startTime)
             return fail(
-                "--now wants a local date-time like \"2024-09-17 10:00:00\"; got \"" + *line->now + "\"", 2);
+                "--now wants a local date-time like \"2024-09-17 10:00:00\"; got " + quoted(*line->now), 2);
     }
     if (!scenes.find(config.sceneName))
-        return fail("there is no scene \"" + config.sceneName + "\"", 2);
+        return fail("there is no scene " + quoted(config.sceneName), 2);
     if (line->headless || line->script || line->dump || line->dumpStore || line->frames)
         return runHeadless(*line, std::move(config), scenes);
     auto runtime = Runtime::create(std::move(config), scenes, error);

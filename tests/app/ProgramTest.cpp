@@ -82,6 +82,12 @@ TEST(Program, AFailedScriptStepNamesItsLine) {
     ProgramRun run = runProgram("--headless --store :memory: --script '" + path + "'");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("line 2: no control named \"NoSuchControl\""), std::string::npos) << run.output;
+
+    // A number the step cannot honour is a bad value: nothing runs, status 2.
+    std::ofstream(path) << "frames 2\nwait 1e9\n";
+    ProgramRun bad = runProgram("--headless --store :memory: --script '" + path + "'");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.output.find("line 2: wait takes numbers from 0 to 86400"), std::string::npos) << bad.output;
 }
 
 TEST(CommandLine, ReadsSizesAndRejectsMissingValues) {

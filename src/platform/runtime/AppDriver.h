@@ -28,6 +28,9 @@ public:
     Node* findControl(const std::string& name) const;
 
     bool tap(const std::string& name, std::string& error);
+    /// Taps `name` when a person could (shown, on the screen, uncovered, interactable); otherwise does
+    /// nothing and succeeds. A name no control has is still an error, so a misspelt name never passes.
+    bool tapIfShown(const std::string& name, std::string& error);
     bool type(const std::string& name, const std::string& text, std::string& error);
     bool submit(const std::string& name, std::string& error);
     bool slide(const std::string& name, float value, std::string& error);

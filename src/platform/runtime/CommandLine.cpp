@@ -1,5 +1,7 @@
 #include "platform/runtime/CommandLine.h"
 
+#include "platform/runtime/Quoted.h"
+
 #include <charconv>
 
 namespace purrnal {
@@ -20,17 +22,6 @@ const ProgramOption* findOption(const std::vector<ProgramOption>& options, const
             return &option;
     }
     return nullptr;
-}
-
-// An argument echoed in an error message stays readable however long it was.
-std::string shortened(const std::string& text) {
-    constexpr size_t Limit = 80;
-    if (text.size() <= Limit)
-        return text;
-    size_t cut = Limit;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut; // never split a UTF-8 sequence
-    return text.substr(0, cut) + "…";
 }
 
 std::string helpLine(const std::string& option, const std::string& help) {
@@ -94,8 +85,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             auto size = parseScreenSize(*v);
             if (!size) {
-                error = "--size wants WIDTHxHEIGHT in pixels (16 to 16384 each), like 1080x1920; got \"" +
-                        *v + "\"";
+                error = "--size wants WIDTHxHEIGHT in pixels (16 to 16384 each), like 1080x1920; got " +
+                        quoted(*v);
                 return std::nullopt;
             }
             line.size = *size;
@@ -105,7 +96,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             auto n = parseNumber<int>(*v);
             if (!n || *n < 0) {
-                error = "--frames wants a whole number of frames, 0 or more; got \"" + *v + "\"";
+                error = "--frames wants a whole number of frames, 0 or more; got " + quoted(*v);
                 return std::nullopt;
             }
             line.frames = *n;
@@ -115,7 +106,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             auto n = parseNumber<unsigned long long>(*v);
             if (!n) {
-                error = "--seed wants a whole number; got \"" + *v + "\"";
+                error = "--seed wants a whole number; got " + quoted(*v);
                 return std::nullopt;
             }
             line.seed = *n;
@@ -133,7 +124,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             }
             line.programOptions[arg] = given;
         } else {
-            error = "unknown option \"" + shortened(arg) + "\" (see purrnal --help)";
+            error = "unknown option " + quoted(arg) + " (see purrnal --help)";
             return std::nullopt;
         }
     }
@@ -168,12 +159,16 @@ usage: purrnal [options]
     help += R"(  --help, --version
 
 script steps:
-  tap NAME | type NAME TEXT | submit NAME | slide NAME VALUE
+  tap NAME | tap? NAME | type NAME TEXT | submit NAME | slide NAME VALUE
   drag X1 Y1 X2 Y2 SECONDS | press X Y | release | tilt X Y
   wait SECONDS | frames N | now DATETIME | pause | resume | restart
   shot FILE | dump FILE
   NAME is a node name, a path ("Panel/#0/Text") or "@action" (the operation a button calls).
+  tap? taps only when the control is shown. TEXT is typed as written after the space that follows NAME;
+  \n, \t, \s and \\ stand for a line break, a tab, a space and a backslash.
   Coordinates are screen pixels, origin at the top left, y down. Lines starting with # are comments.
+  Limits: frames 0 to 1000000, wait 0 to 86400 seconds, a drag 0 to 60 seconds, tilt -10 to 10; a line
+  beyond them, or one that does not read, stops the run before its first step (status 2).
 )";
     return help;
 }

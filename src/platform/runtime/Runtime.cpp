@@ -1,5 +1,7 @@
 #include "platform/runtime/Runtime.h"
 
+#include "platform/runtime/Quoted.h"
+
 #include "platform/art/PictureCatalogue.h"
 #include "platform/audio/Audio.h"
 #include "platform/dates/LocalClock.h"
@@ -57,7 +59,7 @@ Runtime::~Runtime() {
 std::unique_ptr<Runtime> Runtime::create(RuntimeConfig config, const SceneRegistry& scenes,
                                          std::string& error) {
     if (!scenes.find(config.sceneName)) {
-        error = "there is no scene \"" + config.sceneName + "\"";
+        error = "there is no scene " + quoted(config.sceneName);
         return nullptr;
     }
     auto runtime = std::make_unique<Runtime>(PassKey{}, std::move(config), scenes);

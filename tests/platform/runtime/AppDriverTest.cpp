@@ -106,6 +106,22 @@ TEST(AppDriver, RefusesStepsThatCannotBeDone) {
     EXPECT_EQ(probeOf(h).clicks, 0);
 }
 
+TEST(AppDriver, TapIfShownTapsOnlyWhatAPersonCouldTap) {
+    Harness h(probeOptions(), probeScenes());
+    std::string error;
+    EXPECT_TRUE(h.driver().runScript("tap? Hello\ntap? Hidden\ntap? Under\n", error)) << error;
+    EXPECT_EQ(probeOf(h).clicks, 1);
+    EXPECT_FALSE(h.driver().runScript("tap? Helo\n", error)) << "a misspelt name is still an error";
+    EXPECT_EQ(error, "line 1: no control named \"Helo\"");
+}
+
+TEST(AppDriver, AHugeControlNameIsCutInTheMessage) {
+    Harness h(probeOptions(), probeScenes());
+    std::string reason = h.tryTap(std::string(1 << 20, 'n'));
+    EXPECT_LT(reason.size(), 200u);
+    EXPECT_EQ(reason.rfind("no control named \"nnn", 0), 0u) << reason.substr(0, 100);
+}
+
 TEST(AppDriver, TypesIntoFieldsAndSlidesSliders) {
     Harness h(probeOptions(), probeScenes());
     h.type("inpuEmotion", "开心");
