@@ -11,10 +11,7 @@ Scene::Scene(std::string name, Runtime* runtime) : m_name(std::move(name)), m_ru
 Scene::~Scene() {
     // Behaviours release what they hold in services (bodies, sounds) while the whole tree still stands.
     for (auto& root : m_roots) {
-        walkSubtreeBehaviours(*root, [](Behaviour& b) {
-            if (b.m_awoken)
-                b.onDestroy();
-        });
+        walkSubtreeBehaviours(*root, notifyDestroy);
     }
     while (!m_roots.empty())
         m_roots.pop_back();
@@ -130,10 +127,7 @@ void Scene::flushDestroys() {
             Node* node = ref.get();
             if (!node)
                 continue; // freed with an ancestor
-            walkSubtreeBehaviours(*node, [](Behaviour& b) {
-                if (b.m_awoken)
-                    b.onDestroy();
-            });
+            walkSubtreeBehaviours(*node, notifyDestroy);
         }
         for (NodeRef& ref : batch) {
             Node* node = ref.get();
@@ -150,6 +144,13 @@ void Scene::flushDestroys() {
             }
         }
     }
+}
+
+void Scene::notifyDestroy(Behaviour& b) {
+    if (!b.m_awoken || b.m_destroyed)
+        return;
+    b.m_destroyed = true;
+    b.onDestroy();
 }
 
 void Scene::walkSubtreeBehaviours(Node& node, const std::function<void(Behaviour&)>& f) {

@@ -83,6 +83,8 @@ private:
     void unregisterSubtree(Node& node);
     Node& copySubtree(const Node& original, Node& parent, std::vector<std::pair<const Node*, Node*>>& map);
     void awakeSubtree(Node& node);
+    /// onDestroy() of an awoken behaviour, once however often its node's destruction is met.
+    static void notifyDestroy(Behaviour& behaviour);
     static void walkSubtreeBehaviours(Node& node, const std::function<void(Behaviour&)>& f);
     std::vector<Behaviour*> activeBehaviours() const;
 
