@@ -92,8 +92,8 @@ std::vector<std::string> PictureCatalogue::names() const {
 void PictureCatalogue::warmUpText() {
     CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8));
     cairo_t* cr = cairo_create(surface.get());
-    // The ribbon's face and weight, with CJK and Latin text, so both fonts are loaded.
-    textPainter().drawCentred(cr, "节日 NEW", 4, 4, TextStyle{});
+    // CJK and Latin text in the default face, so both fonts are loaded.
+    textPainter().drawCentred(cr, "字 Aa", 4, 4, TextStyle{});
     cairo_destroy(cr);
 }
 
