@@ -149,28 +149,14 @@ bool AppDriver::checkReachable(const Node& node, const std::string& name, std::s
 }
 
 bool AppDriver::tap(const std::string& name, std::string& error) {
-    if (stopped(error))
-        return false;
-    Node* node = findControl(name);
-    if (!node) {
-        error = "no control named " + quoted(name);
-        return false;
-    }
-    if (!checkReachable(*node, name, error))
-        return false;
-    if (auto* button = findInParents<Button>(node); button && (!button->interactable || !button->enabled)) {
-        error = quoted(name) + " is not interactable";
-        return false;
-    }
-    Vec2 pixel = screenPointOf(*node);
-    m_runtime.input().press(0, pixel);
-    frames(1);
-    m_runtime.input().release(0, pixel);
-    frames(1);
-    return true;
+    return tapControl(name, false, error);
 }
 
 bool AppDriver::tapIfShown(const std::string& name, std::string& error) {
+    return tapControl(name, true, error);
+}
+
+bool AppDriver::tapControl(const std::string& name, bool onlyIfShown, std::string& error) {
     if (stopped(error))
         return false;
     Node* node = findControl(name);
@@ -179,10 +165,24 @@ bool AppDriver::tapIfShown(const std::string& name, std::string& error) {
         return false;
     }
     std::string why;
-    auto* button = findInParents<Button>(node);
-    if (!checkReachable(*node, name, why) || (button && (!button->interactable || !button->enabled)))
-        return true; // not there for a person to tap: nothing to do
-    return tap(name, error);
+    bool tappable = checkReachable(*node, name, why);
+    if (auto* button = findInParents<Button>(node);
+        tappable && button && (!button->interactable || !button->enabled)) {
+        why = quoted(name) + " is not interactable";
+        tappable = false;
+    }
+    if (!tappable) {
+        if (onlyIfShown)
+            return true; // not there for a person to tap: nothing to do
+        error = why;
+        return false;
+    }
+    Vec2 pixel = screenPointOf(*node);
+    m_runtime.input().press(0, pixel);
+    frames(1);
+    m_runtime.input().release(0, pixel);
+    frames(1);
+    return true;
 }
 
 template <class T>

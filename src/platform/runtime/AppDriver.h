@@ -61,6 +61,7 @@ public:
 private:
     /// True, with the reason, once the program has stopped (a restart could not reopen the store).
     bool stopped(std::string& error) const;
+    bool tapControl(const std::string& name, bool onlyIfShown, std::string& error);
     bool checkReachable(const Node& node, const std::string& name, std::string& error) const;
     /// The control T of a shown, uncovered node of that name, or nullptr with the reason.
     template <class T> T* reachable(const std::string& name, const char* kind, std::string& error) const;

@@ -56,6 +56,14 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             }
             return &args[++i];
         };
+        auto text = [&]() -> const std::string* {
+            const std::string* v = value();
+            if (v && v->empty()) {
+                error = "option " + arg + " needs a non-empty value";
+                return nullptr;
+            }
+            return v;
+        };
         if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else if (arg == "--version") {
@@ -64,13 +72,9 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             line.headless = true;
         } else if (arg == "--store" || arg == "--scene" || arg == "--now" || arg == "--script" ||
                    arg == "--dump" || arg == "--dump-store" || arg == "--screenshot") {
-            const std::string* v = value();
+            const std::string* v = text();
             if (!v)
                 return std::nullopt;
-            if (v->empty()) {
-                error = "option " + arg + " needs a non-empty value";
-                return std::nullopt;
-            }
             std::optional<std::string>& target = arg == "--store"        ? line.storePath
                                                  : arg == "--scene"      ? line.scene
                                                  : arg == "--now"        ? line.now
@@ -111,18 +115,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             }
             line.seed = *n;
         } else if (const ProgramOption* option = findOption(programOptions, arg)) {
-            std::string given;
-            if (!option->value.empty()) {
-                const std::string* v = value();
-                if (!v)
-                    return std::nullopt;
-                if (v->empty()) {
-                    error = "option " + arg + " needs a non-empty value";
-                    return std::nullopt;
-                }
-                given = *v;
-            }
-            line.programOptions[arg] = given;
+            const std::string* v = option->value.empty() ? &option->value : text();
+            if (!v)
+                return std::nullopt;
+            line.programOptions[arg] = *v;
         } else {
             error = "unknown option " + quoted(arg) + " (see purrnal --help)";
             return std::nullopt;
