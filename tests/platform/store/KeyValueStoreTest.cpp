@@ -151,9 +151,17 @@ public:
 
     /// Lets the child open the store; whether it could.
     bool open() {
+        go();
+        return opened();
+    }
+    /// Lets the child open the store without waiting for it.
+    void go() {
         const char byte = 'g';
-        char reply = 'n';
         EXPECT_EQ(::write(m_go, &byte, 1), 1);
+    }
+    /// Waits for the child that was let go: whether it could open the store.
+    bool opened() {
+        char reply = 'n';
         EXPECT_EQ(::read(m_answer, &reply, 1), 1);
         return reply == 'y';
     }
@@ -253,17 +261,23 @@ TEST(KeyValueStore, StoresKeysAndValuesLiterally) {
     EXPECT_EQ(store->getInt("nul"), -1);
 }
 
-TEST(KeyValueStore, StringViewsStayValidAcrossWritesAndMayBeWrittenBack) {
+TEST(KeyValueStore, StringViewsStayValidUntilTheirKeyIsWrittenAndMayBeWrittenBack) {
     auto store = openStore(":memory:");
     const std::string text = "a fairly long value that is not a short string";
     store->setString("a", text);
     const std::string_view first = store->getString("a");
     for (int i = 0; i < 5000; ++i)
         store->setString(key("AllCatThink", i), text + std::to_string(i));
-    store->setString("a", "replaced");
     EXPECT_EQ(first, text);
+    {
+        // Inside a batch the old value lives on until the batch ends, so an action may read, then write.
+        auto batch = store->batch();
+        store->setString("a", "replaced");
+        EXPECT_EQ(first, text);
+        store->setString("a", first);
+    }
 
-    store->setString("a", first);
+    store->setString("a", store->getString("a"));
     store->setString(store->getString("a"), store->getString("a"));
     store->setString("b", store->getString("a").substr(2, 6));
     EXPECT_EQ(store->getString("a"), text);
@@ -559,6 +573,10 @@ TEST(KeyValueStore, RefusesAFileThatIsNotAStoreAndLeavesItUntouched) {
     const std::vector<Case> cases = {
         {"text file", [](const std::string& path) { writeBytes(path, std::string(5000, 'm')); },
          "is not a SQLite database"},
+        {"one byte", [](const std::string& path) { writeBytes(path, "x"); }, "is not a SQLite database"},
+        {"another program's logged database",
+         [](const std::string& path) { runSql(path, "PRAGMA journal_mode = WAL; CREATE TABLE notes (x);"); },
+         "is not a Purrnal store: it is a SQLite database that Purrnal did not write"},
         {"another program's database",
          [](const std::string& path) {
              runSql(path, "CREATE TABLE notes (x); INSERT INTO notes VALUES (1);");
@@ -583,10 +601,15 @@ TEST(KeyValueStore, RefusesAFileThatIsNotAStoreAndLeavesItUntouched) {
         const std::string path = dir.file("purrnal.db");
         c.make(path);
         const std::string before = readBytes(path);
-        const std::string error = openError(path);
-        EXPECT_NE(error.find("the store " + path + " " + c.problem), std::string::npos) << error;
-        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        for (const auto access : {KeyValueStore::Access::ReadWrite, KeyValueStore::Access::ReadOnly}) {
+            std::string error;
+            EXPECT_FALSE(KeyValueStore::open(path, error, access));
+            EXPECT_NE(error.find("the store " + path + " " + c.problem), std::string::npos) << error;
+            EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        }
         EXPECT_TRUE(readBytes(path) == before) << "the file was changed";
+        EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(path).parent_path()), {}), 1)
+            << "a file appeared beside it";
     }
 }
 
@@ -712,6 +735,77 @@ TEST(KeyValueStore, RefusesAStoreInUseByAnotherProcess) {
     EXPECT_FALSE(later.open());
     store->setInt("Teach", 2);
     EXPECT_EQ(store->getInt("Teach"), 2);
+}
+
+TEST(KeyValueStore, OfTwoStartsAtTheSameMomentExactlyOneGetsTheStore) {
+    TempDir dir;
+    for (int round = 0; round < 24; ++round) {
+        const std::string path = dir.file("store" + std::to_string(round) + ".db");
+        ChildStore first(path, [](KeyValueStore& store) { store.setInt("Teach", 1); });
+        ChildStore second(path, [](KeyValueStore& store) { store.setInt("Teach", 1); });
+        first.go();
+        second.go();
+        const int opened = int{first.opened()} + int{second.opened()};
+        ASSERT_EQ(opened, 1) << "round " << round;
+    }
+}
+
+TEST(KeyValueStore, ReadOnlyAccessReadsWithoutWritingOrCreating) {
+    TempDir dir;
+    const std::string path = dir.file("purrnal.db");
+    std::string error;
+    EXPECT_FALSE(KeyValueStore::open(dir.file("missing/purrnal.db"), error, KeyValueStore::Access::ReadOnly));
+    EXPECT_EQ(error, "there is no store at " + dir.file("missing/purrnal.db"));
+    EXPECT_FALSE(fs::exists(dir.file("missing")));
+
+    openStore(path)->setString("PlayerName", "小林");
+    const std::string before = readBytes(path);
+    fs::permissions(path, fs::perms::owner_read);
+    auto store = KeyValueStore::open(path, error, KeyValueStore::Access::ReadOnly);
+    ASSERT_TRUE(store) << error;
+    EXPECT_EQ(store->getString("PlayerName"), "小林");
+    EXPECT_THROW(store->setInt("Teach", 1), StoreError);
+    EXPECT_FALSE(store->hasKey("Teach"));
+    store.reset();
+    EXPECT_TRUE(readBytes(path) == before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("")), {}), 1) << "a file appeared beside it";
+}
+
+TEST(KeyValueStore, EraseRemovesAKeyOnDiskAndAFailedBatchPutsItBack) {
+    TempDir dir;
+    const std::string path = dir.file("purrnal.db");
+    {
+        auto store = openStore(path);
+        store->setString("DraftStory", "未写完的故事");
+        store->setInt("DraftLevel", 3);
+        try {
+            auto batch = store->batch();
+            store->erase("DraftStory");
+            EXPECT_FALSE(store->hasKey("DraftStory"));
+            throw std::runtime_error("the action failed");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(store->getString("DraftStory"), "未写完的故事");
+        store->erase("DraftLevel");
+        store->erase("NeverWritten");
+    }
+    auto store = openStore(path);
+    EXPECT_EQ(store->getString("DraftStory"), "未写完的故事");
+    EXPECT_EQ(store->kind("DraftLevel"), KeyValueStore::Kind::Missing);
+}
+
+TEST(KeyValueStore, CopyHoldsEveryKeyAndOpensAsAStore) {
+    TempDir dir;
+    auto store = openStore(dir.file("purrnal.db"));
+    for (int i = 0; i < 500; ++i)
+        store->setString(key("AllCatThink", i), "故事 " + std::to_string(i));
+    std::string error;
+    ASSERT_TRUE(store->copyTo(dir.file("copy.db"), error)) << error;
+    EXPECT_FALSE(store->copyTo(dir.file("copy.db"), error)) << "an existing file is never overwritten";
+    store->setInt("Teach", 1);
+    auto copy = openStore(dir.file("copy.db"));
+    EXPECT_EQ(copy->entries().size(), 500u);
+    EXPECT_EQ(copy->getString("AllCatThink499"), "故事 499");
 }
 
 TEST(KeyValueStore, CreatesFilesAndFoldersForTheOwnerOnly) {
