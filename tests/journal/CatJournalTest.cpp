@@ -19,7 +19,7 @@ protected:
         ASSERT_TRUE(store) << error;
         journal = std::make_unique<CatJournal>(*store, texts);
     }
-    int add(const char* type, int level, DateTime when, int sprite = 3, const char* name = "开心喵") {
+    std::optional<int> add(const char* type, int level, DateTime when, int sprite = 3, const char* name = "开心喵") {
         return journal->append({name, "开心", level, type, sprite, "story"}, when);
     }
     void expectSound() {

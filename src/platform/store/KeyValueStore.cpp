@@ -616,6 +616,12 @@ bool KeyValueStore::copyTo(const std::string& path, std::string& error) const {
     return rc == SQLITE_OK;
 }
 
+std::vector<std::string> KeyValueStore::keysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    scan(prefix, [&](std::string_view key, const ValueTable::Value&) { keys.emplace_back(key); });
+    return keys;
+}
+
 KeyValueStore::Batch KeyValueStore::batch() {
     return Batch(*this);
 }

@@ -104,6 +104,9 @@ public:
     /// A copy of every key with its value, sorted by key (byte order), read from the file; the caller owns
     /// it. Remembers nothing. Throws StoreError as the reads do.
     std::vector<std::pair<std::string, StoreValue>> entries() const;
+    /// Every key that starts with `prefix`, sorted by key, with one range read of the file; remembers
+    /// nothing. Throws StoreError as the reads do.
+    std::vector<std::string> keysStartingWith(std::string_view prefix) const;
 
     /// Starts a batch that lasts until the returned object is destroyed; see Batch.
     [[nodiscard]] Batch batch();
