@@ -4,6 +4,8 @@
 #include "platform/art/ArtSheet.h"
 #include "platform/art/PictureCatalogue.h"
 #include "platform/dates/DateTimeText.h"
+#include "platform/dates/LocalClock.h"
+#include "platform/dates/LocaleTexts.h"
 #include "platform/runtime/AppDriver.h"
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/Json.h"
@@ -12,7 +14,9 @@
 #include "platform/store/KeyValueStore.h"
 #include "scenes/SceneCatalog.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <sys/stat.h>
 #include <fstream>
 #include <sstream>
 
@@ -52,20 +56,85 @@ std::string resolveStorePath(const CommandLine& line, std::string& error) {
     return path;
 }
 
-int checkStore(const CommandLine& line) {
+// The check and the repair work on a store that exists: a path with no file is a mistake in the command,
+// and neither creates anything.
+std::unique_ptr<KeyValueStore> openExistingStore(const CommandLine& line, KeyValueStore::Access access,
+                                                 std::string& path, int& status) {
     std::string error;
-    std::string path = resolveStorePath(line, error);
-    if (path.empty())
-        return fail(error);
-    auto store = KeyValueStore::open(path, error);
+    path = resolveStorePath(line, error);
+    status = 1;
+    if (path.empty()) {
+        fail(error);
+        return nullptr;
+    }
+    struct stat info {};
+    if (path != ":memory:" && ::stat(path.c_str(), &info) != 0) {
+        status = fail("there is no store at " + path, 2);
+        return nullptr;
+    }
+    auto store = KeyValueStore::open(path, error, access);
     if (!store)
-        return fail(error);
+        fail(error);
+    return store;
+}
+
+int checkStore(const CommandLine& line) {
+    std::string path;
+    int status = 0;
+    auto store = openExistingStore(line, KeyValueStore::Access::ReadOnly, path, status);
+    if (!store)
+        return status;
     std::vector<std::string> problems = checkJournal(*store);
     for (const std::string& problem : problems)
         std::printf("%s\n", problem.c_str());
     if (problems.empty())
         std::printf("the journal in %s is sound\n", path.c_str());
     return problems.empty() ? 0 : 1;
+}
+
+// A path beside the store, named with the local date and time, that does not exist yet.
+std::string copyPath(const std::string& path) {
+    std::string stamp = toStoredText(LocalClock::real().now());
+    std::replace(stamp.begin(), stamp.end(), ' ', '-');
+    std::erase(stamp, ':');
+    for (int n = 1;; ++n) {
+        std::string candidate = path + "." + stamp + (n > 1 ? "-" + std::to_string(n) : "") + ".bak";
+        struct stat info {};
+        if (::lstat(candidate.c_str(), &info) != 0)
+            return candidate;
+    }
+}
+
+int repairStore(const CommandLine& line) {
+    std::string path;
+    int status = 0;
+    auto store = openExistingStore(line, KeyValueStore::Access::ReadWrite, path, status);
+    if (!store)
+        return status;
+    if (checkJournal(*store).empty()) {
+        std::printf("the journal in %s is sound; nothing to mend\n", path.c_str());
+        return 0;
+    }
+    if (std::string refusal = journalRepairRefusal(*store); !refusal.empty())
+        return fail("cannot mend the journal in " + path + ": " + refusal + "; the store is left as it was");
+    // Mending starts only once the store as it was is safe beside it.
+    std::string error;
+    const std::string copy = copyPath(path);
+    if (!store->copyTo(copy, error))
+        return fail(error + "; the store is left as it was");
+    std::printf("kept a copy of the store at %s\n", copy.c_str());
+    LocaleTexts texts;
+    JournalRepair repair = repairJournal(*store, texts);
+    if (!repair.refusal.empty())
+        return fail("cannot mend the journal in " + path + ": " + repair.refusal);
+    for (const std::string& change : repair.changes)
+        std::printf("%s\n", change.c_str());
+    std::vector<std::string> left = checkJournal(*store);
+    for (const std::string& problem : left)
+        std::printf("still: %s\n", problem.c_str());
+    if (left.empty())
+        std::printf("the journal in %s is sound\n", path.c_str());
+    return left.empty() ? 0 : 1;
 }
 
 int runHeadless(const CommandLine& line, RuntimeConfig config, const SceneRegistry& scenes) {
@@ -97,6 +166,9 @@ int runHeadless(const CommandLine& line, RuntimeConfig config, const SceneRegist
         return fail(error);
     if (line.dumpStore && !writeTextFile(*line.dumpStore, storeJson(runtime->store()), error))
         return fail(error);
+    // A store error during the run was logged where it happened and the run went on; it still fails.
+    if (runtime->store().failures() > 0)
+        return fail("the store failed " + std::to_string(runtime->store().failures()) + " time(s) during the run");
     return 0;
 }
 
@@ -115,6 +187,8 @@ int runCommandLine(const std::vector<std::string>& args) {
     }
     if (line->checkStore)
         return checkStore(*line);
+    if (line->repairStore)
+        return repairStore(*line);
     if (line->artSheet) {
         PictureCatalogue catalogue;
         ArtSheetResult sheets = writeArtSheets(catalogue, *line->artSheet);
@@ -152,6 +226,8 @@ int runCommandLine(const std::vector<std::string>& args) {
     if (!presenter)
         return fail("cannot open a window (" + error + "); --headless runs without one");
     presenter->runWindow();
+    // A closed window is the app going away: the screens keep what they hold (drafts) as on a pause.
+    runtime->pause();
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/dates/LocalClock.h"
 
+#include <algorithm>
 #include <cassert>
 #include <chrono>
 #include <cmath>
@@ -39,9 +40,14 @@ LocalClock LocalClock::simulated(DateTime start) {
 }
 
 DateTime LocalClock::now() const {
-    if (m_simulated)
-        return m_start.addSeconds(m_elapsedMicroseconds / kMicrosecondsPerSecond);
-    return systemLocalNow().addSeconds(m_offsetSeconds);
+    const DateTime moment = m_simulated ? m_start.addSeconds(m_elapsedMicroseconds / kMicrosecondsPerSecond)
+                                        : systemLocalNow().addSeconds(m_offsetSeconds);
+    // Stored moments have a four-digit year: the clock stops at the last moment they can hold.
+    return std::min(moment, lastMoment());
+}
+
+DateTime LocalClock::lastMoment() {
+    return DateTime(9999, 12, 31, 23, 59, 59);
 }
 
 void LocalClock::advance(double seconds) {

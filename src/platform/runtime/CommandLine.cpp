@@ -46,6 +46,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             line.headless = true;
         } else if (arg == "--check-store") {
             line.checkStore = true;
+        } else if (arg == "--repair-store") {
+            line.repairStore = true;
         } else if (arg == "--store" || arg == "--scene" || arg == "--now" || arg == "--script" ||
                    arg == "--dump" || arg == "--dump-store" || arg == "--screenshot" ||
                    arg == "--art-sheet") {
@@ -120,7 +122,8 @@ usage: purrnal [options]
   --dump-store FILE     write every key of the store as JSON at the end ("-" for standard output)
   --screenshot FILE     write a PNG of the last frame
   --seed N              seed the random source (headless runs default to 1)
-  --check-store         report every breach of the journal's invariants (exit 0 when none)
+  --check-store         report every breach of the journal's invariants (exit 0 when none; read-only)
+  --repair-store        keep a dated copy of the store beside it, then mend what --check-store reports
   --art-sheet FILE      draw every picture of the catalogue with its name and index
   --help, --version
 

@@ -23,6 +23,7 @@ struct CommandLine {
     std::optional<std::string> artSheet;
     std::optional<unsigned long long> seed;
     bool checkStore = false;
+    bool repairStore = false;
     bool help = false;
     bool version = false;
 };

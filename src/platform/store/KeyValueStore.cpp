@@ -533,11 +533,13 @@ std::string KeyValueStore::readFailure(int rc, const std::string& what) const {
 }
 
 void KeyValueStore::failRead(const std::string& message) const {
+    ++m_failures;
+    const StoreError::Cause why = causeOf(sqlite3_extended_errcode(m_db.get()));
     // The action that was reading cannot go on soundly, and after some errors SQLite has already rolled the
     // transaction back on its own.
     if (m_batchDepth > 0)
         abandonBatch();
-    throw StoreError(message);
+    throw StoreError(message, why);
 }
 
 int KeyValueStore::getInt(std::string_view key) const {
@@ -652,6 +654,7 @@ void KeyValueStore::write(std::string_view key, const ValueTable::Value& value) 
     if (rc != SQLITE_OK || !endRead() || !run(statement)) {
         const std::string message = failure(rc == SQLITE_TOOBIG ? "the text is too long" : cause(m_db.get()));
         const StoreError::Cause why = causeOf(rc != SQLITE_OK ? rc : sqlite3_extended_errcode(m_db.get()));
+        ++m_failures;
         if (m_batchDepth > 0)
             abandonBatch();
         throw StoreError(message, why);
@@ -672,14 +675,17 @@ void KeyValueStore::beginBatch() {
     if (m_batchAbandoned)
         throw StoreError("cannot start a batch in the store " + m_path +
                          ": an earlier write or read of the enclosing batch failed");
-    if (!endRead() || !run(m_savepoint.get()))
-        throw StoreError(describeFailure("cannot start a batch in"));
+    if (!endRead() || !run(m_savepoint.get())) {
+        ++m_failures;
+        throw StoreError(describeFailure("cannot start a batch in"), causeOf(sqlite3_extended_errcode(m_db.get())));
+    }
     ++m_batchDepth;
 }
 
 void KeyValueStore::endBatch(size_t undoMark, bool unwinding) {
     --m_batchDepth;
     std::string failure;
+    StoreError::Cause why = StoreError::Cause::Other;
     if (!m_batchAbandoned) {
         if (unwinding) {
             // ROLLBACK TO keeps the savepoint open; RELEASE then closes it, committing nothing of its own.
@@ -689,6 +695,8 @@ void KeyValueStore::endBatch(size_t undoMark, bool unwinding) {
                 abandonBatch();
         } else if (!run(m_release.get())) {
             failure = describeFailure(m_batchDepth == 0 ? "cannot save a batch to" : "cannot end a batch in");
+            why = causeOf(sqlite3_extended_errcode(m_db.get()));
+            ++m_failures;
             abandonBatch();
         }
     }
@@ -700,7 +708,7 @@ void KeyValueStore::endBatch(size_t undoMark, bool unwinding) {
         m_undo.clear();
     }
     if (!failure.empty())
-        throw StoreError(failure);
+        throw StoreError(failure, why);
 }
 
 void KeyValueStore::abandonBatch() const {

@@ -95,6 +95,8 @@ public:
     /// Removes `key` and its value, as a write does (on disk when it returns, taken back by a failed
     /// batch). Only for keys the app owns outright, such as drafts: the journal never removes anything.
     void erase(std::string_view key);
+    /// How many reads and writes have failed (thrown StoreError) since the store opened.
+    int failures() const { return m_failures; }
     /// Whether the store was opened read-only.
     bool readOnly() const { return m_readOnly; }
     /// Copies the whole store, as it stands, into a new file at `path` (mode 0600; it must not exist).
@@ -160,6 +162,7 @@ private:
     Statement m_rollbackTo;
     int m_batchDepth = 0;
     bool m_readOnly = false;
+    mutable int m_failures = 0;
     // Mutable because const reads fill the cache, and a read that fails inside a batch abandons it.
     mutable ValueTable m_values;
     // Prefixes preload() has walked: a key under one of them that is not remembered is absent.
