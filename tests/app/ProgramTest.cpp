@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,26 +100,68 @@ TEST(CommandLine, ReadsSizesAndRejectsMissingValues) {
     EXPECT_EQ(line->dump, "-");
 }
 
-TEST(Program, CheckStoreReportsBreachesAndPassesASoundJournal) {
+TEST(Program, CheckAndRepairWorkOnAStoreThatExistsAndTheRepairKeepsACopy) {
     std::string folderTemplate = (std::filesystem::temp_directory_path() / "purrnal-check-XXXXXX").string();
     char* folder = folderTemplate.data();
     ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string store = std::string(folder) + "/store.db";
+    const std::string store = std::string(folder) + "/diary/store.db";
+    for (const char* option : {"--check-store", "--repair-store"}) {
+        ProgramRun missing = runProgram(std::string(option) + " --store '" + store + "'");
+        EXPECT_EQ(missing.status, 2) << option;
+        EXPECT_EQ(missing.output, "purrnal: there is no store at " + store + "\n");
+        EXPECT_FALSE(std::filesystem::exists(std::string(folder) + "/diary")) << option << " created a folder";
+    }
+
+    ASSERT_EQ(runProgram("--headless --store '" + store + "' --frames 1").status, 0);
     ProgramRun fresh = runProgram("--check-store --store '" + store + "'");
     EXPECT_EQ(fresh.status, 0) << fresh.output;
-
     {
         std::string error;
         auto kv = KeyValueStore::open(store, error);
         ASSERT_TRUE(kv) << error;
-        kv->setInt("AllCatNumber", 2); // two records counted, none present
+        kv->setString("NowCatNumber", "7");
+        kv->setInt("AllCatNumber", 2147483647);
     }
     ProgramRun broken = runProgram("--check-store --store '" + store + "'");
     EXPECT_EQ(broken.status, 1);
-    EXPECT_NE(broken.output.find("record 0 has no AllCatName0"), std::string::npos) << broken.output;
+    EXPECT_NE(broken.output.find("AllCatNumber is 2147483647 but the records stop at 0"), std::string::npos)
+        << broken.output;
+    EXPECT_NE(broken.output.find("NowCatNumber holds \"7\""), std::string::npos) << broken.output;
 
-    ProgramRun corrupt = runProgram("--check-store --store /etc/hostname");
-    EXPECT_EQ(corrupt.status, 1);
-    EXPECT_NE(corrupt.output.find("/etc/hostname"), std::string::npos) << corrupt.output;
+    ProgramRun repair = runProgram("--repair-store --store '" + store + "'");
+    EXPECT_EQ(repair.status, 0) << repair.output;
+    EXPECT_NE(repair.output.find("AllCatNumber: 2147483647 → 0\n"), std::string::npos) << repair.output;
+    int copies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(folder) + "/diary"))
+        copies += entry.path().string().ends_with(".bak");
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(runProgram("--check-store --store '" + store + "'").status, 0);
+    ProgramRun again = runProgram("--repair-store --store '" + store + "'");
+    EXPECT_NE(again.output.find("nothing to mend"), std::string::npos) << again.output;
+
+    const std::string text = std::string(folder) + "/notes.txt";
+    { std::ofstream(text) << "not a store"; }
+    ProgramRun notStore = runProgram("--check-store --store '" + text + "'");
+    EXPECT_EQ(notStore.status, 1);
+    EXPECT_NE(notStore.output.find("is not a SQLite database"), std::string::npos) << notStore.output;
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Program, TheClockStopsAtTheLastMomentAStoreCanHold) {
+    std::string folderTemplate = (std::filesystem::temp_directory_path() / "purrnal-clock-XXXXXX").string();
+    char* folder = folderTemplate.data();
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string script = std::string(folder) + "/steps.txt";
+    const std::string dump = std::string(folder) + "/store.json";
+    {
+        std::ofstream(script) << "tap openEmotionPanel\ntype inpuEmotion 开心\nwait 5\ntap getCatPrepare\n"
+                                 "tap getCatConfirm\n";
+    }
+    ProgramRun run = runProgram("--headless --store :memory: --now '9999-12-31 23:59:58' --script '" + script +
+                                "' --dump-store '" + dump + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    std::ifstream in(dump);
+    const std::string json((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(json.find("\"AllCatTime0\":\"9999-12-31 23:59:59\""), std::string::npos) << json;
     std::filesystem::remove_all(folder);
 }
