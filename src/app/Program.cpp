@@ -16,9 +16,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <sys/stat.h>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace purrnal {
 
@@ -168,7 +168,8 @@ int runHeadless(const CommandLine& line, RuntimeConfig config, const SceneRegist
         return fail(error);
     // A store error during the run was logged where it happened and the run went on; it still fails.
     if (runtime->store().failures() > 0)
-        return fail("the store failed " + std::to_string(runtime->store().failures()) + " time(s) during the run");
+        return fail("the store failed " + std::to_string(runtime->store().failures()) +
+                    " time(s) during the run");
     return 0;
 }
 

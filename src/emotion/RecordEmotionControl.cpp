@@ -323,7 +323,8 @@ void RecordEmotionControl::getCatConfirm() {
     std::string catname = name && name->get<Text>() ? name->get<Text>()->text() : std::string();
     // A cat that was not saved keeps the dialog open with the reason, and the form keeps everything, so
     // that confirming again saves it once the cause is gone.
-    if (!main->SaveNewCat(catname, emotionText(), EmotionLevel, recordType, spriteIndex, fieldText(inputStory))) {
+    if (!main->SaveNewCat(catname, emotionText(), EmotionLevel, recordType, spriteIndex,
+                          fieldText(inputStory))) {
         showSaveError(main->lastSaveError());
         m_draftChanged = true;
         saveDraft();

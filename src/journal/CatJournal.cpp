@@ -50,13 +50,27 @@ std::optional<int> CatJournal::append(const CatRecord& record, DateTime now) {
     for (const FieldKeys& field : Fields) {
         for (const std::string& k : {key(field.slot, n), key(field.record, j)}) {
             switch (field.field) {
-            case Field::Name: m_store.setString(k, record.name); break;
-            case Field::Nickname: m_store.setString(k, record.nickname); break;
-            case Field::Level: m_store.setInt(k, record.level); break;
-            case Field::Type: m_store.setString(k, record.type); break;
-            case Field::Sprite: m_store.setInt(k, record.sprite); break;
-            case Field::Think: m_store.setString(k, record.think); break;
-            case Field::Time: m_store.setString(k, stamp); break;
+            case Field::Name:
+                m_store.setString(k, record.name);
+                break;
+            case Field::Nickname:
+                m_store.setString(k, record.nickname);
+                break;
+            case Field::Level:
+                m_store.setInt(k, record.level);
+                break;
+            case Field::Type:
+                m_store.setString(k, record.type);
+                break;
+            case Field::Sprite:
+                m_store.setInt(k, record.sprite);
+                break;
+            case Field::Think:
+                m_store.setString(k, record.think);
+                break;
+            case Field::Time:
+                m_store.setString(k, stamp);
+                break;
             }
         }
     }
@@ -113,7 +127,8 @@ std::string CatJournal::slotCountProblem() const {
 }
 
 bool CatJournal::hasRecord(int j) const {
-    return std::ranges::any_of(Fields, [&](const FieldKeys& field) { return m_store.hasKey(key(field.record, j)); });
+    return std::ranges::any_of(Fields,
+                               [&](const FieldKeys& field) { return m_store.hasKey(key(field.record, j)); });
 }
 
 bool CatJournal::hasSlot(int n) const {

@@ -48,7 +48,8 @@ std::string shown(const KeyValueStore& store, std::string_view key) {
 }
 
 // The highest stored index after any of `prefixes`, plus one: where the stored entries really stop.
-int storedExtent(const KeyValueStore& store, std::string_view common, const std::vector<std::string_view>& prefixes) {
+int storedExtent(const KeyValueStore& store, std::string_view common,
+                 const std::vector<std::string_view>& prefixes) {
     int extent = 0;
     for (const std::string& key : store.keysStartingWith(common)) {
         for (std::string_view prefix : prefixes) {
@@ -114,19 +115,20 @@ Survey survey(const KeyValueStore& store) {
     const Kind countKind = store.kind(recordCountKey);
     const int count = store.getInt(recordCountKey);
     if (countKind == Kind::Text) {
-        report(recordCountKey + " holds " + shown(store, recordCountKey) + ", not a whole number; the records stop at " +
-               std::to_string(records));
+        report(recordCountKey + " holds " + shown(store, recordCountKey) +
+               ", not a whole number; the records stop at " + std::to_string(records));
         s.recordCountBad = true;
     } else if (count < 0) {
         report(recordCountKey + " is " + std::to_string(count) + ", a negative count; the records stop at " +
                std::to_string(records));
         s.recordCountBad = true;
     } else if (count > records) {
-        report(recordCountKey + " is " + std::to_string(count) + " but the records stop at " + std::to_string(records));
+        report(recordCountKey + " is " + std::to_string(count) + " but the records stop at " +
+               std::to_string(records));
         s.recordCountBad = true;
     } else if (count < records) {
-        report("a record stands at " + std::to_string(count) + ", past " + recordCountKey + " (the records stop at " +
-               std::to_string(records) + ")");
+        report("a record stands at " + std::to_string(count) + ", past " + recordCountKey +
+               " (the records stop at " + std::to_string(records) + ")");
         s.recordCountBad = true;
     }
 
@@ -167,14 +169,16 @@ Survey survey(const KeyValueStore& store) {
         const std::string changeKey = key(CatJournal::ChangeTimePrefix, j);
         const Kind changeKind = store.kind(changeKey);
         const std::string_view changed = store.getString(changeKey);
-        if (changeKind == Kind::Int || (!changed.empty() && (!parseStoredDate(changed) || !storedHour(changed)))) {
+        if (changeKind == Kind::Int ||
+            (!changed.empty() && (!parseStoredDate(changed) || !storedHour(changed)))) {
             report(record + " has an unreadable " + changeKey + " " + shown(store, changeKey));
             s.badChangeTimes.push_back(j);
         } else if (!changed.empty()) {
             const std::string changeLevelKey = key(CatJournal::ChangeLevelPrefix, j);
             const int changeLevel = store.getInt(changeLevelKey);
             if (store.kind(changeLevelKey) != Kind::Int || changeLevel < 0 || changeLevel > 5) {
-                report(record + " has " + changeLevelKey + " " + shown(store, changeLevelKey) + ", outside 0..5");
+                report(record + " has " + changeLevelKey + " " + shown(store, changeLevelKey) +
+                       ", outside 0..5");
                 s.changeLevelsOutOfRange.push_back(j);
             }
         }
@@ -184,7 +188,8 @@ Survey survey(const KeyValueStore& store) {
     for (size_t i = 0; i < std::size(kCounters); ++i) {
         const std::string counter(kCounters[i]);
         if (store.kind(counter) == Kind::Text || store.getInt(counter) != expected[i]) {
-            report(counter + " is " + shown(store, counter) + " but the records give " + std::to_string(expected[i]));
+            report(counter + " is " + shown(store, counter) + " but the records give " +
+                   std::to_string(expected[i]));
             s.countersBad[i] = true;
         }
     }
@@ -192,8 +197,8 @@ Survey survey(const KeyValueStore& store) {
     const int savedDays = store.getInt(daysKey);
     if (store.kind(daysKey) == Kind::Text ||
         (records > 0 && (savedDays < 1 || savedDays > static_cast<int>(s.days.size())))) {
-        report(daysKey + " is " + shown(store, daysKey) + " but the records fall on " + std::to_string(s.days.size()) +
-               " day(s)");
+        report(daysKey + " is " + shown(store, daysKey) + " but the records fall on " +
+               std::to_string(s.days.size()) + " day(s)");
         s.daysBad = true;
     }
     const std::string_view saveTime = store.getString(saveTimeKey);
@@ -207,8 +212,8 @@ Survey survey(const KeyValueStore& store) {
     const Kind slotKind = store.kind(slotCountKey);
     const int slotCount = store.getInt(slotCountKey);
     if (slotKind == Kind::Text) {
-        report(slotCountKey + " holds " + shown(store, slotCountKey) + ", not a whole number; the screen slots stop at " +
-               std::to_string(storedSlots));
+        report(slotCountKey + " holds " + shown(store, slotCountKey) +
+               ", not a whole number; the screen slots stop at " + std::to_string(storedSlots));
         s.slotsBad = true;
     } else if (slotCount < 0) {
         report(slotCountKey + " is " + std::to_string(slotCount) + ", a negative count");
@@ -227,7 +232,8 @@ Survey survey(const KeyValueStore& store) {
         const bool linked = store.kind(indexKey) == Kind::Int && j >= 0 && j < records;
         s.slots.emplace_back(j, linked);
         if (!linked) {
-            const std::string line = slot + " links to record " + shown(store, indexKey) + ", outside the journal";
+            const std::string line =
+                slot + " links to record " + shown(store, indexKey) + ", outside the journal";
             report(line);
             s.droppedSlots.push_back(line);
             s.slotsBad = true;
@@ -246,8 +252,10 @@ Survey survey(const KeyValueStore& store) {
             s.slotsBad = true;
         }
         for (Field field : {Field::Name, Field::Type, Field::Sprite}) {
-            const std::string slotKey = CatJournal::slotKey(field, n), recordKey = CatJournal::recordKey(field, j);
-            if (store.kind(slotKey) != store.kind(recordKey) || store.getString(slotKey) != store.getString(recordKey) ||
+            const std::string slotKey = CatJournal::slotKey(field, n),
+                              recordKey = CatJournal::recordKey(field, j);
+            if (store.kind(slotKey) != store.kind(recordKey) ||
+                store.getString(slotKey) != store.getString(recordKey) ||
                 store.getInt(slotKey) != store.getInt(recordKey)) {
                 report(slot + " does not match record " + std::to_string(j));
                 s.slotsBad = true;
@@ -376,8 +384,9 @@ JournalRepair repairJournal(KeyValueStore& store, const LocaleTexts& texts) {
         const std::string before = shown(store, CatJournal::SlotCountKey);
         CatJournal(store, texts).compact(kept);
         repair.changes.push_back("rewrote the " + std::to_string(kept.size()) +
-                                 " screen slot(s) from their records (" + std::string(CatJournal::SlotCountKey) + ": " +
-                                 before + " → " + std::to_string(kept.size()) + ")");
+                                 " screen slot(s) from their records (" +
+                                 std::string(CatJournal::SlotCountKey) + ": " + before + " → " +
+                                 std::to_string(kept.size()) + ")");
     }
     return repair;
 }

@@ -109,7 +109,8 @@ TEST(Program, CheckAndRepairWorkOnAStoreThatExistsAndTheRepairKeepsACopy) {
         ProgramRun missing = runProgram(std::string(option) + " --store '" + store + "'");
         EXPECT_EQ(missing.status, 2) << option;
         EXPECT_EQ(missing.output, "purrnal: there is no store at " + store + "\n");
-        EXPECT_FALSE(std::filesystem::exists(std::string(folder) + "/diary")) << option << " created a folder";
+        EXPECT_FALSE(std::filesystem::exists(std::string(folder) + "/diary"))
+            << option << " created a folder";
     }
 
     ASSERT_EQ(runProgram("--headless --store '" + store + "' --frames 1").status, 0);
@@ -157,8 +158,8 @@ TEST(Program, TheClockStopsAtTheLastMomentAStoreCanHold) {
         std::ofstream(script) << "tap openEmotionPanel\ntype inpuEmotion 开心\nwait 5\ntap getCatPrepare\n"
                                  "tap getCatConfirm\n";
     }
-    ProgramRun run = runProgram("--headless --store :memory: --now '9999-12-31 23:59:58' --script '" + script +
-                                "' --dump-store '" + dump + "'");
+    ProgramRun run = runProgram("--headless --store :memory: --now '9999-12-31 23:59:58' --script '" +
+                                script + "' --dump-store '" + dump + "'");
     EXPECT_EQ(run.status, 0) << run.output;
     std::ifstream in(dump);
     const std::string json((std::istreambuf_iterator<char>(in)), {});

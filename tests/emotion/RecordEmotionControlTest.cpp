@@ -215,7 +215,8 @@ TEST_F(EmotionPanel, AnEntryTheJournalRefusesKeepsTheFormAndSaysHowToMendIt) {
     h->tap("getCatConfirm");
     EXPECT_TRUE(h->node("getCatCanvas").activeSelf()) << "the dialog stays for another try";
     EXPECT_TRUE(h->node("saveError").activeSelf());
-    EXPECT_NE(h->text("saveError/Text").find("--repair-store"), std::string::npos) << h->text("saveError/Text");
+    EXPECT_NE(h->text("saveError/Text").find("--repair-store"), std::string::npos)
+        << h->text("saveError/Text");
     EXPECT_EQ(h->text("inputStory"), "一个不想丢掉的故事");
     EXPECT_FALSE(h->store().hasKey("AllCatName0"));
 

@@ -23,7 +23,8 @@ protected:
         ASSERT_TRUE(store) << error;
         journal = std::make_unique<CatJournal>(*store, texts);
     }
-    std::optional<int> add(const char* type, int level, DateTime when, int sprite = 3, const char* name = "开心喵") {
+    std::optional<int> add(const char* type, int level, DateTime when, int sprite = 3,
+                           const char* name = "开心喵") {
         return journal->append({name, "开心", level, type, sprite, "story"}, when);
     }
     void expectSound() {
@@ -199,7 +200,8 @@ void fillJournal(CatJournal& journal) {
 std::vector<std::string> recordTexts(const KeyValueStore& store) {
     std::vector<std::string> texts;
     for (int j = 0; j < 4; ++j) {
-        for (CatJournal::Field field : {CatJournal::Field::Name, CatJournal::Field::Think, CatJournal::Field::Time})
+        for (CatJournal::Field field :
+             {CatJournal::Field::Name, CatJournal::Field::Think, CatJournal::Field::Time})
             texts.emplace_back(store.getString(CatJournal::recordKey(field, j)));
         texts.emplace_back(store.getString(CatJournal::key(CatJournal::ComfortLogPrefix, j)));
     }
@@ -233,8 +235,8 @@ TEST_F(CatJournalTest, CheckNamesWhatTheDiaryCannotUseAndTheRepairMendsIt) {
          "NowCatNumber is -1, a negative count", false},
         {"slot time", [](KeyValueStore& s) { s.setString("CatTime0", "garbage"); },
          "slot 0 has an unreadable CatTime0 \"garbage\"", true},
-        {"slot level", [](KeyValueStore& s) { s.setInt("CatLevel2", 9); }, "slot 2 has CatLevel2 9, outside 1..5",
-         true},
+        {"slot level", [](KeyValueStore& s) { s.setInt("CatLevel2", 9); },
+         "slot 2 has CatLevel2 9, outside 1..5", true},
         {"slot link as text", [](KeyValueStore& s) { s.setString("CatIndex1", "1"); },
          "slot 1 links to record \"1\", outside the journal", true},
         {"slot link negative", [](KeyValueStore& s) { s.setInt("CatIndex3", -2); },
@@ -247,9 +249,17 @@ TEST_F(CatJournalTest, CheckNamesWhatTheDiaryCannotUseAndTheRepairMendsIt) {
          "2024-3-5number is \"2\" but 2 record(s) fall on that day", true},
         {"day log short", [](KeyValueStore& s) { s.setString("2024-3-6namess", ""); },
          "2024-3-6namess has fewer lines than the 2 record(s) of that day", true},
-        {"counters", [](KeyValueStore& s) { s.setInt("SaveHappyCat", 40); s.setString("DlelteCatNumber", "x"); },
+        {"counters",
+         [](KeyValueStore& s) {
+             s.setInt("SaveHappyCat", 40);
+             s.setString("DlelteCatNumber", "x");
+         },
          "SaveHappyCat is 40 but the records give 3", true},
-        {"recording days", [](KeyValueStore& s) { s.setInt("SaveDays", 0); s.setString("SaveTime", "later"); },
+        {"recording days",
+         [](KeyValueStore& s) {
+             s.setInt("SaveDays", 0);
+             s.setString("SaveTime", "later");
+         },
          "SaveDays is 0 but the records fall on 2 day(s)", true},
     };
     for (const Case& c : cases) {
@@ -263,8 +273,9 @@ TEST_F(CatJournalTest, CheckNamesWhatTheDiaryCannotUseAndTheRepairMendsIt) {
         c.damage(*store);
 
         const std::vector<std::string> problems = checkJournal(*store);
-        EXPECT_TRUE(std::ranges::any_of(problems, [&](const std::string& p) { return p.find(c.reported) == 0; }))
-            << (problems.empty() ? "sound" : problems.front());
+        EXPECT_TRUE(std::ranges::any_of(problems, [&](const std::string& p) {
+            return p.find(c.reported) == 0;
+        })) << (problems.empty() ? "sound" : problems.front());
         EXPECT_EQ(journal->appendProblem().empty(), c.appends) << journal->appendProblem();
 
         EXPECT_EQ(journalRepairRefusal(*store), "");
@@ -303,8 +314,9 @@ TEST_F(CatJournalTest, DamagedCountersNeverLetTheWriterOverwriteOrOverflow) {
         else
             store->setString(c.counter, std::get<std::string>(c.value));
         const auto damaged = store->entries();
-        EXPECT_EQ(journal->append({"新喵", "开心", 1, "PositiveCat", 0, "新的故事"}, DateTime(2024, 3, 8, 8, 0)),
-                  std::nullopt);
+        EXPECT_EQ(
+            journal->append({"新喵", "开心", 1, "PositiveCat", 0, "新的故事"}, DateTime(2024, 3, 8, 8, 0)),
+            std::nullopt);
         EXPECT_EQ(journal->appendProblem(), c.problem);
         EXPECT_TRUE(store->entries() == damaged) << "a refused entry wrote something";
         store->setInt(c.counter, 4);

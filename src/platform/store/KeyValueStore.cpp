@@ -7,15 +7,15 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <optional>
 #include <random>
-#include <thread>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace purrnal {
@@ -140,8 +140,8 @@ std::string headerProblem(sqlite3* db, const std::string& path) {
     const auto size = static_cast<sqlite3_int64>(info.st_size);
     unsigned char header[100] = {};
     const int rc = file->pMethods->xRead(file, header, sizeof header, 0);
-    if ((rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) || size < static_cast<sqlite3_int64>(sizeof header) ||
-        std::memcmp(header, "SQLite format 3", 16) != 0)
+    if ((rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) ||
+        size < static_cast<sqlite3_int64>(sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0)
         return "is not a SQLite database";
     auto bigEndian = [&](size_t at) {
         return static_cast<int>((uint32_t{header[at]} << 24) | (uint32_t{header[at + 1]} << 16) |
@@ -152,7 +152,8 @@ std::string headerProblem(sqlite3* db, const std::string& path) {
     // Our files take the write-ahead log only after they carry our mark.
     const bool writeAheadLog = header[18] == 2 || header[19] == 2;
     if (applicationId == kApplicationId && format > kFormat)
-        return "is not a Purrnal store: it was written by a newer Purrnal (format " + std::to_string(format) + ")";
+        return "is not a Purrnal store: it was written by a newer Purrnal (format " + std::to_string(format) +
+               ")";
     if (applicationId != kApplicationId && (applicationId != 0 || writeAheadLog))
         return "is not a Purrnal store: it is a SQLite database that Purrnal did not write";
     return "";
@@ -282,7 +283,8 @@ void KeyValueStore::StatementFinalizer::operator()(sqlite3_stmt* statement) cons
     sqlite3_finalize(statement);
 }
 
-std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& path, std::string& error, Access access) {
+std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& path, std::string& error,
+                                                   Access access) {
     error.clear();
     if (path.empty()) {
         error = "the store path is empty";
@@ -296,8 +298,9 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& path, std:
     // it. So a store that is in use is tried again, after a pause of its own length, for a little while:
     // of two starts, one gets the store and the other is refused as in use.
     const auto deadline = std::chrono::steady_clock::now() + kInUseRetryTime;
-    std::minstd_rand jitter(static_cast<unsigned>(::getpid()) ^
-                            static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::minstd_rand jitter(
+        static_cast<unsigned>(::getpid()) ^
+        static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
     for (;;) {
         auto store = std::make_unique<KeyValueStore>(PassKey{}, path);
         store->m_readOnly = readOnly;
@@ -329,8 +332,8 @@ bool KeyValueStore::connect(bool inMemory, std::string& error, bool& inUse) {
     // anything, the file alone is the whole store: read it as immutable, which locks and creates nothing.
     // A log with frames in it (after a crash, or while the diary runs) must be read, the ordinary way.
     struct stat logInfo {};
-    const bool fileAlone = m_readOnly && !inMemory &&
-                           (::stat((m_path + "-wal").c_str(), &logInfo) != 0 || logInfo.st_size == 0);
+    const bool fileAlone =
+        m_readOnly && !inMemory && (::stat((m_path + "-wal").c_str(), &logInfo) != 0 || logInfo.st_size == 0);
     if (fileAlone)
         name = uriOf(m_path) + "?immutable=1";
     const int flags = (m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX |
@@ -353,7 +356,8 @@ bool KeyValueStore::connect(bool inMemory, std::string& error, bool& inUse) {
         return fail(describeOpenFailure(m_path, m_db.get()));
     };
     if (rc != SQLITE_OK) {
-        if (m_readOnly && (sqlite3_extended_errcode(db) & 0xff) == SQLITE_CANTOPEN && ::access(m_path.c_str(), F_OK) != 0)
+        if (m_readOnly && (sqlite3_extended_errcode(db) & 0xff) == SQLITE_CANTOPEN &&
+            ::access(m_path.c_str(), F_OK) != 0)
             return fail("there is no store at " + m_path);
         return sqliteFailed();
     }
@@ -422,8 +426,8 @@ bool KeyValueStore::connect(bool inMemory, std::string& error, bool& inUse) {
     m_savepoint = prepare("SAVEPOINT batch");
     m_release = prepare("RELEASE batch");
     m_rollbackTo = prepare("ROLLBACK TO batch");
-    if (!m_beginRead || !m_endRead || !m_selectOne || !m_selectRange || !m_upsert || !m_delete || !m_savepoint ||
-        !m_release || !m_rollbackTo)
+    if (!m_beginRead || !m_endRead || !m_selectOne || !m_selectRange || !m_upsert || !m_delete ||
+        !m_savepoint || !m_release || !m_rollbackTo)
         return sqliteFailed();
     return true;
 }
@@ -611,7 +615,8 @@ bool KeyValueStore::copyTo(const std::string& path, std::string& error) const {
         }
     }
     if (rc != SQLITE_OK)
-        error = "cannot copy the store " + m_path + " to " + path + ": " + (target ? cause(target) : "out of memory");
+        error = "cannot copy the store " + m_path + " to " + path + ": " +
+                (target ? cause(target) : "out of memory");
     sqlite3_close_v2(target);
     if (rc != SQLITE_OK)
         ::unlink(path.c_str());
@@ -677,7 +682,8 @@ void KeyValueStore::beginBatch() {
                          ": an earlier write or read of the enclosing batch failed");
     if (!endRead() || !run(m_savepoint.get())) {
         ++m_failures;
-        throw StoreError(describeFailure("cannot start a batch in"), causeOf(sqlite3_extended_errcode(m_db.get())));
+        throw StoreError(describeFailure("cannot start a batch in"),
+                         causeOf(sqlite3_extended_errcode(m_db.get())));
     }
     ++m_batchDepth;
 }
