@@ -11,10 +11,7 @@
 
 namespace purrnal {
 
-namespace {
-
-// The index after `prefix` in `key` when the rest is a plain decimal index ("AllCatType12" → 12).
-std::optional<int> indexAfter(std::string_view key, std::string_view prefix) {
+std::optional<int> CatJournal::indexOf(std::string_view key, std::string_view prefix) {
     if (!key.starts_with(prefix) || key.size() == prefix.size())
         return std::nullopt;
     const std::string_view digits = key.substr(prefix.size());
@@ -27,7 +24,26 @@ std::optional<int> indexAfter(std::string_view key, std::string_view prefix) {
     return index;
 }
 
-} // namespace
+int CatJournal::storedRecords(const KeyValueStore& store) {
+    // Every record prefix starts with "AllCat", so one range holds them all.
+    int stored = 0;
+    for (const std::string& k : store.keysStartingWith("AllCat")) {
+        for (const FieldKeys& field : Fields) {
+            if (std::optional<int> j = indexOf(k, field.record))
+                stored = std::max(stored, *j + 1);
+        }
+    }
+    return stored;
+}
+
+int CatJournal::storedSlots(const KeyValueStore& store) {
+    int stored = 0;
+    for (const std::string& k : store.keysStartingWith(SlotIndexPrefix)) {
+        if (std::optional<int> n = indexOf(k, SlotIndexPrefix))
+            stored = std::max(stored, *n + 1);
+    }
+    return stored;
+}
 
 std::string CatJournal::key(std::string_view prefix, int index) {
     std::string k(prefix);
@@ -140,26 +156,14 @@ int CatJournal::recordCount() const {
     if (count <= 0 || hasRecord(count - 1))
         return std::max(count, 0);
     // The count runs past the records: they stop after the highest index any record key holds.
-    int stored = 0;
-    for (const FieldKeys& field : Fields) {
-        for (const std::string& k : m_store.keysStartingWith(field.record)) {
-            if (std::optional<int> j = indexAfter(k, field.record); j && *j < count)
-                stored = std::max(stored, *j + 1);
-        }
-    }
-    return stored;
+    return std::min(count, storedRecords(m_store));
 }
 
 int CatJournal::slotCount() const {
     const int count = m_store.getInt(SlotCountKey);
     if (count <= 0 || hasSlot(count - 1))
         return std::max(count, 0);
-    int stored = 0;
-    for (const std::string& k : m_store.keysStartingWith(SlotIndexPrefix)) {
-        if (std::optional<int> n = indexAfter(k, SlotIndexPrefix); n && *n < count)
-            stored = std::max(stored, *n + 1);
-    }
-    return stored;
+    return std::min(count, storedSlots(m_store));
 }
 
 std::string CatJournal::recordType(int j) const {

@@ -123,6 +123,14 @@ public:
     std::string recordType(int j) const;
     int recordSprite(int j) const;
 
+    /// The index after `prefix` in `key` when the rest is a plain decimal index ("AllCatType12" → 12).
+    static std::optional<int> indexOf(std::string_view key, std::string_view prefix);
+    /// Where the records stored in `store` really stop: the highest index any record field holds, plus 1.
+    /// One range read of the record keys; a stored count does not enter into it.
+    static int storedRecords(const KeyValueStore& store);
+    /// Where the screen slots stored in `store` really stop: the highest slot link's index, plus 1.
+    static int storedSlots(const KeyValueStore& store);
+
     /// The day prefix of the per-day keys: year, month and day without leading zeros ("2024-3-5").
     static std::string dayPrefix(DateTime moment);
     /// A per-record key: the prefix followed directly by the index ("AllCatType12").

@@ -7,7 +7,6 @@
 #include "platform/store/KeyValueStore.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 
 namespace purrnal {
@@ -16,20 +15,6 @@ namespace {
 
 using Field = CatJournal::Field;
 using Kind = KeyValueStore::Kind;
-
-// The index after `prefix` in `key` when the rest is a plain decimal index ("AllCatType12" → 12).
-std::optional<int> indexAfter(std::string_view key, std::string_view prefix) {
-    if (!key.starts_with(prefix) || key.size() == prefix.size())
-        return std::nullopt;
-    const std::string_view digits = key.substr(prefix.size());
-    if (digits.size() > 1 && digits[0] == '0')
-        return std::nullopt;
-    int index = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-    if (error != std::errc() || end != digits.data() + digits.size() || index < 0)
-        return std::nullopt;
-    return index;
-}
 
 // A short, one-line picture of a stored value for a report.
 std::string shown(const KeyValueStore& store, std::string_view key) {
@@ -45,19 +30,6 @@ std::string shown(const KeyValueStore& store, std::string_view key) {
     }
     }
     return "";
-}
-
-// The highest stored index after any of `prefixes`, plus one: where the stored entries really stop.
-int storedExtent(const KeyValueStore& store, std::string_view common,
-                 const std::vector<std::string_view>& prefixes) {
-    int extent = 0;
-    for (const std::string& key : store.keysStartingWith(common)) {
-        for (std::string_view prefix : prefixes) {
-            if (std::optional<int> index = indexAfter(key, prefix))
-                extent = std::max(extent, *index + 1);
-        }
-    }
-    return extent;
 }
 
 struct DayTally {
@@ -106,10 +78,7 @@ Survey survey(const KeyValueStore& store) {
     auto key = CatJournal::key;
     const std::string recordCountKey(CatJournal::RecordCountKey), slotCountKey(CatJournal::SlotCountKey);
 
-    std::vector<std::string_view> recordPrefixes;
-    for (const auto& field : CatJournal::Fields)
-        recordPrefixes.push_back(field.record);
-    s.records = storedExtent(store, "AllCat", recordPrefixes);
+    s.records = CatJournal::storedRecords(store);
     const int records = s.records;
 
     const Kind countKind = store.kind(recordCountKey);
@@ -208,7 +177,7 @@ Survey survey(const KeyValueStore& store) {
     }
 
     // The slots: the count against the slots that exist, then each slot the restore would walk.
-    const int storedSlots = storedExtent(store, CatJournal::SlotIndexPrefix, {CatJournal::SlotIndexPrefix});
+    const int storedSlots = CatJournal::storedSlots(store);
     const Kind slotKind = store.kind(slotCountKey);
     const int slotCount = store.getInt(slotCountKey);
     if (slotKind == Kind::Text) {

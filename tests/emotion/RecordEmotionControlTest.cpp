@@ -4,6 +4,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/ChildProcess.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace purrnal;
@@ -233,11 +233,7 @@ TEST(EmotionPanelOnAFullDisk, AFailedSaveKeepsTheDiaryOpenAndTheEntryIsSavedOnce
     std::string folderTemplate = (std::filesystem::temp_directory_path() / "purrnal-full-XXXXXX").string();
     ASSERT_NE(::mkdtemp(folderTemplate.data()), nullptr);
     const std::string path = folderTemplate + "/purrnal.db";
-    int report[2];
-    ASSERT_EQ(::pipe(report), 0);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(report[0]);
+    const std::string problems = runInChild([&] {
         std::string problems;
         {
             std::signal(SIGXFSZ, SIG_IGN);
@@ -276,18 +272,8 @@ TEST(EmotionPanelOnAFullDisk, AFailedSaveKeepsTheDiaryOpenAndTheEntryIsSavedOnce
         auto reopened = KeyValueStore::open(path, error);
         if (!reopened || reopened->getInt("AllCatNumber") != 1 || !checkJournal(*reopened).empty())
             problems += "the file does not hold exactly one sound entry; ";
-        (void)!::write(report[1], problems.data(), problems.size());
-        ::_exit(0);
-    }
-    ::close(report[1]);
-    std::string problems;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
-        problems.append(buffer, static_cast<size_t>(n));
-    ::close(report[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status)) << "the child died";
+        return problems;
+    });
     EXPECT_EQ(problems, "");
     std::filesystem::remove_all(folderTemplate);
 }

@@ -1,4 +1,5 @@
 #include "platform/store/KeyValueStore.h"
+#include "support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -81,37 +82,6 @@ void runSql(const std::string& path, const std::string& sql) {
         << (message ? message : "");
     sqlite3_free(message);
     sqlite3_close(db);
-}
-
-// Runs `body` in a forked copy of this process and returns what it reports ("" when all went well). The child
-// ends with _exit, so it never runs the test framework's or the store's clean-up of the parent.
-std::string runInChild(const std::function<std::string()>& body) {
-    int report[2];
-    if (::pipe(report) != 0)
-        return "pipe failed";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(report[0]);
-        std::string result;
-        try {
-            result = body();
-        } catch (const std::exception& e) {
-            result = std::string("unexpected exception: ") + e.what();
-        }
-        (void)!::write(report[1], result.data(), result.size());
-        ::_exit(0);
-    }
-    ::close(report[1]);
-    std::string result;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
-        result.append(buffer, static_cast<size_t>(n));
-    ::close(report[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status))
-        result += " (the child died with signal " + std::to_string(WTERMSIG(status)) + ")";
-    return result;
 }
 
 // A child process that opens the store when told to, says whether it could, runs `work` and keeps the store
