@@ -164,6 +164,9 @@ void RecordEmotionControl::restoreDraft() {
 void RecordEmotionControl::showSaveError(const std::string& sentence) {
     if (Node* line = saveError.get()) {
         line->setActive(!sentence.empty());
+        // The reason stands in place of the dialog's title.
+        if (Node* title = line->parent() ? line->parent()->child("Title") : nullptr)
+            title->setActive(sentence.empty());
         if (Node* label = line->child("Text")) {
             if (auto* text = label->get<Text>())
                 text->setText(sentence);

@@ -35,9 +35,10 @@ void buildDialog(Node& panel, RecordEmotionControl& control, float width, float 
         [c] { c->closeGetCatCanvas(); }, ui::CreamShade, ui::Accent);
     ui::button(card, "getCatConfirm", "getCatConfirm", "收下它", {w - 6, 48}, {w / 2 + 3, -170},
                [c] { c->getCatConfirm(); });
-    // Above the card: why the cat was not saved, while it was not.
-    Node& error = ui::card(dialog, "saveError", {cardWidth, 96}, {0, 20 + 215 + 60}, ui::Cream, 22);
-    ui::label(error, "Text", "", 15, {cardWidth - 32, 84}, {}, ui::Accent).get<Text>()->setWrap(true);
+    // In place of the title, while the cat was not saved: why not. It stays inside the card, which fits
+    // every screen.
+    Node& error = ui::card(card, "saveError", {cardWidth - 24, 84}, {0, 172}, ui::CreamShade, 20);
+    ui::label(error, "Text", "", 14, {cardWidth - 48, 76}, {}, ui::Accent).get<Text>()->setWrap(true);
     error.setActive(false);
     control.saveError = &error;
 }

@@ -39,8 +39,9 @@ ProgramRun runProgram(const std::string& arguments) {
 TEST(Program, HelpListsEveryOption) {
     ProgramRun run = runProgram("--help");
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--store", "--scene", "--size", "--now", "--headless", "--script", "--dump",
-                               "--dump-store", "--screenshot", "--check-store", "--art-sheet", "--frames"})
+    for (const char* option :
+         {"--store", "--scene", "--size", "--now", "--headless", "--script", "--dump", "--dump-store",
+          "--screenshot", "--check-store", "--repair-store", "--art-sheet", "--frames"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
 }
 
