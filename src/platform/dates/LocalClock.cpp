@@ -1,6 +1,5 @@
 #include "platform/dates/LocalClock.h"
 
-#include <algorithm>
 #include <cassert>
 #include <chrono>
 #include <cmath>
@@ -40,10 +39,12 @@ LocalClock LocalClock::simulated(DateTime start) {
 }
 
 DateTime LocalClock::now() const {
-    const DateTime moment = m_simulated ? m_start.addSeconds(m_elapsedMicroseconds / kMicrosecondsPerSecond)
-                                        : systemLocalNow().addSeconds(m_offsetSeconds);
+    const DateTime from = m_simulated ? m_start : systemLocalNow();
+    const int64_t seconds = m_simulated ? m_elapsedMicroseconds / kMicrosecondsPerSecond : m_offsetSeconds;
     // Stored moments have a four-digit year: the clock stops at the last moment they can hold.
-    return std::min(moment, lastMoment());
+    if (seconds >= secondsBetween(from, lastMoment()))
+        return lastMoment();
+    return from.addSeconds(seconds);
 }
 
 DateTime LocalClock::lastMoment() {
