@@ -98,7 +98,12 @@ std::string copyPath(const std::string& path) {
     std::replace(stamp.begin(), stamp.end(), ' ', '-');
     std::erase(stamp, ':');
     for (int n = 1;; ++n) {
-        std::string candidate = path + "." + stamp + (n > 1 ? "-" + std::to_string(n) : "") + ".bak";
+        std::string candidate = path + "." + stamp;
+        if (n > 1) {
+            candidate += '-';
+            candidate += std::to_string(n);
+        }
+        candidate += ".bak";
         struct stat info {};
         if (::lstat(candidate.c_str(), &info) != 0)
             return candidate;
