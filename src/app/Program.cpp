@@ -5,6 +5,8 @@
 #include "platform/art/ArtSheet.h"
 #include "platform/art/PictureCatalogue.h"
 #include "platform/dates/DateTimeText.h"
+#include "platform/dates/LocalClock.h"
+#include "platform/dates/LocaleTexts.h"
 #include "platform/runtime/AppDriver.h"
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/Json.h"
@@ -14,9 +16,11 @@
 #include "platform/store/KeyValueStore.h"
 #include "scenes/SceneCatalog.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace purrnal {
 
@@ -36,20 +40,90 @@ std::string resolveStorePath(const CommandLine& line, std::string& error) {
     return path;
 }
 
-int checkStore(const CommandLine& line) {
+// The check and the repair work on a store that exists: a path with no file is a mistake in the command,
+// and neither creates anything.
+std::unique_ptr<KeyValueStore> openExistingStore(const CommandLine& line, KeyValueStore::Access access,
+                                                 std::string& path, int& status) {
     std::string error;
-    std::string path = resolveStorePath(line, error);
-    if (path.empty())
-        return fail(error);
-    auto store = KeyValueStore::open(path, error);
+    path = resolveStorePath(line, error);
+    status = 1;
+    if (path.empty()) {
+        fail(error);
+        return nullptr;
+    }
+    struct stat info {};
+    if (path != ":memory:" && ::stat(path.c_str(), &info) != 0) {
+        status = fail("there is no store at " + path, 2);
+        return nullptr;
+    }
+    auto store = KeyValueStore::open(path, error, access);
     if (!store)
-        return fail(error);
+        fail(error);
+    return store;
+}
+
+int checkStore(const CommandLine& line) {
+    std::string path;
+    int status = 0;
+    auto store = openExistingStore(line, KeyValueStore::Access::ReadOnly, path, status);
+    if (!store)
+        return status;
     std::vector<std::string> problems = checkJournal(*store);
     for (const std::string& problem : problems)
         std::printf("%s\n", problem.c_str());
     if (problems.empty())
         std::printf("the journal in %s is sound\n", path.c_str());
     return problems.empty() ? 0 : 1;
+}
+
+// A path beside the store, named with the local date and time, that does not exist yet.
+std::string copyPath(const std::string& path) {
+    std::string stamp = toStoredText(LocalClock::real().now());
+    std::replace(stamp.begin(), stamp.end(), ' ', '-');
+    std::erase(stamp, ':');
+    for (int n = 1;; ++n) {
+        std::string candidate = path + "." + stamp;
+        if (n > 1) {
+            candidate += '-';
+            candidate += std::to_string(n);
+        }
+        candidate += ".bak";
+        struct stat info {};
+        if (::lstat(candidate.c_str(), &info) != 0)
+            return candidate;
+    }
+}
+
+int repairStore(const CommandLine& line) {
+    std::string path;
+    int status = 0;
+    auto store = openExistingStore(line, KeyValueStore::Access::ReadWrite, path, status);
+    if (!store)
+        return status;
+    if (checkJournal(*store).empty()) {
+        std::printf("the journal in %s is sound; nothing to mend\n", path.c_str());
+        return 0;
+    }
+    if (std::string refusal = journalRepairRefusal(*store); !refusal.empty())
+        return fail("cannot mend the journal in " + path + ": " + refusal + "; the store is left as it was");
+    // Mending starts only once the store as it was is safe beside it.
+    std::string error;
+    const std::string copy = copyPath(path);
+    if (!store->copyTo(copy, error))
+        return fail(error + "; the store is left as it was");
+    std::printf("kept a copy of the store at %s\n", copy.c_str());
+    LocaleTexts texts;
+    JournalRepair repair = repairJournal(*store, texts);
+    if (!repair.refusal.empty())
+        return fail("cannot mend the journal in " + path + ": " + repair.refusal);
+    for (const std::string& change : repair.changes)
+        std::printf("%s\n", change.c_str());
+    std::vector<std::string> left = checkJournal(*store);
+    for (const std::string& problem : left)
+        std::printf("still: %s\n", problem.c_str());
+    if (left.empty())
+        std::printf("the journal in %s is sound\n", path.c_str());
+    return left.empty() ? 0 : 1;
 }
 
 int runHeadless(const CommandLine& line, RuntimeConfig config, const SceneRegistry& scenes) {
@@ -87,16 +161,22 @@ int runHeadless(const CommandLine& line, RuntimeConfig config, const SceneRegist
         return fail(error);
     if (line.dumpStore && !writeTextFile(*line.dumpStore, dumpStoreJson(runtime->store()), error))
         return fail(error);
+    // A store error during the run was logged where it happened and the run went on; it still fails.
+    if (runtime->store().failures() > 0)
+        return fail("the store failed " + std::to_string(runtime->store().failures()) +
+                    " time(s) during the run");
     return 0;
 }
 
 // The diary's own tools, beside the engine's options.
 constexpr const char* CheckStore = "--check-store";
+constexpr const char* RepairStore = "--repair-store";
 constexpr const char* ArtSheet = "--art-sheet";
 
 const std::vector<ProgramOption>& programOptions() {
     static const std::vector<ProgramOption> options = {
-        {CheckStore, "", "report every breach of the journal's invariants (exit 0 when none)"},
+        {CheckStore, "", "report every breach of the journal's invariants (exit 0 when none; read-only)"},
+        {RepairStore, "", "keep a dated copy of the store beside it, then mend what --check-store reports"},
         {ArtSheet, "FILE", "draw every picture of the catalogue with its name"},
     };
     return options;
@@ -119,6 +199,8 @@ int runCommandLine(const std::vector<std::string>& args) {
     }
     if (line->has(CheckStore))
         return checkStore(*line);
+    if (line->has(RepairStore))
+        return repairStore(*line);
     if (const std::string* artSheet = line->value(ArtSheet)) {
         PictureCatalogue catalogue;
         addDiaryPictures(catalogue);
@@ -156,6 +238,8 @@ int runCommandLine(const std::vector<std::string>& args) {
     if (!presenter)
         return fail("cannot open a window (" + error + "); --headless runs without one");
     presenter->runWindow();
+    // A closed window is the app going away: the screens keep what they hold (drafts) as on a pause.
+    runtime->pause();
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
@@ -39,8 +40,9 @@ ProgramRun runProgram(const std::string& arguments) {
 TEST(Program, HelpListsEveryOption) {
     ProgramRun run = runProgram("--help");
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--store", "--scene", "--size", "--now", "--headless", "--script", "--dump",
-                               "--dump-store", "--screenshot", "--check-store", "--art-sheet", "--frames"})
+    for (const char* option :
+         {"--store", "--scene", "--size", "--now", "--headless", "--script", "--dump", "--dump-store",
+          "--screenshot", "--check-store", "--repair-store", "--art-sheet", "--frames"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
     EXPECT_NE(run.output.find("open another scene: Diary, Gallery, Gestures, Main\n"), std::string::npos)
         << "--scene lists the scenes there are, and no other";
@@ -130,26 +132,62 @@ TEST(CommandLine, AnEchoedArgumentIsCut) {
     EXPECT_EQ(error.rfind("unknown option \"--xxx", 0), 0u) << error;
 }
 
-TEST(Program, CheckStoreReportsBreachesAndPassesASoundJournal) {
+TEST(Program, CheckAndRepairWorkOnAStoreThatExistsAndTheRepairKeepsACopy) {
     TempFolder dir;
-    const std::string store = dir.file("store.db");
+    const std::string store = dir.file("diary/store.db");
+    for (const char* option : {"--check-store", "--repair-store"}) {
+        ProgramRun missing = runProgram(std::string(option) + " --store '" + store + "'");
+        EXPECT_EQ(missing.status, 2) << option;
+        EXPECT_EQ(missing.output, "purrnal: there is no store at " + store + "\n");
+        EXPECT_FALSE(std::filesystem::exists(dir.file("diary"))) << option << " created a folder";
+    }
+
+    ASSERT_EQ(runProgram("--headless --store '" + store + "' --frames 1").status, 0);
     ProgramRun fresh = runProgram("--check-store --store '" + store + "'");
     EXPECT_EQ(fresh.status, 0) << fresh.output;
-
     {
         std::string error;
         auto kv = KeyValueStore::open(store, error);
         ASSERT_TRUE(kv) << error;
-        kv->setInt("AllCatNumber", 2); // two records counted, none present
+        kv->setString("NowCatNumber", "7");
+        kv->setInt("AllCatNumber", 2147483647);
     }
     ProgramRun broken = runProgram("--check-store --store '" + store + "'");
     EXPECT_EQ(broken.status, 1);
-    EXPECT_NE(broken.output.find("record 0 has no AllCatName0"), std::string::npos) << broken.output;
+    EXPECT_NE(broken.output.find("AllCatNumber is 2147483647 but the records stop at 0"), std::string::npos)
+        << broken.output;
+    EXPECT_NE(broken.output.find("NowCatNumber holds \"7\""), std::string::npos) << broken.output;
 
-    // A file that is not a store, in a folder of the test's own: nothing else on the machine is touched.
-    const std::string notes = dir.file("notes.txt");
-    std::ofstream(notes) << "these are not the cats you are looking for\n";
-    ProgramRun corrupt = runProgram("--check-store --store '" + notes + "'");
-    EXPECT_EQ(corrupt.status, 1);
-    EXPECT_NE(corrupt.output.find(notes), std::string::npos) << corrupt.output;
+    ProgramRun repair = runProgram("--repair-store --store '" + store + "'");
+    EXPECT_EQ(repair.status, 0) << repair.output;
+    EXPECT_NE(repair.output.find("AllCatNumber: 2147483647 → 0\n"), std::string::npos) << repair.output;
+    int copies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.file("diary")))
+        copies += entry.path().string().ends_with(".bak");
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(runProgram("--check-store --store '" + store + "'").status, 0);
+    ProgramRun again = runProgram("--repair-store --store '" + store + "'");
+    EXPECT_NE(again.output.find("nothing to mend"), std::string::npos) << again.output;
+
+    const std::string text = dir.file("notes.txt");
+    { std::ofstream(text) << "not a store"; }
+    ProgramRun notStore = runProgram("--check-store --store '" + text + "'");
+    EXPECT_EQ(notStore.status, 1);
+    EXPECT_NE(notStore.output.find("is not a SQLite database"), std::string::npos) << notStore.output;
+}
+
+TEST(Program, TheClockStopsAtTheLastMomentAStoreCanHold) {
+    TempFolder dir;
+    const std::string script = dir.file("steps.txt");
+    const std::string dump = dir.file("store.json");
+    {
+        std::ofstream(script) << "tap openEmotionPanel\ntype inpuEmotion 开心\nwait 5\ntap getCatPrepare\n"
+                                 "tap getCatConfirm\n";
+    }
+    ProgramRun run = runProgram("--headless --store :memory: --now '9999-12-31 23:59:58' --script '" +
+                                script + "' --dump-store '" + dump + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    std::ifstream in(dump);
+    const std::string json((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(json.find("\"AllCatTime0\":\"9999-12-31 23:59:59\""), std::string::npos) << json;
 }

@@ -1,4 +1,5 @@
 #include "platform/store/KeyValueStore.h"
+#include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -64,37 +65,6 @@ void runSql(const std::string& path, const std::string& sql) {
     sqlite3_close(db);
 }
 
-// Runs `body` in a forked copy of this process and returns what it reports ("" when all went well). The child
-// ends with _exit, so it never runs the test framework's or the store's clean-up of the parent.
-std::string runInChild(const std::function<std::string()>& body) {
-    int report[2];
-    if (::pipe(report) != 0)
-        return "pipe failed";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(report[0]);
-        std::string result;
-        try {
-            result = body();
-        } catch (const std::exception& e) {
-            result = std::string("unexpected exception: ") + e.what();
-        }
-        (void)!::write(report[1], result.data(), result.size());
-        ::_exit(0);
-    }
-    ::close(report[1]);
-    std::string result;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
-        result.append(buffer, static_cast<size_t>(n));
-    ::close(report[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status))
-        result += " (the child died with signal " + std::to_string(WTERMSIG(status)) + ")";
-    return result;
-}
-
 // A child process that opens the store when told to, says whether it could, runs `work` and keeps the store
 // open until released or killed. It is forked at construction, before this process opens the store: SQLite
 // state copied into a child by fork would make it see this process's locks as its own.
@@ -132,9 +102,17 @@ public:
 
     /// Lets the child open the store; whether it could.
     bool open() {
+        go();
+        return opened();
+    }
+    /// Lets the child open the store without waiting for it.
+    void go() {
         const char byte = 'g';
-        char reply = 'n';
         EXPECT_EQ(::write(m_go, &byte, 1), 1);
+    }
+    /// Waits for the child that was let go: whether it could open the store.
+    bool opened() {
+        char reply = 'n';
         EXPECT_EQ(::read(m_answer, &reply, 1), 1);
         return reply == 'y';
     }
@@ -234,17 +212,23 @@ TEST(KeyValueStore, StoresKeysAndValuesLiterally) {
     EXPECT_EQ(store->getInt("nul"), -1);
 }
 
-TEST(KeyValueStore, StringViewsStayValidAcrossWritesAndMayBeWrittenBack) {
+TEST(KeyValueStore, StringViewsStayValidUntilTheirKeyIsWrittenAndMayBeWrittenBack) {
     auto store = openStore(":memory:");
     const std::string text = "a fairly long value that is not a short string";
     store->setString("a", text);
     const std::string_view first = store->getString("a");
     for (int i = 0; i < 5000; ++i)
         store->setString(key("AllCatThink", i), text + std::to_string(i));
-    store->setString("a", "replaced");
     EXPECT_EQ(first, text);
+    {
+        // Inside a batch the old value lives on until the batch ends, so an action may read, then write.
+        auto batch = store->batch();
+        store->setString("a", "replaced");
+        EXPECT_EQ(first, text);
+        store->setString("a", first);
+    }
 
-    store->setString("a", first);
+    store->setString("a", store->getString("a"));
     store->setString(store->getString("a"), store->getString("a"));
     store->setString("b", store->getString("a").substr(2, 6));
     EXPECT_EQ(store->getString("a"), text);
@@ -540,6 +524,10 @@ TEST(KeyValueStore, RefusesAFileThatIsNotAStoreAndLeavesItUntouched) {
     const std::vector<Case> cases = {
         {"text file", [](const std::string& path) { writeBytes(path, std::string(5000, 'm')); },
          "is not a SQLite database"},
+        {"one byte", [](const std::string& path) { writeBytes(path, "x"); }, "is not a SQLite database"},
+        {"another program's logged database",
+         [](const std::string& path) { runSql(path, "PRAGMA journal_mode = WAL; CREATE TABLE notes (x);"); },
+         "is not a Purrnal store: it is a SQLite database that Purrnal did not write"},
         {"another program's database",
          [](const std::string& path) {
              runSql(path, "CREATE TABLE notes (x); INSERT INTO notes VALUES (1);");
@@ -564,10 +552,15 @@ TEST(KeyValueStore, RefusesAFileThatIsNotAStoreAndLeavesItUntouched) {
         const std::string path = dir.file("purrnal.db");
         c.make(path);
         const std::string before = readBytes(path);
-        const std::string error = openError(path);
-        EXPECT_NE(error.find("the store " + path + " " + c.problem), std::string::npos) << error;
-        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        for (const auto access : {KeyValueStore::Access::ReadWrite, KeyValueStore::Access::ReadOnly}) {
+            std::string error;
+            EXPECT_FALSE(KeyValueStore::open(path, error, access));
+            EXPECT_NE(error.find("the store " + path + " " + c.problem), std::string::npos) << error;
+            EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        }
         EXPECT_TRUE(readBytes(path) == before) << "the file was changed";
+        EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(path).parent_path()), {}), 1)
+            << "a file appeared beside it";
     }
 }
 
@@ -741,6 +734,77 @@ TEST(KeyValueStore, RefusesAStoreInUseByAnotherProcess) {
     EXPECT_FALSE(later.open());
     store->setInt("Teach", 2);
     EXPECT_EQ(store->getInt("Teach"), 2);
+}
+
+TEST(KeyValueStore, OfTwoStartsAtTheSameMomentExactlyOneGetsTheStore) {
+    TempFolder dir;
+    for (int round = 0; round < 24; ++round) {
+        const std::string path = dir.file("store" + std::to_string(round) + ".db");
+        ChildStore first(path, [](KeyValueStore& store) { store.setInt("Teach", 1); });
+        ChildStore second(path, [](KeyValueStore& store) { store.setInt("Teach", 1); });
+        first.go();
+        second.go();
+        const int opened = int{first.opened()} + int{second.opened()};
+        ASSERT_EQ(opened, 1) << "round " << round;
+    }
+}
+
+TEST(KeyValueStore, ReadOnlyAccessReadsWithoutWritingOrCreating) {
+    TempFolder dir;
+    const std::string path = dir.file("purrnal.db");
+    std::string error;
+    EXPECT_FALSE(KeyValueStore::open(dir.file("missing/purrnal.db"), error, KeyValueStore::Access::ReadOnly));
+    EXPECT_EQ(error, "there is no store at " + dir.file("missing/purrnal.db"));
+    EXPECT_FALSE(fs::exists(dir.file("missing")));
+
+    openStore(path)->setString("PlayerName", "小林");
+    const std::string before = readBytes(path);
+    fs::permissions(path, fs::perms::owner_read);
+    auto store = KeyValueStore::open(path, error, KeyValueStore::Access::ReadOnly);
+    ASSERT_TRUE(store) << error;
+    EXPECT_EQ(store->getString("PlayerName"), "小林");
+    EXPECT_THROW(store->setInt("Teach", 1), StoreError);
+    EXPECT_FALSE(store->hasKey("Teach"));
+    store.reset();
+    EXPECT_TRUE(readBytes(path) == before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("")), {}), 1) << "a file appeared beside it";
+}
+
+TEST(KeyValueStore, EraseRemovesAKeyOnDiskAndAFailedBatchPutsItBack) {
+    TempFolder dir;
+    const std::string path = dir.file("purrnal.db");
+    {
+        auto store = openStore(path);
+        store->setString("DraftStory", "未写完的故事");
+        store->setInt("DraftLevel", 3);
+        try {
+            auto batch = store->batch();
+            store->erase("DraftStory");
+            EXPECT_FALSE(store->hasKey("DraftStory"));
+            throw std::runtime_error("the action failed");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(store->getString("DraftStory"), "未写完的故事");
+        store->erase("DraftLevel");
+        store->erase("NeverWritten");
+    }
+    auto store = openStore(path);
+    EXPECT_EQ(store->getString("DraftStory"), "未写完的故事");
+    EXPECT_EQ(store->kind("DraftLevel"), KeyValueStore::Kind::Missing);
+}
+
+TEST(KeyValueStore, CopyHoldsEveryKeyAndOpensAsAStore) {
+    TempFolder dir;
+    auto store = openStore(dir.file("purrnal.db"));
+    for (int i = 0; i < 500; ++i)
+        store->setString(key("AllCatThink", i), "故事 " + std::to_string(i));
+    std::string error;
+    ASSERT_TRUE(store->copyTo(dir.file("copy.db"), error)) << error;
+    EXPECT_FALSE(store->copyTo(dir.file("copy.db"), error)) << "an existing file is never overwritten";
+    store->setInt("Teach", 1);
+    auto copy = openStore(dir.file("copy.db"));
+    EXPECT_EQ(copy->entries().size(), 500u);
+    EXPECT_EQ(copy->getString("AllCatThink499"), "故事 499");
 }
 
 TEST(KeyValueStore, CreatesFilesAndFoldersForTheOwnerOnly) {
