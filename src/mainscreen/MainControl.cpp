@@ -29,6 +29,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "settings/SetUpdateControl.h"
 
 #include <cstdio>
 
@@ -354,6 +355,8 @@ void MainControl::getSceensMove(int index) {
         setLocalX(calendar, m);
         if (calendar)
             calendar->setActive(true);
+        if (auto* settings = calendar ? calendar->get<SetUpdateControl>() : nullptr)
+            settings->colorsHide();
         if (upDragCanvas.size() > size_t(DragBlocker::HiddenOnHome))
             setActive(upDragCanvas[size_t(DragBlocker::HiddenOnHome)], false);
     } else if (index == 1) {

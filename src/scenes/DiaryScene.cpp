@@ -12,10 +12,10 @@
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "scenes/AlbumPage.h"
+#include "scenes/CalendarSettingsPage.h"
 #include "scenes/CatPanel.h"
 #include "scenes/EmotionPanel.h"
 #include "scenes/UiKit.h"
-#include "settings/SetUpdateControl.h"
 
 namespace purrnal {
 
@@ -154,18 +154,7 @@ void buildDiaryScene(Scene& scene, Runtime& runtime) {
     main.Canvasbackground.resize(11);
     main.Canvasbackground[7] = &buildAlbumPage(canvas, main, l.width, l.height);
 
-    Node& settings = ui::page(canvas, "SetUpdateCanvas", {l.width, l.height});
-    settings.add<SetUpdateControl>();
-    ui::onTint(
-        ui::label(settings, "Title", "日历与设置", 30, {l.width - 40, 60}, {0, l.top() - 70}, ui::Cream))
-        .get<Text>()
-        ->setBold(true);
-    Node& analysis = ui::box(settings, "AnalysisingCanvas", {l.width, l.height});
-    Node& calendar = ui::card(analysis, "calendarCanvas", {l.width - 48, 250}, {0, 20}, ui::Cream, 28);
-    ui::picture(calendar, "cat", "po-22", {120, 112}, {0, 45});
-    ui::label(calendar, "Text", "日历和设置正在布置中，很快就来～", 17, {l.width - 80, 50}, {0, -70},
-              ui::InkSoft);
-    main.Canvasbackground[10] = &settings;
+    main.Canvasbackground[10] = &buildCalendarSettingsPage(canvas, l.width, l.height);
 
     main.Canvasbackground[0] = &comingSoonPanel(canvas, "HappyCanvas", "开心一下", "closeActivityPanel", l);
     main.Canvasbackground[5] = &buildEmotionPanel(canvas, main, l.width, l.height);

@@ -5,6 +5,7 @@
 #include "platform/dates/LocalClock.h"
 #include "platform/dates/LocaleTexts.h"
 #include "platform/device/DeviceInput.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/PointerDispatcher.h"
 
 #include <cassert>
+#include <cstdio>
 
 namespace purrnal {
 
@@ -36,13 +38,21 @@ struct Runtime::Session {
 
 struct Runtime::Lasting {
     Lasting(LocalClock clock, unsigned long long seed, AudioOutput output)
-        : localClock(clock), random(seed), audio(output) {}
+        : localClock(clock), random(seed), audio(output),
+          // A headless run never starts a browser; it says what it would have opened.
+          urls(output == AudioOutput::Silent
+                   ? std::make_unique<UrlOpener>([](const std::vector<std::string>& argv) {
+                         std::fprintf(stderr, "headless: not opening %s\n", argv.back().c_str());
+                         return true;
+                     })
+                   : std::make_unique<UrlOpener>()) {}
 
     LocalClock localClock;
     LocaleTexts localeTexts;
     Random random;
     PictureCatalogue pictures;
     Audio audio;
+    std::unique_ptr<UrlOpener> urls;
 };
 
 Runtime::Runtime(PassKey, RuntimeConfig config, const SceneRegistry& scenes)
@@ -98,6 +108,7 @@ void Runtime::buildScene(const std::string& name) {
     services.provide(&m_lasting->random);
     services.provide(&m_lasting->pictures);
     services.provide(&m_lasting->audio);
+    services.provide(m_lasting->urls.get());
     (*m_scenes.find(name))(*m_scene, *this);
     // Awake runs before the first frame: a controller's creation step sees a fresh store first.
     m_scene->awakeAndStart();

@@ -1,0 +1,330 @@
+#include "scenes/CalendarSettingsPage.h"
+
+#include "calendar/CalendarControl.h"
+#include "platform/art/PictureSets.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/FadeGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "scenes/UiKit.h"
+#include "settings/SetUpdateControl.h"
+
+#include <algorithm>
+
+namespace purrnal {
+
+namespace {
+
+// The well the day cells glow in: a fixed cocoa, dark enough for the faintest white glow to show
+// whatever the interface colour.
+constexpr Color kWell = Color::rgb8(122, 86, 68);
+
+template <class Control> std::function<void()> call(Node& owner, void (Control::*op)()) {
+    NodeRef ref = &owner;
+    return [ref, op] {
+        if (Node* n = ref.get())
+            if (auto* c = n->get<Control>())
+                (c->*op)();
+    };
+}
+
+// A small round button with a symbol, on the cream cards.
+Node& roundButton(Node& parent, std::string name, std::string action, std::string symbol, Vec2 at,
+                  std::function<void()> onClick, float size = 40) {
+    return ui::button(parent, std::move(name), std::move(action), std::move(symbol), {size, size}, at,
+                      std::move(onClick), ui::CreamShade, ui::Accent);
+}
+
+// A round arrow of the month header: a picture, or the round button with a symbol on it.
+Node& arrowButton(Node& parent, std::string_view picture, std::string action, Vec2 at,
+                  std::function<void()> onClick, const char* symbol = nullptr) {
+    Node& node = ui::picture(parent, action, std::string(picture), {38, 38}, at);
+    Button& button = node.add<Button>();
+    button.action = std::move(action);
+    button.onClick = std::move(onClick);
+    if (symbol)
+        ui::label(node, "Text", symbol, 20, {38, 38}, {0, 2}, ui::Ink).get<Text>()->setBold(true);
+    return node;
+}
+
+// One tab of the page's switch: the chosen one is filled, the other is plain.
+void styleTab(Node* tab, bool chosen) {
+    if (!tab)
+        return;
+    if (auto* image = tab->get<Image>())
+        image->color = chosen ? ui::Accent : ui::Clear;
+    if (Node* caption = tab->child("Text"))
+        caption->get<Text>()->setColor(chosen ? ui::Cream : ui::InkSoft);
+}
+
+struct Tabs {
+    NodeRef calendar, settings, calendarTab, settingsTab, page;
+    void choose(bool showSettings) const {
+        if (Node* n = calendar.get())
+            n->setActive(!showSettings);
+        if (Node* n = settings.get())
+            n->setActive(showSettings);
+        styleTab(calendarTab.get(), !showSettings);
+        styleTab(settingsTab.get(), showSettings);
+        if (Node* p = page.get())
+            if (auto* control = p->get<SetUpdateControl>())
+                control->colorsHide();
+    }
+};
+
+void buildCalendar(Node& area, float width, float top, float bottom) {
+    const float cardWidth = width - 32;
+    const float inner = cardWidth - 20;
+
+    // The summary over the whole journal.
+    Node& totalCard = ui::card(area, "TotalCard", {cardWidth, 72}, {0, top - 36}, ui::Cream, 24);
+    ui::picture(totalCard, "cat", "po-22", {58, 54}, {-cardWidth / 2 + 40, 0});
+    Node& total =
+        ui::label(totalCard, "TotalText", "", 14, {cardWidth - 92, 64}, {30, 0}, ui::Ink, Align::Start);
+
+    // The month: arrows and title, weekday names, the grid, then the tapped day's log.
+    const float cw = inner / 7;
+    const float monthTop = top - 72 - 10;
+    const float detailMin = 96;
+    const float gridRoom = monthTop - (bottom + detailMin + 10) - 84;
+    const float ch = std::clamp(gridRoom / 6, 30.f, cw * 0.95f);
+    const float monthHeight = 84 + 6 * ch;
+    Node& calendarCanvas =
+        ui::box(area, "calendarCanvas", {cardWidth, monthTop - bottom}, {0, (monthTop + bottom) / 2});
+    CalendarControl& control = calendarCanvas.add<CalendarControl>();
+    control.dayText = ui::Cream;
+    control.dayTextOnGlow = ui::Ink;
+    const float localTop = (monthTop - bottom) / 2;
+
+    Node& month = ui::card(calendarCanvas, "MonthCard", {cardWidth, monthHeight},
+                           {0, localTop - monthHeight / 2}, ui::Cream, 24);
+    const float headerY = monthHeight / 2 - 26;
+    arrowButton(month, pictures::ButtonRound, "Moreleftbuttondown", {-inner / 2 + 20, headerY},
+                call(calendarCanvas, &CalendarControl::Moreleftbuttondown), "«");
+    arrowButton(month, pictures::ArrowLeft, "leftbuttondown", {-inner / 2 + 64, headerY},
+                call(calendarCanvas, &CalendarControl::leftbuttondown));
+    Node& title = ui::label(month, "nowDateText", "", 19, {inner - 180, 36}, {0, headerY});
+    title.get<Text>()->setBold(true);
+    arrowButton(month, pictures::ArrowRight, "rightbuttondown", {inner / 2 - 64, headerY},
+                call(calendarCanvas, &CalendarControl::rightbuttondown));
+    arrowButton(month, pictures::ButtonRound, "Morerightbuttondown", {inner / 2 - 20, headerY},
+                call(calendarCanvas, &CalendarControl::Morerightbuttondown), "»");
+
+    const char* weekdays[] = {"一", "二", "三", "四", "五", "六", "日"};
+    const float weekY = headerY - 34;
+    for (int i = 0; i < 7; ++i)
+        ui::label(month, std::string("Weekday") + std::to_string(i), weekdays[i], 12, {cw, 20},
+                  {-inner / 2 + cw * (static_cast<float>(i) + 0.5f), weekY}, ui::InkSoft);
+
+    const float gridHeight = 6 * ch + 8;
+    const float gridY = weekY - 14 - gridHeight / 2;
+    Node& grid = ui::card(month, "Grid", {inner + 8, gridHeight}, {0, gridY}, kWell, 16);
+    grid.get<Image>()->pointerTarget = false;
+    NodeRef controlNode = &calendarCanvas;
+    for (int i = 0; i < 42; ++i) {
+        const float x = -inner / 2 + cw * (static_cast<float>(i % 7) + 0.5f);
+        const float y = gridHeight / 2 - 4 - ch * (static_cast<float>(i / 7) + 0.5f);
+        Node& cell =
+            ui::card(grid, "dateItem" + std::to_string(i), {cw - 4, ch - 4}, {x, y}, {1, 1, 1, 0}, 10);
+        NodeRef cellRef = &cell;
+        Button& button = cell.add<Button>();
+        button.action = "ItemButtonDown";
+        button.onClick = [controlNode, cellRef] {
+            Node* n = controlNode.get();
+            Node* c = cellRef.get();
+            if (auto* calendar = n ? n->get<CalendarControl>() : nullptr; calendar && c)
+                calendar->ItemButtonDown(*c);
+        };
+        Node& marker =
+            ui::card(cell, "Image", {std::min(cw * 0.5f, 26.f), 5}, {0, -(ch - 4) / 2 + 6}, ui::Accent, 2.5f);
+        marker.setActive(false);
+        Node& todayDot =
+            ui::card(cell, "Today", {7, 7}, {(cw - 4) / 2 - 7, (ch - 4) / 2 - 7}, ui::Accent, 3.5f);
+        todayDot.setActive(false);
+        ui::label(cell, "Text", "", std::min(15.f, ch * 0.42f), {cw - 4, ch - 4}, {0, 1})
+            .get<Text>()
+            ->setBold(true);
+        control.dateItem.push_back(&cell);
+    }
+
+    const float detailTop = localTop - monthHeight - 10;
+    const float detailBottom = -localTop;
+    const float detailHeight = detailTop - detailBottom;
+    Node& detail = ui::card(calendarCanvas, "DayCard", {cardWidth, detailHeight},
+                            {0, (detailTop + detailBottom) / 2}, ui::Cream, 24);
+    ui::label(detail, "Hint", "点一下日期，看看那天来了哪些猫猫", 12, {inner, 20}, {0, detailHeight / 2 - 18},
+              ui::InkSoft, Align::Start);
+    Node& down =
+        ui::label(detail, "downText", "", 13, {inner, detailHeight - 42}, {0, -11}, ui::Ink, Align::Start);
+    down.get<Text>()->setAlignment(Align::Start, Align::Start);
+
+    control.TotalText = &total;
+    control.nowDateText = &title;
+    control.downText = &down;
+}
+
+Node& switchButton(Node& parent, const char* action, SetUpdateControl& control, Vec2 at,
+                   std::function<void()> onClick) {
+    Node& node = ui::picture(parent, action, control.buttonSprite[0], {76, 38}, at);
+    Button& button = node.add<Button>();
+    button.action = action;
+    button.onClick = std::move(onClick);
+    return node;
+}
+
+Node& rowCaption(Node& card, const char* name, const char* text, float left, float y, float width) {
+    Node& caption =
+        ui::label(card, name, text, 16, {width, 30}, {left + width / 2, y}, ui::Ink, Align::Start);
+    caption.get<Text>()->setBold(true);
+    return caption;
+}
+
+void buildSettings(Node& area, Node& page, float width, float top) {
+    SetUpdateControl& control = *page.get<SetUpdateControl>();
+    control.buttonSprite = pictures::switchSprites();
+    const float cardWidth = width - 32;
+    const float inner = cardWidth - 36;
+    const float left = -inner / 2;
+    const float right = inner / 2;
+    const float rowHeight = 62;
+    const int rows = 5;
+    const float cardHeight = rowHeight * rows + 20;
+    Node& card =
+        ui::card(area, "SettingsCard", {cardWidth, cardHeight}, {0, top - cardHeight / 2}, ui::Cream, 26);
+    auto rowY = [&](int row) { return cardHeight / 2 - 10 - rowHeight * (static_cast<float>(row) + 0.5f); };
+    for (int row = 1; row < rows; ++row)
+        ui::card(card, "Rule" + std::to_string(row), {inner, 1.5f}, {0, rowY(row) + rowHeight / 2},
+                 Color::rgb8(236, 222, 200), 0);
+
+    // Colour: automatic by mood, or fixed to one of the interface colours.
+    rowCaption(card, "BackgroundCaption", "背景随心情变化", left, rowY(0), inner - 200);
+    control.BackgroundChangeButton =
+        &switchButton(card, "BackgroundButtondown", control, {right - 38, rowY(0)},
+                      call(page, &SetUpdateControl::BackgroundButtondown));
+    control.ChangeBackgroundButton = &ui::button(
+        card, "ChangeBackgroundButton", "openColorChoices", "选颜色", {84, 36}, {right - 130, rowY(0)},
+        call(page, &SetUpdateControl::openColorChoices), ui::CreamShade, ui::Accent);
+
+    // Volume: seven bars between minus and plus, over faint slots so the scale shows at zero too.
+    rowCaption(card, "VolumeCaption", "音量", left, rowY(1), 60);
+    const float barsLeft = left + 110;
+    roundButton(card, "MusicNevigate", "MusicNevigate", "−", {barsLeft - 26, rowY(1)},
+                call(page, &SetUpdateControl::MusicNevigate), 36);
+    const float barsRight = right - 76;
+    const float step = (barsRight - barsLeft) / 7;
+    for (int i = 0; i < 7; ++i) {
+        const float h = 14 + 3.5f * static_cast<float>(i);
+        const Vec2 at{barsLeft + step * (static_cast<float>(i) + 0.5f), rowY(1) - 14 + h / 2};
+        ui::card(card, "BarSlot" + std::to_string(i), {step * 0.55f, h}, at, Color::rgb8(238, 226, 208), 4);
+        control.MusicItem.push_back(
+            &ui::card(card, "MusicItem" + std::to_string(i), {step * 0.55f, h}, at, ui::Accent, 4));
+    }
+    control.volumeText =
+        &ui::label(card, "volumeText", "", 15, {30, 30}, {barsRight + 14, rowY(1)}, ui::InkSoft);
+    roundButton(card, "MusicAdd", "MusicAdd", "+", {right - 18, rowY(1)},
+                call(page, &SetUpdateControl::MusicAdd), 36);
+
+    // The name the cats call the user by.
+    rowCaption(card, "NameCaption", "我的名字", left, rowY(2), 90);
+    Node& name = ui::inputField(card, "nameInput", "猫猫会这样叫你", {inner - 100, 42},
+                                {right - (inner - 100) / 2, rowY(2)});
+    name.get<Image>()->color = ui::CreamShade;
+    name.get<InputField>()->onEndEdit = [ref = NodeRef(&page)](const std::string&) {
+        if (Node* n = ref.get())
+            if (auto* c = n->get<SetUpdateControl>())
+                c->nameChange();
+    };
+    control.nameInput = &name;
+
+    // Whether the cats bounce; the home screen reads it when it starts.
+    rowCaption(card, "TanCaption", "猫猫弹弹", left, rowY(3) + 9, 120);
+    ui::label(card, "TanNote", "重新打开喵记后生效", 12, {160, 20}, {left + 80, rowY(3) - 14}, ui::InkSoft,
+              Align::Start);
+    control.TanChangeButton = &switchButton(card, "ChangeTan", control, {right - 38, rowY(3)},
+                                            call(page, &SetUpdateControl::ChangeTan));
+
+    ui::button(card, "gotoMirelo", "gotoMirelo", "关于喵记", {inner, 44}, {0, rowY(4)},
+               call(page, &SetUpdateControl::gotoMirelo), ui::CreamShade, ui::Accent);
+
+    // The colour choices float under the colour row while open.
+    const float stripWidth = std::min(inner, 340.f);
+    Node& colours =
+        ui::card(area, "ColorsCanvas", {stripWidth, 118}, {0, top - rowHeight - 10 - 60}, ui::Cream, 22);
+    ui::card(colours, "Edge", {stripWidth - 8, 110}, {}, ui::CreamShade, 19);
+    const float dot = (stripWidth - 40) / 6;
+    for (int i = 0; i < 6; ++i) {
+        Node& choice = ui::picture(colours, "Colors" + std::to_string(i), std::string(pictures::ColourDot),
+                                   {dot - 8, dot - 8},
+                                   {-stripWidth / 2 + 20 + dot * (static_cast<float>(i) + 0.5f), 18});
+        Button& button = choice.add<Button>();
+        button.action = "changeBackground";
+        button.onClick = [ref = NodeRef(&page), i] {
+            if (Node* n = ref.get())
+                if (auto* c = n->get<SetUpdateControl>())
+                    c->changeBackground(i);
+        };
+        ui::card(choice, "Selected", {18, 5}, {0, -(dot - 8) / 2 - 8}, ui::Accent, 2.5f).setActive(false);
+        control.Colors.push_back(&choice);
+    }
+    ui::button(colours, "colorsHide", "colorsHide", "好了", {96, 34}, {0, -36},
+               call(page, &SetUpdateControl::colorsHide));
+    colours.setActive(false);
+    control.ColorsCanvas = &colours;
+}
+
+void buildAbout(Node& page, float width, float height) {
+    SetUpdateControl& control = *page.get<SetUpdateControl>();
+    Node& dim = ui::card(page, "AboutCanvas", {width + 4, height + 4}, {}, {0.12f, 0.06f, 0.04f, 0.5f}, 0);
+    const float cardWidth = std::min(width - 40, 360.f);
+    Node& card = ui::card(dim, "AboutCard", {cardWidth, 380}, {0, 10}, ui::Cream, 30);
+    ui::picture(card, "cat", "po-11", {96, 90}, {0, 124});
+    Node& text = ui::label(card, "aboutText", "", 14, {cardWidth - 44, 200}, {0, -10}, ui::Ink);
+    ui::button(card, "closeAbout", "closeAbout", "知道了", {150, 46}, {0, -150},
+               call(page, &SetUpdateControl::closeAbout));
+    dim.setActive(false);
+    control.AboutCanvas = &dim;
+    control.aboutText = &text;
+}
+
+} // namespace
+
+Node& buildCalendarSettingsPage(Node& canvas, float width, float height) {
+    Node& page = ui::page(canvas, "SetUpdateCanvas", {width, height});
+    page.add<SetUpdateControl>();
+    const float top = height / 2;
+    ui::onTint(ui::label(page, "Title", "日历与设置", 26, {width - 40, 44}, {0, top - 46}, ui::Cream))
+        .get<Text>()
+        ->setBold(true);
+
+    const float tabsWidth = std::min(width - 64, 300.f);
+    Node& tabs = ui::card(page, "Tabs", {tabsWidth, 46}, {0, top - 98}, ui::Cream, 23);
+    const float half = (tabsWidth - 8) / 2;
+    Tabs switcher;
+    switcher.page = &page;
+    Node& calendarTab =
+        ui::button(tabs, "openCalendarTab", "openCalendarTab", "心情日历", {half, 38}, {-half / 2, 0}, {});
+    Node& settingsTab =
+        ui::button(tabs, "openSettingsTab", "openSettingsTab", "设置", {half, 38}, {half / 2, 0}, {});
+    switcher.calendarTab = &calendarTab;
+    switcher.settingsTab = &settingsTab;
+
+    const float contentTop = top - 134;
+    const float contentBottom = -height / 2 + 18;
+    Node& analysis = ui::box(page, "AnalysisingCanvas", {width, height});
+    buildCalendar(analysis, width, contentTop, contentBottom);
+    Node& settings = ui::box(page, "SettingsCanvas", {width, height});
+    buildSettings(settings, page, width, contentTop);
+    switcher.calendar = &analysis;
+    switcher.settings = &settings;
+    calendarTab.get<Button>()->onClick = [switcher] { switcher.choose(false); };
+    settingsTab.get<Button>()->onClick = [switcher] { switcher.choose(true); };
+    styleTab(&calendarTab, true);
+    styleTab(&settingsTab, false);
+    settings.setActive(false);
+
+    buildAbout(page, width, height);
+    return page;
+}
+
+} // namespace purrnal
