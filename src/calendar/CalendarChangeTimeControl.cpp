@@ -1,6 +1,7 @@
 #include "calendar/CalendarChangeTimeControl.h"
 
 #include "album/MemorCanvas.h"
+#include "calendar/MonthGrid.h"
 #include "platform/dates/LocalClock.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
@@ -23,7 +24,7 @@ std::string labelOf(const NodeRef& cell) {
 
 void CalendarChangeTimeControl::awake() {
     if (audiosRange.empty())
-        audiosRange = {0, 0.14f, 0.28f, 0.42f, 0.56f, 0.7f, 0.84f, 1};
+        audiosRange = MonthGrid::defaultTints();
 }
 
 std::string CalendarChangeTimeControl::rangeText(const std::vector<int>& ranges) {
@@ -45,17 +46,16 @@ void CalendarChangeTimeControl::showRange() {
 void CalendarChangeTimeControl::changecalendar(int year, int month) {
     nowyear = year;
     nowmonth = month;
+    MonthGrid::draw(dateItem, {year, month}, service<KeyValueStore>(), audiosRange,
+                    service<LocalClock>().now());
     if (Node* title = nowDateText.get()) {
         if (auto* label = title->get<Text>())
-            label->setText(std::to_string(year) + "年" + std::to_string(month) + "月");
+            label->setText(MonthGrid::title(year, month));
     }
 }
 
 void CalendarChangeTimeControl::getDayLight(std::string_view number) {
-    for (const NodeRef& cell : dateItem) {
-        if (Node* marker = cell.get() ? cell.get()->child("Image") : nullptr)
-            marker->setActive(labelOf(cell) == number);
-    }
+    MonthGrid::mark(dateItem, number);
 }
 
 void CalendarChangeTimeControl::ChangeTimeButtonDown(int item) {
@@ -89,19 +89,23 @@ void CalendarChangeTimeControl::intStartTimeAndEndTime(DateTime startTime, DateT
 }
 
 void CalendarChangeTimeControl::leftbuttondown() {
-    changecalendar(nowmonth == 1 ? nowyear - 1 : nowyear, nowmonth == 1 ? 12 : nowmonth - 1);
+    show(MonthGrid::Month{nowyear, nowmonth}.plusMonths(-1));
 }
 
 void CalendarChangeTimeControl::rightbuttondown() {
-    changecalendar(nowmonth == 12 ? nowyear + 1 : nowyear, nowmonth == 12 ? 1 : nowmonth + 1);
+    show(MonthGrid::Month{nowyear, nowmonth}.plusMonths(1));
 }
 
 void CalendarChangeTimeControl::Moreleftbuttondown() {
-    changecalendar(nowyear - 1, nowmonth);
+    show(MonthGrid::Month{nowyear, nowmonth}.plusYears(-1));
 }
 
 void CalendarChangeTimeControl::Morerightbuttondown() {
-    changecalendar(nowyear + 1, nowmonth);
+    show(MonthGrid::Month{nowyear, nowmonth}.plusYears(1));
+}
+
+void CalendarChangeTimeControl::show(MonthGrid::Month month) {
+    changecalendar(month.year, month.month);
 }
 
 } // namespace purrnal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/MonthGrid.h"
 #include "platform/dates/DateTime.h"
 #include "platform/scene/Behaviour.h"
 
@@ -49,6 +50,7 @@ public:
 
 private:
     void showRange();
+    void show(MonthGrid::Month month);
 };
 
 } // namespace purrnal

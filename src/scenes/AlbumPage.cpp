@@ -19,11 +19,6 @@ namespace {
 
 constexpr Color Dim{0.12f, 0.07f, 0.05f, 0.5f};
 
-Color faded(Color c, float alpha) {
-    c.a = alpha;
-    return c;
-}
-
 // A click that finds controller T on `owner` when it happens, so a copy of the page calls its own.
 template <class T, class F> std::function<void()> on(Node& owner, F operation) {
     NodeRef ref = &owner;
@@ -200,16 +195,23 @@ void buildRangePicker(Node& album, Node& layer, CalendarChangeTimeControl& picke
     for (int d = 0; d < 7; ++d)
         ui::label(card, std::string("Weekday") + std::to_string(d), weekdays[d], 13, {cell, 22},
                   {gridLeft + cell * (d + 0.5f), top - 72}, ui::InkSoft);
+    // The cells glow white by their day's cats, over a well dark enough for the faintest glow.
+    Node& grid = ui::card(card, "Grid", {cell * 7 + 8, cell * 6 + 8}, {0, top - 100 - cell * 3},
+                          Color::rgb8(122, 86, 68), 16);
+    grid.get<Image>()->pointerTarget = false;
     for (int k = 0; k < 42; ++k) {
         const int row = k / 7, column = k % 7;
-        const Vec2 at{gridLeft + cell * (column + 0.5f), top - 100 - cell * (row + 0.5f)};
+        const Vec2 at{gridLeft + cell * (column + 0.5f), cell * 3 - cell * (row + 0.5f)};
         Node& day =
-            ui::card(card, "dateItem" + std::to_string(k), {cell - 4, cell - 4}, at, {1, 1, 1, 0}, 12);
-        Node& marker = ui::card(day, "Image", {cell - 4, cell - 4}, {}, {0, 0, 0, 0}, 12);
-        marker.get<Image>()->color = faded(ui::Accent, 0.85f);
+            ui::card(grid, "dateItem" + std::to_string(k), {cell - 4, cell - 4}, at, {1, 1, 1, 0}, 12);
+        Node& marker = ui::card(day, "Image", {cell - 10, cell - 10}, {}, ui::Accent, (cell - 10) / 2);
         marker.get<Image>()->pointerTarget = false;
         marker.setActive(false);
-        ui::label(day, "Text", "", 16, {cell - 4, cell - 4}, {}, ui::Ink);
+        Node& today =
+            ui::card(day, "Today", {7, 7}, {(cell - 4) / 2 - 7, (cell - 4) / 2 - 7}, ui::Accent, 3.5f);
+        today.get<Image>()->pointerTarget = false;
+        today.setActive(false);
+        ui::label(day, "Text", "", 16, {cell - 4, cell - 4}, {}, ui::Ink).get<Text>()->setBold(true);
         Button& button = day.add<Button>();
         button.action = "ChangeTimeButtonDown";
         button.onClick = on<P>(layer, [k](P& p) { p.ChangeTimeButtonDown(k); });
@@ -255,7 +257,7 @@ void buildDetail(Node& album, MemorCanvas& memor, const Frame& f) {
     text.get<Text>()->setAlignment(Align::Start, Align::Start);
     text.add<ScrollingText>();
     ui::label(textCard, "EmptyHint", "", 15, {w - 60, 60}, {}, ui::InkSoft).setActive(false);
-    Node& bar = ui::card(text, "ScrollBar", {4, 40}, {(w - 60) / 2 + 10, 0}, faded(ui::InkSoft, 0.45f), 2);
+    Node& bar = ui::card(text, "ScrollBar", {4, 40}, {(w - 60) / 2 + 10, 0}, ui::InkSoft, 2);
     bar.get<Image>()->pointerTarget = false;
     bar.setActive(false);
     memor.introducetext = &text;
