@@ -35,6 +35,11 @@ void setText(const NodeRef& ref, const std::string& text) {
     }
 }
 
+void setText(Node* node, const std::string& text) {
+    if (auto* label = node ? node->get<Text>() : nullptr)
+        label->setText(text);
+}
+
 void setActive(Node* node, bool active) {
     if (node)
         node->setActive(active);
@@ -329,22 +334,24 @@ void MemorCanvas::backSilderchange() {
 
 void MemorCanvas::changestartTime() {
     ischangeStartTime = true;
-    Node* calendar = Calendar.get();
-    if (auto* picker = calendar ? calendar->get<CalendarChangeTimeControl>() : nullptr) {
-        picker->changecalendar(StartPickTime.year(), StartPickTime.month());
-        picker->getDayLight(std::to_string(StartPickTime.day()));
-    }
-    setActive(calendar, true);
+    openRangePicker(StartPickTime, "选一天，作为开始的日子");
 }
 
 void MemorCanvas::changeEndTime() {
     ischangeStartTime = false;
+    openRangePicker(EndPickTime, "选一天，作为结束的日子");
+}
+
+void MemorCanvas::openRangePicker(DateTime day, const char* hint) {
     Node* calendar = Calendar.get();
-    if (auto* picker = calendar ? calendar->get<CalendarChangeTimeControl>() : nullptr) {
-        picker->changecalendar(EndPickTime.year(), EndPickTime.month());
-        picker->getDayLight(std::to_string(EndPickTime.day()));
+    if (!calendar)
+        return;
+    if (auto* picker = calendar->get<CalendarChangeTimeControl>()) {
+        picker->changecalendar(day.year(), day.month());
+        picker->getDayLight(std::to_string(day.day()));
     }
-    setActive(calendar, true);
+    setText(calendar->find("Card/Hint"), hint);
+    calendar->setActive(true);
 }
 
 void MemorCanvas::closeRangePicker() {

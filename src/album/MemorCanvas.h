@@ -124,6 +124,8 @@ private:
     void setPageLabel(int count);
     void setArrowsShown(bool shown);
     void scheduleFresh();
+    /// Shows the range picker on the month of `day`, with that day marked.
+    void openRangePicker(DateTime day, const char* hint);
     /// Shows the story or the comfort log in the text view and marks its tab.
     void showTab(bool story, std::string text);
 

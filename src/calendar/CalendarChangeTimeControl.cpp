@@ -22,11 +22,6 @@ std::string labelOf(const NodeRef& cell) {
 
 } // namespace
 
-void CalendarChangeTimeControl::awake() {
-    if (audiosRange.empty())
-        audiosRange = MonthGrid::defaultTints();
-}
-
 std::string CalendarChangeTimeControl::rangeText(const std::vector<int>& ranges) {
     auto n = [&](size_t i) { return std::to_string(i < ranges.size() ? ranges[i] : 0); };
     const std::string open = "<color=#5D6061>";

@@ -24,7 +24,7 @@ public:
     NodeRef TimeRandom;
     /// Start year, month, day, end year, month, day.
     std::vector<int> TimeRanges;
-    std::vector<float> audiosRange;
+    std::vector<float> audiosRange = MonthGrid::defaultTints();
 
     // --- State ------------------------------------------------------------------------------------------
     int nowyear = 1970;
@@ -45,8 +45,6 @@ public:
 
     /// The range text of six numbers: start year, month, day, end year, month, day.
     static std::string rangeText(const std::vector<int>& ranges);
-
-    void awake() override;
 
 private:
     void showRange();

@@ -172,7 +172,7 @@ Node& buildSearch(Node& album, MemorCanvas& memor, const Frame& f, float height)
 void buildRangePicker(Node& album, Node& layer, CalendarChangeTimeControl& picker, const Frame& f) {
     const float w = f.width - 36;
     const float cell = std::min((w - 28) / 7, 56.f);
-    const float cardH = 130 + cell * 6 + 70;
+    const float cardH = 100 + cell * 6 + 104;
     Node& card = ui::card(layer, "Card", {w, cardH}, {0, 0}, ui::Cream, 28);
     const float top = cardH / 2;
     Node& title = ui::label(card, "nowDateText", "", 20, {w - 200, 36}, {0, top - 32}, ui::Ink);
@@ -211,12 +211,13 @@ void buildRangePicker(Node& album, Node& layer, CalendarChangeTimeControl& picke
             ui::card(day, "Today", {7, 7}, {(cell - 4) / 2 - 7, (cell - 4) / 2 - 7}, ui::Accent, 3.5f);
         today.get<Image>()->pointerTarget = false;
         today.setActive(false);
-        ui::label(day, "Text", "", 16, {cell - 4, cell - 4}, {}, ui::Ink).get<Text>()->setBold(true);
+        ui::label(day, "Text", "", 16, {cell - 4, cell - 4}, {}, ui::Cream).get<Text>()->setBold(true);
         Button& button = day.add<Button>();
         button.action = "ChangeTimeButtonDown";
         button.onClick = on<P>(layer, [k](P& p) { p.ChangeTimeButtonDown(k); });
         picker.dateItem.push_back(&day);
     }
+    ui::label(card, "Hint", "", 14, {w - 40, 24}, {0, -cardH / 2 + 78}, ui::InkSoft);
     textButton(card, "closeRangePicker", "closeRangePicker", "取消", {140, 44}, {0, -cardH / 2 + 36},
                on<MemorCanvas>(album, [](MemorCanvas& c) { c.closeRangePicker(); }), false);
 }
