@@ -14,13 +14,13 @@ namespace purrnal {
 
 namespace {
 
-// Pango's line height for the diary's fonts is a little more than the font size.
-constexpr float kLineSpacing = 1.42f;
+// The diary's CJK font draws a line about 1.7 font sizes high and a wide character a little more than one
+// font size wide (measured on its screenshots). The wrap estimate leans wide, so that the label never has to
+// wrap a line again and push the last one out of the box.
+constexpr float kLineSpacing = 1.72f;
 
-// The width of a character in ems, as the wrap estimate counts it: CJK and other wide characters take a
-// full em, everything else a little more than half. Over-estimating keeps a line from wrapping again.
-float emWidth(char32_t c) {
-    return c >= 0x2E80 ? 1.0f : 0.6f;
+float charWidth(char32_t c) {
+    return c >= 0x2E80 ? 1.08f : 0.62f;
 }
 
 // Decodes one UTF-8 character at `i`, moving `i` past it; a broken byte counts as one narrow character.
@@ -85,7 +85,7 @@ void ScrollingText::wrapLines() {
             ems = 0;
             continue;
         }
-        const float w = emWidth(c);
+        const float w = charWidth(c);
         if (ems + w > maxEms && at > start) {
             m_lines.emplace_back(start, at);
             start = at;

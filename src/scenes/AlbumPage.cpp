@@ -61,13 +61,18 @@ struct Frame {
 
 void buildSlots(Node& content, Node& album, MemorCanvas& memor, const Frame& f, float gridTop,
                 float gridBottom) {
+    // Four rows of three on a phone; three rows of four where the grid is much wider than high (tablets).
     const float margin = 18, gap = 10;
-    const float slotW = (f.width - 2 * margin - 2 * gap) / 3;
-    const float slotH = std::min(slotW * 1.2f, (gridTop - gridBottom - 3 * gap) / 4);
+    const int columns = f.width > 1.25f * (gridTop - gridBottom) ? 4 : 3;
+    const int rows = MemorCanvas::SlotCount / columns;
+    const float slotW = (f.width - 2 * margin - float(columns - 1) * gap) / float(columns);
+    const float slotH = std::min(slotW * 1.2f, (gridTop - gridBottom - float(rows - 1) * gap) / float(rows));
+    const float used = float(rows) * slotH + float(rows - 1) * gap;
+    const float firstY = gridTop - (gridTop - gridBottom - used) / 2 - slotH / 2;
     for (int k = 0; k < MemorCanvas::SlotCount; ++k) {
-        const int row = k / 3, column = k % 3;
+        const int row = k / columns, column = k % columns;
         const Vec2 at{-f.width / 2 + margin + slotW / 2 + column * (slotW + gap),
-                      gridTop - slotH / 2 - row * (slotH + gap)};
+                      firstY - float(row) * (slotH + gap)};
         Node& slot = ui::card(content, "MemorCatItem" + std::to_string(k), {slotW, slotH}, at, ui::Cream, 18);
         Button& button = slot.add<Button>();
         button.action = "ShowCatButtonDown";
@@ -93,11 +98,11 @@ void buildPaging(Node& content, Node& album, MemorCanvas& memor, const Frame& f,
     memor.ArrowButton.push_back(&pictureButton(content, "ArrowButton1", "right", pictures::ArrowRight,
                                                {50, 50}, {side, y},
                                                on<MemorCanvas>(album, [](MemorCanvas& c) { c.right(); })));
-    // The label, the field and its button sit together between the arrows: 92 + 10 + 90 + 8 + 76 wide.
-    Node& label = ui::card(content, "PageLabel", {92, 44}, {-92, y}, ui::CreamShade, 22);
-    memor.numberShow = &ui::label(label, "numberShow", "1/0", 17, {88, 40}, {}, ui::Ink);
+    // The label, the field and its button sit together between the arrows: 80 + 8 + 80 + 8 + 64 wide.
+    Node& label = ui::card(content, "PageLabel", {80, 44}, {-80, y}, ui::CreamShade, 22);
+    memor.numberShow = &ui::label(label, "numberShow", "1/0", 17, {76, 40}, {}, ui::Ink);
     memor.numberShow.get()->get<Text>()->setBold(true);
-    Node& field = ui::inputField(content, "inputPage", "页码", {90, 44}, {9, y});
+    Node& field = ui::inputField(content, "inputPage", "页码", {80, 44}, {8, y});
     InputField& input = *field.get<InputField>();
     input.characterLimit = 12;
     NodeRef ref = &album;
@@ -108,7 +113,7 @@ void buildPaging(Node& content, Node& album, MemorCanvas& memor, const Frame& f,
         }
     };
     memor.inputPage = &field;
-    textButton(content, "getpageNumber", "getpageNumber", "跳转", {76, 44}, {100, y},
+    textButton(content, "getpageNumber", "getpageNumber", "跳转", {64, 44}, {88, y},
                on<MemorCanvas>(album, [](MemorCanvas& c) { c.getpageNumber(); }));
 }
 
@@ -139,7 +144,7 @@ Node& buildSearch(Node& album, MemorCanvas& memor, const Frame& f, float height)
     auto slider = [&](const char* name, const char* caption, float y, float value) -> Node& {
         Node& s = ui::slider(pick, name, {rightW - 40, 30}, {rightX + 16, y}, 1, 5);
         s.get<Slider>()->setValue(value, Notify::No);
-        ui::label(s, "Caption", caption, 13, {30, 26}, {-(rightW - 40) / 2 - 20, 0}, ui::InkSoft);
+        ui::label(s, "Caption", caption, 13, {26, 26}, {-(rightW - 40) / 2 - 30, 0}, ui::InkSoft);
         return s;
     };
     Node& lower = slider("frontslider", "从", height / 2 - 50, 1);
