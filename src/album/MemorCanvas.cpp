@@ -114,7 +114,13 @@ KeyValueStore& MemorCanvas::store() const {
 }
 
 MainControl* MemorCanvas::mainControl() const {
-    return MainControl::of(scene());
+    // The album lies under the home controller's "Canvas"; climbing there is cheaper than a search of the
+    // scene, and a refresh asks once for every slot.
+    Node* root = &node();
+    while (root->parent())
+        root = root->parent();
+    auto* main = root->get<MainControl>();
+    return main ? main : MainControl::of(scene());
 }
 
 MemorCanvas::Kind MemorCanvas::kindFilter() const {
@@ -150,24 +156,74 @@ void MemorCanvas::refushNumber() {
     setArrowsShown(allPage != 1);
 }
 
-void MemorCanvas::hideSlots() {
-    for (const NodeRef& ref : MemorCatItem) {
-        Node* slot = ref.get();
-        if (!slot)
-            continue;
-        setActive(slot->find("background/name"), false);
-        setActive(slot->find("background/cat"), false);
-        if (auto* button = slot->get<Button>())
-            button->enabled = false;
+std::vector<MemorCanvas::SlotParts>& MemorCanvas::slotParts() {
+    if (!m_slotParts) {
+        std::vector<SlotParts>& parts = m_slotParts.emplace();
+        for (const NodeRef& ref : MemorCatItem) {
+            Node* slot = ref.get();
+            Node* name = slot ? slot->find("background/name") : nullptr;
+            SlotParts& part = parts.emplace_back();
+            part.slot = ref;
+            part.name = name;
+            part.label = name ? name->child("Text") : nullptr;
+            part.cat = slot ? slot->find("background/cat") : nullptr;
+        }
     }
+    return *m_slotParts;
 }
 
-std::string MemorCanvas::pictureOf(int j) const {
+void MemorCanvas::hideSlots() {
+    fillSlots({});
+}
+
+void MemorCanvas::fillSlots(std::span<const int> records) {
     KeyValueStore& s = store();
-    CatPicture picture = pictureOfRecord(s.getString(key("AllCatType", j)), s.getInt(key("AllCatSprite", j)),
-                                         s.getInt(key("CatAnwei", j)) == 1);
-    MainControl* main = mainControl();
-    return main ? main->pictureName(picture) : std::string();
+    std::optional<MainControl*> main; // looked up once a picture changes
+    std::vector<SlotParts>& parts = slotParts();
+    for (size_t k = 0; k < parts.size(); ++k) {
+        SlotParts& part = parts[k];
+        const bool shown = k < records.size();
+        Node* name = part.name.get();
+        Node* cat = part.cat.get();
+        Node* slot = part.slot.get();
+        // A refresh mostly finds a slot showing what it showed before; the store is read every time, the
+        // labels, pictures and controls are touched only where something changed.
+        if (shown) {
+            const int j = records[k];
+            std::string_view title = s.getString(key("AllCatName", j));
+            if (title != part.shownName) {
+                part.shownName = title;
+                if (Node* label = part.label.get())
+                    label->get<Text>()->setText(std::string(title));
+            }
+            const CatPicture picture =
+                pictureOfRecord(s.getString(key("AllCatType", j)), s.getInt(key("AllCatSprite", j)),
+                                s.getInt(key("CatAnwei", j)) == 1);
+            if (!part.shownPicture || *part.shownPicture != picture) {
+                part.shownPicture = picture;
+                if (!main)
+                    main = mainControl();
+                if (auto* image = cat ? cat->get<Image>() : nullptr) {
+                    image->picture = *main ? (*main)->pictureName(picture) : std::string();
+                    const Vec2 size =
+                        service<PictureCatalogue>().info(image->picture).value_or(PictureInfo{}).worldSize;
+                    cat->setScale(slotScale(size));
+                }
+            }
+            if (part.shownRecord != j && slot) {
+                if (auto* control = slot->get<CatButtonControl>())
+                    control->CatIndex = j;
+            }
+            part.shownRecord = j;
+        }
+        setActive(name, shown);
+        setActive(cat, shown);
+        if (part.enabled != shown && slot) {
+            if (auto* button = slot->get<Button>())
+                button->enabled = shown;
+            part.enabled = shown;
+        }
+    }
 }
 
 Vec3 MemorCanvas::slotScale(Vec2 size) {
@@ -186,33 +242,7 @@ Vec3 MemorCanvas::detailScale(Vec2 size) {
     return {1, 1, 1};
 }
 
-void MemorCanvas::showInSlot(int k, int j) {
-    if (k < 0 || k >= static_cast<int>(MemorCatItem.size()))
-        return;
-    Node* slot = MemorCatItem[static_cast<size_t>(k)].get();
-    if (!slot)
-        return;
-    Node* name = slot->find("background/name");
-    Node* cat = slot->find("background/cat");
-    if (name)
-        setText(name->child("Text"), std::string(store().getString(key("AllCatName", j))));
-    if (cat) {
-        if (auto* image = cat->get<Image>()) {
-            image->picture = pictureOf(j);
-            Vec2 size = service<PictureCatalogue>().info(image->picture).value_or(PictureInfo{}).worldSize;
-            cat->setScale(slotScale(size));
-        }
-    }
-    if (auto* control = slot->get<CatButtonControl>())
-        control->CatIndex = j;
-    setActive(name, true);
-    setActive(cat, true);
-    if (auto* button = slot->get<Button>())
-        button->enabled = true;
-}
-
 void MemorCanvas::freshCat() {
-    hideSlots();
     KeyValueStore& s = store();
     const int total = std::max(0, s.getInt("AllCatNumber"));
     const Kind kind = kindFilter();
@@ -220,6 +250,8 @@ void MemorCanvas::freshCat() {
     const long long last = first + SlotCount;
     long long visible = 0;
     bool anyUndeleted = false;
+    int shown[SlotCount];
+    size_t count = 0;
     // The walk stops once the page is full: records past it cannot change what it shows.
     for (int i = 0; i < total && visible < last; ++i) {
         if (s.getInt(key("AllCatDelete", i)) == 1)
@@ -233,9 +265,10 @@ void MemorCanvas::freshCat() {
                 continue;
         }
         if (visible >= first)
-            showInSlot(static_cast<int>(visible - first), i);
+            shown[count++] = i;
         ++visible;
     }
+    fillSlots({shown, count});
     setActive(node().child("NoCat"), !anyUndeleted);
     setActive(node().child("Content"), anyUndeleted);
     setActive(node().child("Pick"), anyUndeleted);
@@ -389,16 +422,14 @@ void MemorCanvas::pickCats() {
 }
 
 void MemorCanvas::getPickCatByPage(int resultPage) {
-    hideSlots();
     ShowCatIndex = pickType == 1 ? HappyCatIndex : pickType == 0 ? PickCatIndex : SadCatIndex;
     allPage = std::max(1, pagesFor(static_cast<long long>(ShowCatIndex.size())));
     setText(numberShow, std::to_string(resultPage) + "/" + std::to_string(allPage));
-    const long long first = static_cast<long long>(std::max(resultPage, 1) - 1) * SlotCount;
-    for (int k = 0; k < SlotCount; ++k) {
-        const long long entry = first + k;
-        if (entry < static_cast<long long>(ShowCatIndex.size()))
-            showInSlot(k, ShowCatIndex[static_cast<size_t>(entry)]);
-    }
+    const auto size = static_cast<long long>(ShowCatIndex.size());
+    const long long first = std::min(static_cast<long long>(std::max(resultPage, 1) - 1) * SlotCount, size);
+    const long long count = std::min<long long>(SlotCount, size - first);
+    fillSlots(
+        std::span<const int>(ShowCatIndex).subspan(static_cast<size_t>(first), static_cast<size_t>(count)));
 }
 
 void MemorCanvas::getNatureStartTime() {

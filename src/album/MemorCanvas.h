@@ -1,10 +1,14 @@
 #pragma once
 
+#include "journal/CatRecord.h"
 #include "platform/dates/DateTime.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/PerInstance.h"
 #include "platform/scene/Vector.h"
 #include "platform/time/Scheduler.h"
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -117,10 +121,21 @@ private:
     Kind kindFilter() const;
     KeyValueStore& store() const;
     MainControl* mainControl() const;
+    /// The parts of a slot that a refresh touches, found once, and what the slot shows now.
+    struct SlotParts {
+        NodeRef slot;
+        NodeRef name;
+        NodeRef label;
+        NodeRef cat;
+        std::string shownName;
+        std::optional<CatPicture> shownPicture;
+        int shownRecord = -1;
+        std::optional<bool> enabled;
+    };
+    std::vector<SlotParts>& slotParts();
     void hideSlots();
-    /// Shows journal record `j` in slot `k`.
-    void showInSlot(int k, int j);
-    std::string pictureOf(int j) const;
+    /// Shows these journal records in the first slots, in order, and hides the others.
+    void fillSlots(std::span<const int> records);
     void setPageLabel(int count);
     void setArrowsShown(bool shown);
     void scheduleFresh();
@@ -130,6 +145,7 @@ private:
     void showTab(bool story, std::string text);
 
     CallHandle m_pendingReset;
+    PerInstance<std::vector<SlotParts>> m_slotParts;
 };
 
 } // namespace purrnal
