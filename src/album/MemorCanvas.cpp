@@ -345,6 +345,9 @@ void MemorCanvas::getType() {
     };
     picture(0, isPosiButtonOn);
     picture(1, isNaviButtonOn);
+    if (Node* content = node().child("Content"))
+        setActive(content->child("AllOffHint"), pickType == 3);
+    showPickResult();
 }
 
 void MemorCanvas::frontSilderchange() {
@@ -425,6 +428,7 @@ void MemorCanvas::getPickCatByPage(int resultPage) {
     ShowCatIndex = pickType == 1 ? HappyCatIndex : pickType == 0 ? PickCatIndex : SadCatIndex;
     allPage = std::max(1, pagesFor(static_cast<long long>(ShowCatIndex.size())));
     setText(numberShow, std::to_string(resultPage) + "/" + std::to_string(allPage));
+    showPickResult();
     const auto size = static_cast<long long>(ShowCatIndex.size());
     const long long first = std::min(static_cast<long long>(std::max(resultPage, 1) - 1) * SlotCount, size);
     const long long count = std::min<long long>(SlotCount, size - first);
@@ -453,6 +457,16 @@ void MemorCanvas::getNatureStartTime() {
     isPicking = false;
     startLevel = 1;
     endLevel = 5;
+    showPickResult();
+}
+
+void MemorCanvas::showPickResult() {
+    Node* result = node().child("PickResult");
+    if (!result)
+        return;
+    result->setActive(isPicking);
+    if (isPicking)
+        setText(result->child("Text"), std::to_string(pickType == 3 ? 0 : ShowCatIndex.size()) + "只 · 全部");
 }
 
 std::string MemorCanvas::aliveText(std::string_view created, int level, std::string_view changeTime,

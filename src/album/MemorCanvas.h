@@ -139,6 +139,8 @@ private:
     void setPageLabel(int count);
     void setArrowsShown(bool shown);
     void scheduleFresh();
+    /// Shows, while a search is on, how many cats it found.
+    void showPickResult();
     /// Shows the range picker on the month of `day`, with that day marked.
     void openRangePicker(DateTime day, const char* hint);
     /// Shows the story or the comfort log in the text view and marks its tab.

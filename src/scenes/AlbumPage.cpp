@@ -98,11 +98,15 @@ void buildPaging(Node& content, Node& album, MemorCanvas& memor, const Frame& f,
     memor.ArrowButton.push_back(&pictureButton(content, "ArrowButton1", "right", pictures::ArrowRight,
                                                {50, 50}, {side, y},
                                                on<MemorCanvas>(album, [](MemorCanvas& c) { c.right(); })));
-    // The label, the field and its button sit together between the arrows: 80 + 8 + 80 + 8 + 64 wide.
-    Node& label = ui::card(content, "PageLabel", {80, 44}, {-80, y}, ui::CreamShade, 22);
-    memor.numberShow = &ui::label(label, "numberShow", "1/0", 17, {76, 40}, {}, ui::Ink);
+    // The label, the field and its button share the room between the arrows.
+    const float room = std::min(300.f, 2 * (side - 25) - 12);
+    const float labelW = room * 0.34f, fieldW = room * 0.34f, buttonW = room * 0.26f, gap = room * 0.03f;
+    const float left = -room / 2;
+    Node& label = ui::card(content, "PageLabel", {labelW, 44}, {left + labelW / 2, y}, ui::CreamShade, 22);
+    memor.numberShow = &ui::label(label, "numberShow", "1/0", 17, {labelW - 4, 40}, {}, ui::Ink);
     memor.numberShow.get()->get<Text>()->setBold(true);
-    Node& field = ui::inputField(content, "inputPage", "页码", {80, 44}, {8, y});
+    Node& field =
+        ui::inputField(content, "inputPage", "页码", {fieldW, 44}, {left + labelW + gap + fieldW / 2, y});
     InputField& input = *field.get<InputField>();
     input.characterLimit = 12;
     NodeRef ref = &album;
@@ -113,7 +117,7 @@ void buildPaging(Node& content, Node& album, MemorCanvas& memor, const Frame& f,
         }
     };
     memor.inputPage = &field;
-    textButton(content, "getpageNumber", "getpageNumber", "跳转", {64, 44}, {88, y},
+    textButton(content, "getpageNumber", "getpageNumber", "跳转", {buttonW, 44}, {room / 2 - buttonW / 2, y},
                on<MemorCanvas>(album, [](MemorCanvas& c) { c.getpageNumber(); }));
 }
 
@@ -300,19 +304,35 @@ Node& buildAlbumPage(Node& canvas, MainControl&, float width, float height) {
         .get<Text>()
         ->setBold(true);
 
+    // While a search shows its results, this says how many it found; a tap goes back to every cat.
+    const float toggleY = f.top() - 104;
+    Node& result =
+        ui::button(album, "PickResult", "freshCat", "", {104, 36}, {width / 2 - 18 - 52, toggleY},
+                   on<MemorCanvas>(album, [](MemorCanvas& c) { c.freshCat(); }), ui::CreamShade, ui::Accent);
+    result.child("Text")->get<Text>()->setFontSize(13);
+    result.setActive(false);
+
     const float searchHeight = 178;
     Node& content = ui::box(album, "Content", {width, height});
-    const float toggleY = f.top() - 104;
+    memor.posiAndNaviButton.push_back(&pictureButton(
+        content, "posiAndNaviButton0", "posiButtonDown", memor.buttonSprite[0], {96, 38},
+        {-width / 2 + 18 + 48, toggleY}, on<MemorCanvas>(album, [](MemorCanvas& c) { c.posiButtonDown(); })));
     memor.posiAndNaviButton.push_back(
-        &pictureButton(content, "posiAndNaviButton0", "posiButtonDown", memor.buttonSprite[0], {116, 44},
-                       {-64, toggleY}, on<MemorCanvas>(album, [](MemorCanvas& c) { c.posiButtonDown(); })));
-    memor.posiAndNaviButton.push_back(
-        &pictureButton(content, "posiAndNaviButton1", "naviButtonDown", memor.buttonSprite[2], {116, 44},
-                       {64, toggleY}, on<MemorCanvas>(album, [](MemorCanvas& c) { c.naviButtonDown(); })));
+        &pictureButton(content, "posiAndNaviButton1", "naviButtonDown", memor.buttonSprite[2], {96, 38},
+                       {-width / 2 + 18 + 48 + 104, toggleY},
+                       on<MemorCanvas>(album, [](MemorCanvas& c) { c.naviButtonDown(); })));
 
     const float pagingY = f.bottom() + 16 + searchHeight + 12 + 25;
     buildSlots(content, album, memor, f, toggleY - 34, pagingY + 25 + 12);
     buildPaging(content, album, memor, f, pagingY);
+    Node& allOff = ui::picture(content, "AllOffHint", std::string(pictures::PanelSmall), {width - 60, 220},
+                               {0, (toggleY + pagingY) / 2});
+    allOff.get<Image>()->preserveAspect = false;
+    allOff.get<Image>()->pointerTarget = false;
+    ui::picture(allOff, "cat", "po-9", {110, 100}, {0, 40});
+    ui::label(allOff, "Text", "积极和消极都收起来啦\n点亮上面的按钮，再看看你的猫咪吧", 16, {width - 100, 70},
+              {0, -50}, ui::InkSoft);
+    allOff.setActive(false);
 
     Node& noCat = ui::card(album, "NoCat", {width - 48, 250}, {0, 20}, ui::Cream, 28);
     ui::picture(noCat, "cat", std::string(pictures::EmptyAlbum), {150, 120}, {0, 45});

@@ -271,9 +271,11 @@ TEST_F(Album, TheSearchEndsWithTheResetAfterTheNextRefresh) {
     album().pickCats();
     h->wait(0.3);
     EXPECT_TRUE(album().isPicking) << "only a refresh ends the search";
-    refresh();
+    EXPECT_EQ(h->text("PickResult/Text"), "1只 · 全部");
+    h->tap("@freshCat");
     h->wait(0.3);
     EXPECT_FALSE(album().isPicking);
+    EXPECT_FALSE(h->node("PickResult").activeSelf());
     EXPECT_EQ(album().startLevel, 1);
     EXPECT_EQ(h->node("frontslider").get<Slider>()->value(), 1);
     EXPECT_EQ(h->node("backslider").get<Slider>()->value(), 5);
