@@ -1,9 +1,8 @@
 #include "album/ScrollingText.h"
 
+#include "album/PageDragGuard.h"
 #include "platform/device/DeviceInput.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/HitTest.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 
@@ -139,15 +138,8 @@ void ScrollingText::show() {
 
 void ScrollingText::update() {
     const DeviceState& device = service<DeviceInput>().state();
-    Node* root = &node();
-    while (root->parent())
-        root = root->parent();
-    auto* scaler = root->get<CanvasScaler>();
-    if (!scaler)
-        return;
-    const Vec2 point =
-        scaler->screenToCanvas({device.pointer.x, device.screenSize.y - device.pointer.y}, device.screenSize);
-    if (device.mouseButtonDown(0) && canTakePointer(node()) && rectContains(node(), point)) {
+    const Vec2 point = PageDragGuard::pointerOn(node(), device);
+    if (PageDragGuard::pressedOn(node(), device)) {
         m_dragging = true;
         m_dragStartY = point.y;
         m_dragStartLine = m_first;

@@ -1,6 +1,7 @@
 #include "scenes/AlbumPage.h"
 
 #include "album/MemorCanvas.h"
+#include "album/PageDragGuard.h"
 #include "album/ScrollingText.h"
 #include "calendar/CalendarChangeTimeControl.h"
 #include "mainscreen/CatButtonControl.h"
@@ -148,6 +149,7 @@ Node& buildSearch(Node& album, MemorCanvas& memor, const Frame& f, float height)
     auto slider = [&](const char* name, const char* caption, float y, float value) -> Node& {
         Node& s = ui::slider(pick, name, {rightW - 40, 30}, {rightX + 16, y}, 1, 5);
         s.get<Slider>()->setValue(value, Notify::No);
+        s.add<PageDragGuard>();
         ui::label(s, "Caption", caption, 13, {26, 26}, {-(rightW - 40) / 2 - 30, 0}, ui::InkSoft);
         return s;
     };
@@ -266,6 +268,7 @@ void buildDetail(Node& album, MemorCanvas& memor, const Frame& f) {
                            ui::Ink, Align::Start);
     text.get<Text>()->setAlignment(Align::Start, Align::Start);
     text.add<ScrollingText>();
+    text.add<PageDragGuard>();
     ui::label(textCard, "EmptyHint", "", 15, {w - 60, 60}, {}, ui::InkSoft).setActive(false);
     Node& bar = ui::card(text, "ScrollBar", {4, 40}, {(w - 60) / 2 + 10, 0}, ui::InkSoft, 2);
     bar.get<Image>()->pointerTarget = false;

@@ -8,6 +8,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -452,4 +453,18 @@ TEST(AlbumScrollingText, ALongStoryShowsOnlyTheLinesThatFitAndScrolls) {
     scrolling->setText("短");
     EXPECT_EQ(view.get<Text>()->text(), "短");
     EXPECT_EQ(scrolling->lineCount(), 1);
+}
+
+TEST_F(Album, DraggingASliderSidewaysLeavesThePageWhereItIs) {
+    addMany(3);
+    refresh();
+    openAlbum();
+    Node& slider = h->node("backslider");
+    const auto* scaler = h->node("Canvas").get<CanvasScaler>();
+    const Vec2 screen{1080, 1920};
+    const Vec3 at = slider.worldPosition();
+    const Vec2 from = scaler->canvasToScreen({at.x + 30, at.y}, screen);
+    h->drag(from, {from.x - 300, from.y}, 0.5);
+    EXPECT_FLOAT_EQ(h->node("MemorCanvas").localPosition().x, 0);
+    EXPECT_LT(slider.get<Slider>()->value(), 5);
 }
