@@ -81,13 +81,20 @@ int pagesFor(long long count) {
 
 } // namespace
 
-void MemorCanvas::start() {
-    // The walks below read these keys for many records; one range read each keeps every later refresh in
-    // memory, while the store stays the only copy of the journal.
+void MemorCanvas::preloadJournal() {
+    // A walk past page 1 or a search reads these keys for many records; one range read each keeps every
+    // later walk in memory, while the store stays the only copy of the journal. Page 1 alone, the usual
+    // first look, needs a dozen records and does not pay for it.
+    if (m_preloaded)
+        return;
+    m_preloaded = true;
     KeyValueStore& s = store();
     for (const char* prefix : {"AllCatDelete", "AllCatType", "AllCatName", "AllCatSprite", "AllCatTime",
                                "AllCatNickLevel", "CatAnwei"})
         s.preload(prefix);
+}
+
+void MemorCanvas::start() {
     if (MainControl* main = mainControl()) {
         NodeRef self = &node();
         main->journalEvents().onSaved(self, [self](const SavedCat&) {
@@ -243,6 +250,8 @@ Vec3 MemorCanvas::detailScale(Vec2 size) {
 }
 
 void MemorCanvas::freshCat() {
+    if (page > 1 || pickType != 0)
+        preloadJournal();
     KeyValueStore& s = store();
     const int total = std::max(0, s.getInt("AllCatNumber"));
     const Kind kind = kindFilter();
@@ -401,6 +410,7 @@ void MemorCanvas::pickCats() {
     PickCatIndex.clear();
     HappyCatIndex.clear();
     SadCatIndex.clear();
+    preloadJournal();
     KeyValueStore& s = store();
     const int total = std::max(0, s.getInt("AllCatNumber"));
     for (int i = 0; i < total; ++i) {

@@ -146,7 +146,10 @@ private:
     /// Shows the story or the comfort log in the text view and marks its tab.
     void showTab(bool story, std::string text);
 
+    void preloadJournal();
+
     CallHandle m_pendingReset;
+    bool m_preloaded = false;
     PerInstance<std::vector<SlotParts>> m_slotParts;
 };
 
