@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calendar/FestivalCalendar.h"
-#include "journal/CatJournal.h"
 #include "mainscreen/CanvasPage.h"
+#include "journal/CatJournal.h"
 #include "mainscreen/JournalEvents.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/PerInstance.h"
