@@ -18,7 +18,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace purrnal {
@@ -27,13 +26,6 @@ namespace {
 
 using JournalKey = std::string (*)(std::string_view, int);
 constexpr JournalKey key = &CatJournal::key;
-
-void setText(const NodeRef& ref, const std::string& text) {
-    if (Node* node = ref.get()) {
-        if (auto* label = node->get<Text>())
-            label->setText(text);
-    }
-}
 
 void setText(Node* node, const std::string& text) {
     if (auto* label = node ? node->get<Text>() : nullptr)
@@ -144,7 +136,7 @@ MemorCanvas::Kind MemorCanvas::kindFilter() const {
 }
 
 void MemorCanvas::setPageLabel(int count) {
-    setText(numberShow, std::to_string(page) + "/" + std::to_string(count));
+    setText(numberShow.get(), std::to_string(page) + "/" + std::to_string(count));
 }
 
 void MemorCanvas::setArrowsShown(bool shown) {
@@ -437,7 +429,7 @@ void MemorCanvas::pickCats() {
 void MemorCanvas::getPickCatByPage(int resultPage) {
     ShowCatIndex = pickType == 1 ? HappyCatIndex : pickType == 0 ? PickCatIndex : SadCatIndex;
     allPage = std::max(1, pagesFor(static_cast<long long>(ShowCatIndex.size())));
-    setText(numberShow, std::to_string(resultPage) + "/" + std::to_string(allPage));
+    setText(numberShow.get(), std::to_string(resultPage) + "/" + std::to_string(allPage));
     showPickResult();
     const auto size = static_cast<long long>(ShowCatIndex.size());
     const long long first = std::min(static_cast<long long>(std::max(resultPage, 1) - 1) * SlotCount, size);
@@ -507,7 +499,7 @@ void MemorCanvas::ShowCatButtonDown(int catIndex) {
     const int i = control->CatIndex;
     nowCatIndex = i;
     KeyValueStore& s = store();
-    setText(AliveTime,
+    setText(AliveTime.get(),
             aliveText(s.getString(key("AllCatTime", i)), s.getInt(key("AllCatNickLevel", i)),
                       s.getString(key("AllCatChangeTime", i)), s.getInt(key("AllCatChangeLevel", i)),
                       service<LocalClock>().now(), service<LocaleTexts>()));
