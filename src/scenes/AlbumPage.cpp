@@ -20,11 +20,14 @@ namespace {
 
 constexpr Color Dim{0.12f, 0.07f, 0.05f, 0.5f};
 
-// A click that finds controller T on `owner` when it happens, so a copy of the page calls its own.
+// A click that finds controller T on `owner` when it happens, so a copy of the page calls its own; it
+// clicks like every button of the diary.
 template <class T, class F> std::function<void()> on(Node& owner, F operation) {
     NodeRef ref = &owner;
     return [ref, operation] {
         if (Node* n = ref.get()) {
+            if (MainControl* main = MainControl::of(n->scene()))
+                main->ButtonDownPlay();
             if (auto* controller = n->get<T>())
                 operation(*controller);
         }
@@ -194,12 +197,18 @@ void buildRangePicker(Node& album, Node& layer, CalendarChangeTimeControl& picke
                                                             {"leftbuttondown", &P::leftbuttondown},
                                                             {"rightbuttondown", &P::rightbuttondown},
                                                             {"Morerightbuttondown", &P::Morerightbuttondown}};
-    const char* captions[] = {"«", "‹", "›", "»"};
-    const float arrowX[] = {-w / 2 + 34, -w / 2 + 82, w / 2 - 82, w / 2 - 34};
+    // The year steps are round buttons with a double arrow, the month steps the plain arrow pictures.
+    const std::string_view pictureOf[] = {pictures::ButtonRound, pictures::ArrowLeft, pictures::ArrowRight,
+                                          pictures::ButtonRound};
+    const char* symbols[] = {"«", nullptr, nullptr, "»"};
+    const float arrowX[] = {-w / 2 + 34, -w / 2 + 80, w / 2 - 80, w / 2 - 34};
     for (int i = 0; i < 4; ++i) {
         auto operation = arrows[i].second;
-        textButton(card, arrows[i].first, arrows[i].first, captions[i], {42, 42}, {arrowX[i], top - 32},
-                   on<P>(layer, [operation](P& p) { (p.*operation)(); }), false);
+        Node& arrow =
+            pictureButton(card, arrows[i].first, arrows[i].first, pictureOf[i], {38, 38},
+                          {arrowX[i], top - 32}, on<P>(layer, [operation](P& p) { (p.*operation)(); }));
+        if (symbols[i])
+            ui::label(arrow, "Text", symbols[i], 20, {38, 38}, {0, 2}, ui::Ink).get<Text>()->setBold(true);
     }
     const char* weekdays[] = {"一", "二", "三", "四", "五", "六", "日"};
     const float gridLeft = -cell * 3.5f;
