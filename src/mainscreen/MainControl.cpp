@@ -1,5 +1,7 @@
 #include "mainscreen/MainControl.h"
 
+#include "album/MemorCanvas.h"
+#include "calendar/CalendarChangeTimeControl.h"
 #include "art/PictureSets.h"
 #include "emotion/RecordEmotionControl.h"
 #include "journal/CatType.h"
@@ -157,6 +159,7 @@ void MainControl::start() {
     nowMainPage = 0;
     setLocalX(page(-1), -withmovesize);
     setLocalX(page(1), withmovesize);
+    giveRangeTable();
     // The interface takes its colour on the first frame too, not only 0.2 s later.
     refreshBackground();
     service<Scheduler>().after(&node(), 0.2, [this] { refreshBackground(); });
@@ -166,6 +169,14 @@ void MainControl::start() {
             setActive(teachObject[i], true);
         isteach = true;
     }
+}
+
+void MainControl::giveRangeTable() {
+    Node* album = page(-1);
+    auto* memor = album ? album->get<MemorCanvas>() : nullptr;
+    Node* picker = memor ? memor->Calendar.get() : nullptr;
+    if (auto* range = picker ? picker->get<CalendarChangeTimeControl>() : nullptr)
+        range->TimeRanges.assign(6, 0);
 }
 
 void MainControl::wallsAndSizes() {

@@ -10,6 +10,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "scenes/AlbumPage.h"
 #include "scenes/CalendarSettingsPage.h"
 #include "scenes/CatPanel.h"
 #include "scenes/EmotionPanel.h"
@@ -144,19 +145,7 @@ void buildDiaryScene(Scene& scene, Runtime& runtime) {
 
     // Pages and panels, by their index among the main canvas's entries.
     main.Canvasbackground.resize(11);
-    Node& album = ui::page(canvas, "MemorCanvas", {l.width, l.height});
-    ui::onTint(ui::label(album, "Title", "回忆相册", 30, {l.width - 40, 60}, {0, l.top() - 70}, ui::Cream))
-        .get<Text>()
-        ->setBold(true);
-    Node& shelf = ui::card(album, "Shelf", {l.width - 48, 250}, {0, 20}, ui::Cream, 28);
-    ui::picture(shelf, "cat", "po-16", {150, 140}, {0, 45});
-    ui::label(shelf, "Text", "每一只猫咪都好好收着呢\n相册正在布置中，很快就能翻看", 17, {l.width - 80, 70},
-              {0, -70}, ui::InkSoft);
-    Node& noCat = ui::card(album, "NoCat", {l.width - 48, 250}, {0, 20}, ui::Cream, 28);
-    ui::picture(noCat, "cat", std::string(pictures::EmptyAlbum), {150, 120}, {0, 45});
-    ui::label(noCat, "Text", "还没有猫咪哦\n去主页记录第一份心情吧", 17, {l.width - 80, 70}, {0, -70},
-              ui::InkSoft);
-    main.Canvasbackground[7] = &album;
+    main.Canvasbackground[7] = &buildAlbumPage(canvas, main, l.width, l.height);
 
     main.Canvasbackground[10] = &buildCalendarSettingsPage(canvas, l.width, l.height);
 
