@@ -3,7 +3,7 @@
 #include "calendar/FestivalIndex.h"
 #include "emotion/CatName.h"
 #include "emotion/EmotionSuggestions.h"
-#include "mainscreen/MainControl.h"
+#include "mainscreen/JournalWriter.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
@@ -45,6 +45,11 @@ void setPicture(const NodeRef& ref, const std::string& picture) {
     }
 }
 
+void setActive(const NodeRef& ref, bool active) {
+    if (Node* node = ref.get())
+        node->setActive(active);
+}
+
 std::string fieldText(const NodeRef& ref) {
     Node* node = ref.get();
     auto* field = node ? node->get<InputField>() : nullptr;
@@ -60,8 +65,8 @@ void setFieldText(const NodeRef& ref, const std::string& text) {
 
 } // namespace
 
-MainControl* RecordEmotionControl::mainControl() const {
-    return MainControl::of(scene());
+JournalWriter* RecordEmotionControl::journalWriter() const {
+    return JournalWriter::of(scene());
 }
 
 std::string RecordEmotionControl::emotionText() const {
@@ -161,9 +166,8 @@ void RecordEmotionControl::isEmotion() {
 }
 
 std::string RecordEmotionControl::festivalLabel() const {
-    MainControl* main = mainControl();
-    Node* label = main ? main->festivalText.get() : nullptr;
-    return label && label->get<Text>() ? label->get<Text>()->text() : std::string();
+    JournalWriter* writer = journalWriter();
+    return writer ? writer->todaysFestival() : std::string();
 }
 
 void RecordEmotionControl::isfestival() {
@@ -215,7 +219,7 @@ void RecordEmotionControl::getCatPrepare() {
 }
 
 void RecordEmotionControl::getCatConfirm() {
-    MainControl* main = mainControl();
+    JournalWriter* main = journalWriter();
     Node* dialog = getCatCanvas.get();
     if (!main || !dialog)
         return;
@@ -241,6 +245,24 @@ void RecordEmotionControl::FreshOldEmotion() {
         if (auto* slider = node->get<Slider>())
             slider->setValue(1);
     }
+}
+
+} // namespace purrnal
+
+namespace purrnal {
+
+void RecordEmotionControl::closeEmotionPanel() {
+    node().setActive(false);
+}
+
+void RecordEmotionControl::openGuidance() {
+    if (inputBackground.size() > 1)
+        setActive(inputBackground[1], true);
+}
+
+void RecordEmotionControl::closeGuidance() {
+    if (inputBackground.size() > 1)
+        setActive(inputBackground[1], false);
 }
 
 } // namespace purrnal

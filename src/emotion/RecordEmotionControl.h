@@ -8,7 +8,7 @@
 
 namespace purrnal {
 
-class MainControl;
+class JournalWriter;
 
 /// The emotion panel: the positive / negative mode switch, the emotion field with its twelve suggestions,
 /// the intensity, the name part and story, the get-cat dialog with its "new" badge, and the hand-over of
@@ -57,11 +57,16 @@ public:
     void getFestival(int index);
     /// Closes the get-cat dialog without recording.
     void closeGetCatCanvas();
+    /// Leaves the panel for the home page.
+    void closeEmotionPanel();
+    /// Shows and hides the writing guidance (`inputBackground`[1]).
+    void openGuidance();
+    void closeGuidance();
 
     void start() override;
 
 private:
-    MainControl* mainControl() const;
+    JournalWriter* journalWriter() const;
     std::string emotionText() const;
     /// Today's festival as the main screen's label shows it ("" on an ordinary day).
     std::string festivalLabel() const;

@@ -34,11 +34,13 @@ namespace purrnal {
 
 namespace {
 
+void setText(Node* node, const std::string& text) {
+    if (auto* label = node ? node->get<Text>() : nullptr)
+        label->setText(text);
+}
+
 void setText(const NodeRef& ref, const std::string& text) {
-    if (Node* node = ref.get()) {
-        if (auto* label = node->get<Text>())
-            label->setText(text);
-    }
+    setText(ref.get(), text);
 }
 
 void setActive(const NodeRef& ref, bool active) {
@@ -92,6 +94,16 @@ const FestivalCalendar& MainControl::festivals() const {
 MainControl* MainControl::of(const Scene& scene) {
     Node* canvas = scene.find("Canvas");
     return canvas ? canvas->get<MainControl>() : nullptr;
+}
+
+JournalWriter* JournalWriter::of(const Scene& scene) {
+    return MainControl::of(scene);
+}
+
+std::string MainControl::todaysFestival() const {
+    Node* label = festivalText.get();
+    auto* text = label ? label->get<Text>() : nullptr;
+    return text ? text->text() : std::string();
 }
 
 Node* MainControl::canvasPage(CanvasPage entry) const {
@@ -455,6 +467,18 @@ void MainControl::ButtonDownPlay() {
     }
 }
 
+void MainControl::openEmotionPanel() {
+    ButtonDownPlay();
+    if (Node* panel = canvasPage(CanvasPage::Emotion))
+        panel->setActive(true);
+}
+
+void MainControl::openActivityPanel() {
+    ButtonDownPlay();
+    if (Node* panel = canvasPage(CanvasPage::Activities))
+        panel->setActive(true);
+}
+
 bool MainControl::SaveNewCat(const std::string& catname, const std::string& Nickname, int level,
                              const std::string& type, int sprite, const std::string& think) {
     m_lastSaveError.clear();
@@ -581,13 +605,6 @@ void MainControl::creatCat(int position, const std::string& Icon, int level, con
     }
     Node& button = s.instantiate(*ButtonPattern.get(), *buttons, {0, 0, 0});
     button.setActive(true);
-    if (auto* control = button.get<Button>()) {
-        NodeRef self = &button;
-        control->onClick = [self] {
-            if (Node* b = self.get())
-                b->get<CatButtonControl>()->catButtonDown();
-        };
-    }
     Node& bubble = s.instantiate(*DialogPattern.get(), *bubbles, {0, 0, 0});
     bubble.setActive(true);
     if (auto* follow = body.get<CatFollowMouse>()) {
@@ -718,8 +735,7 @@ void MainControl::CatClikc(Node& buttonObject) {
     if (!cat || !panel)
         return;
     panel->setActive(true);
-    if (Node* name = panel->find("CatBackground/Name/Text"))
-        name->get<Text>()->setText(cat->name);
+    setText(panel->find("CatBackground/Name/Text"), cat->name);
     const bool negative = isNegativeType(cat->type);
     for (const NodeRef& control : AnweiButton)
         setActive(control, negative);
@@ -728,9 +744,7 @@ void MainControl::CatClikc(Node& buttonObject) {
             slider->setValue(static_cast<float>(cat->level), Notify::No);
     }
     Node* status = panel->find("CatBackground/Statue/Text");
-    if (status)
-        status->get<Text>()->setText(std::string(negative ? "消极" : "积极") + ",情绪强度" +
-                                     std::to_string(cat->level));
+    setText(status, std::string(negative ? "消极" : "积极") + ",情绪强度" + std::to_string(cat->level));
     nowShowCatIndex = cat->CatIndex;
     Node* body = cat->myCat.get();
     auto* jelly = body ? body->get<JellyBody>() : nullptr;
@@ -740,8 +754,7 @@ void MainControl::CatClikc(Node& buttonObject) {
     if (body && !body->activeSelf()) {
         for (const NodeRef& control : AnweiButton)
             setActive(control, false);
-        if (status)
-            status->get<Text>()->setText("已缓解消极喵");
+        setText(status, "已缓解消极喵");
     }
 }
 
@@ -789,7 +802,7 @@ void MainControl::StartTouch() {
     isTouch = true;
     setActive(Hand, true);
     if (AnweiButton.size() > 2)
-        setText(AnweiButton[2].get() ? NodeRef(AnweiButton[2].get()->child("Text")) : NodeRef(), "结束摸摸");
+        setText(AnweiButton[2].get() ? AnweiButton[2].get()->child("Text") : nullptr, "结束摸摸");
 }
 
 void MainControl::showTip(const char* thanks) {
@@ -797,7 +810,7 @@ void MainControl::showTip(const char* thanks) {
     std::string text = "谢谢" + (player.empty() ? std::string("主人") : std::string(player)) + thanks +
                        "\n可以通过滑块调整情绪强度哦！";
     if (Node* tip = SayTip.get())
-        setText(NodeRef(tip->child("Text")), text);
+        setText(tip->child("Text"), text);
     SayTipShow();
 }
 
@@ -812,7 +825,7 @@ void MainControl::EndTouch() {
     isTouch = false;
     setActive(Hand, false);
     if (AnweiButton.size() > 2)
-        setText(AnweiButton[2].get() ? NodeRef(AnweiButton[2].get()->child("Text")) : NodeRef(), "摸一摸");
+        setText(AnweiButton[2].get() ? AnweiButton[2].get()->child("Text") : nullptr, "摸一摸");
     if (journal().stroke(nowShowCatIndex, service<LocalClock>().now()))
         ChangeCatInfo();
 }

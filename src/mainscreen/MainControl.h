@@ -1,9 +1,10 @@
 #pragma once
 
 #include "calendar/FestivalCalendar.h"
-#include "mainscreen/CanvasPage.h"
 #include "journal/CatJournal.h"
+#include "mainscreen/CanvasPage.h"
 #include "mainscreen/JournalEvents.h"
+#include "mainscreen/JournalWriter.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/PerInstance.h"
 #include "platform/scene/Vector.h"
@@ -17,7 +18,7 @@ namespace purrnal {
 /// page drags, the home filter swipe, the heart and festival frames, the stroking hand), the interface
 /// colours, the tutorial, today's date and festival, and the journal writer. Its scene fields are filled
 /// by the scene builder before the first frame; the code never assigns them.
-class MainControl : public Cloneable<MainControl, Behaviour> {
+class MainControl : public Cloneable<MainControl, Behaviour>, public JournalWriter {
 public:
     // --- Scene fields -----------------------------------------------------------------------------------
     NodeRef Date;
@@ -93,12 +94,16 @@ public:
     void LoveCanvasHide();
     void FestivalAnimationShow();
     void FestivalAnimationHide();
-    void ButtonDownPlay();
+    void ButtonDownPlay() override;
+    /// The home page's two entries: the emotion panel and the activity panel, with the click sound.
+    void openEmotionPanel();
+    void openActivityPanel();
     /// The journal writer: appends a record and tells the screens. Returns false when the record could not
     /// be stored (the journal is damaged or the store refused the write); `lastSaveError()` then says why
     /// in one sentence for the user, and nothing was changed.
     bool SaveNewCat(const std::string& catname, const std::string& Nickname, int level,
-                    const std::string& type, int sprite, const std::string& think);
+                    const std::string& type, int sprite, const std::string& think) override;
+    std::string todaysFestival() const override;
     /// Rewrites the slot list to the cats placed at this start.
     void SaveNowCat();
     /// Applies the home filter `EmotionShow` (wrapping it) to the cats on screen.
@@ -150,7 +155,7 @@ public:
     Node* canvasPage(CanvasPage entry) const;
 
     /// Why the last `SaveNewCat` failed, in plain words; empty after a success.
-    const std::string& lastSaveError() const { return m_lastSaveError; }
+    const std::string& lastSaveError() const override { return m_lastSaveError; }
 
     CatJournal& journal();
     JournalEvents& journalEvents() { return m_events; }

@@ -61,8 +61,9 @@ void buildTemplates(Node& canvas, MainControl& main) {
     Node& templates = ui::box(canvas, "Templates", {0, 0});
     templates.setActive(false);
     Node& button = ui::card(templates, "ButtonPattern", {58, 58}, {}, ui::Clear, 0);
-    button.add<Button>().action = "catButtonDown";
     button.add<CatButtonControl>();
+    // Each copy's button opens its own cat: the target is the button itself, remapped on every copy.
+    ui::wire(button, button, &CatButtonControl::catButtonDown).get<Button>()->action = "catButtonDown";
     main.ButtonPattern = &button;
 
     Node& bubble = ui::picture(templates, "DialogPattern", std::string(pictures::SpeechBubble), {118, 58});
@@ -76,10 +77,11 @@ void buildTemplates(Node& canvas, MainControl& main) {
     main.DialogPattern = &bubble;
 }
 
+// A control of the panel wired to an operation of the home controller on `canvas`.
 Node& controlButton(Node& parent, const char* name, const char* action, const char* caption, Vec2 size,
-                    Vec2 at, std::function<void()> click, bool primary = true) {
-    return ui::button(parent, name, action, caption, size, at, std::move(click),
-                      primary ? ui::Accent : ui::Cream, primary ? ui::Cream : ui::Accent);
+                    Vec2 at, Node& canvas, void (MainControl::*op)(), bool primary = true) {
+    return ui::button(parent, name, action, caption, size, at, canvas, op, primary ? ui::Accent : ui::Cream,
+                      primary ? ui::Cream : ui::Accent);
 }
 
 } // namespace
@@ -99,7 +101,6 @@ Node& buildCatPanel(Scene& scene, Node& canvas, MainControl& main, float width, 
 
     Node& panel = ui::page(canvas, "CatCanvas", {width, height});
     panel.setActive(false);
-    MainControl* m = &main;
     const float top = height / 2;
     const float full = width - 36;
 
@@ -116,9 +117,7 @@ Node& buildCatPanel(Scene& scene, Node& canvas, MainControl& main, float width, 
     camera.viewport = &view;
     ui::label(view, "LoveHint", "轻点这里，送它一颗心 ♥", 13, {width - 60, 24},
               {0, -(viewHeight - 12) / 2 + 18}, ui::InkSoft);
-    Button& love = view.add<Button>();
-    love.action = "LoveShow";
-    love.onClick = [m] { m->LoveShow(); };
+    ui::wire(view, canvas, &MainControl::LoveShow).get<Button>()->action = "LoveShow";
 
     Node& info = ui::card(panel, "CatBackground", {full, 86}, {0, top - viewHeight - 52}, ui::Cream, 26);
     Node& name = ui::box(info, "Name", {full - 40, 40}, {0, 16});
@@ -135,21 +134,21 @@ Node& buildCatPanel(Scene& scene, Node& canvas, MainControl& main, float width, 
     Node& field = ui::inputField(comfort, "anweiInput", "对它说句安慰的话……", {full - 96, 48}, {-48, 0});
     field.get<InputField>()->characterLimit = 200;
     main.anweiInput = &field;
-    controlButton(comfort, "AnweiPost", "AnweiPost", "发送", {86, 48}, {full / 2 - 43, 0},
-                  [m] { m->AnweiPost(); });
+    controlButton(comfort, "AnweiPost", "AnweiPost", "发送", {86, 48}, {full / 2 - 43, 0}, canvas,
+                  &MainControl::AnweiPost);
 
     y -= 62;
-    Node& stroke = controlButton(
-        panel, "AnweiButton2", "StartTouch", "摸一摸", {full, 52}, {0, y}, [m] { m->StartTouch(); }, false);
+    Node& stroke = controlButton(panel, "AnweiButton2", "StartTouch", "摸一摸", {full, 52}, {0, y}, canvas,
+                                 &MainControl::StartTouch, false);
     main.AnweiButton = {&levelRow, &comfort, &stroke};
 
     const float bottom = -height / 2 + 52;
-    Node& left = controlButton(
-        panel, "LeftCat", "LeftCat", "‹", {64, 52}, {-full / 2 + 32, bottom}, [m] { m->LeftCat(); }, false);
-    Node& right = controlButton(
-        panel, "rightCat", "rightCat", "›", {64, 52}, {full / 2 - 32, bottom}, [m] { m->rightCat(); }, false);
+    Node& left = controlButton(panel, "LeftCat", "LeftCat", "‹", {64, 52}, {-full / 2 + 32, bottom}, canvas,
+                               &MainControl::LeftCat, false);
+    Node& right = controlButton(panel, "rightCat", "rightCat", "›", {64, 52}, {full / 2 - 32, bottom}, canvas,
+                                &MainControl::rightCat, false);
     Node& close = controlButton(panel, "closeCatPanel", "closeCatPanel", "回到主页", {full - 160, 52},
-                                {0, bottom}, [m] { m->closeCatPanel(); });
+                                {0, bottom}, canvas, &MainControl::closeCatPanel);
     main.arrow = {&left, &right, &close, &view};
 
     // The thanks fade in over the cat's name card, below the preview.

@@ -39,11 +39,9 @@ Node& comingSoonPanel(Node& parent, const char* name, const char* title, const c
     ui::picture(body, "cat", "po-9", {120, 112}, {0, 40});
     ui::label(body, "Text", "这里正在布置中，很快就来陪你～", 17, {l.width - 80, 50}, {0, -60}, ui::InkSoft);
     if (closeAction) {
-        NodeRef self = &panel;
-        ui::button(panel, closeAction, closeAction, "返回", {160, 52}, {0, l.bottom() + 70}, [self] {
-            if (Node* p = self.get())
-                p->setActive(false);
-        });
+        Node& close = ui::button(panel, closeAction, closeAction, "返回", {160, 52}, {0, l.bottom() + 70},
+                                 std::function<void()>{});
+        ui::wire(close, panel, [](Node& owner, Node&) { owner.setActive(false); });
     }
     return panel;
 }
@@ -99,23 +97,12 @@ void buildHome(Node& canvas, MainControl& main, const Layout& l) {
     ui::onTint(ui::label(hint, "Text", "这里还没有猫咪\n点「记录心情」，领一只陪你吧", 17, {l.width - 60, 60},
                          {0, -60}, ui::Cream));
 
-    MainControl* control = &main;
     float y = l.top() - 150;
     float w = (l.width - 40) / 2;
-    ui::button(home, "openEmotionPanel", "openEmotionPanel", "记录心情", {w, 50}, {-(w / 2 + 6), y},
-               [control] {
-                   control->ButtonDownPlay();
-                   if (Node* panel = control->Canvasbackground[5].get())
-                       panel->setActive(true);
-               });
-    ui::button(
-        home, "openActivityPanel", "openActivityPanel", "开心一下", {w, 50}, {w / 2 + 6, y},
-        [control] {
-            control->ButtonDownPlay();
-            if (Node* panel = control->Canvasbackground[0].get())
-                panel->setActive(true);
-        },
-        ui::Cream, ui::Accent);
+    ui::button(home, "openEmotionPanel", "openEmotionPanel", "记录心情", {w, 50}, {-(w / 2 + 6), y}, canvas,
+               &MainControl::openEmotionPanel);
+    ui::button(home, "openActivityPanel", "openActivityPanel", "开心一下", {w, 50}, {w / 2 + 6, y}, canvas,
+               &MainControl::openActivityPanel, ui::Cream, ui::Accent);
 }
 
 void buildWorld(Scene& scene, MainControl& main) {
@@ -179,7 +166,7 @@ void buildDiaryScene(Scene& scene, Runtime& runtime) {
     main.Canvasbackground[10] = &settings;
 
     main.Canvasbackground[0] = &comingSoonPanel(canvas, "HappyCanvas", "开心一下", "closeActivityPanel", l);
-    main.Canvasbackground[5] = &buildEmotionPanel(canvas, main, l.width, l.height);
+    main.Canvasbackground[5] = &buildEmotionPanel(canvas, l.width, l.height);
     main.Canvasbackground[6] = &buildCatPanel(scene, canvas, main, l.width, l.height);
     const std::pair<int, const char*> quiet[] = {{1, "TimerCanvas"},  {2, "DetailCanvas"},
                                                  {3, "RatingCanvas"}, {4, "CustomCanvas"},

@@ -28,13 +28,12 @@ void buildDialog(Node& panel, RecordEmotionControl& control, float width, float 
     ui::picture(card, "new", std::string(pictures::NewBadge), {78, 40}, {cardWidth / 2 - 56, 150});
     Node& name = ui::card(card, "Name", {cardWidth - 60, 50}, {0, -100}, ui::CreamShade, 25);
     ui::label(name, "Text", "", 22, {cardWidth - 80, 44}).get<Text>()->setBold(true);
-    RecordEmotionControl* c = &control;
+    Node& owner = control.node();
     const float w = (cardWidth - 60) / 2;
-    ui::button(
-        card, "closeGetCatCanvas", "closeGetCatCanvas", "再想想", {w - 6, 48}, {-w / 2 - 3, -170},
-        [c] { c->closeGetCatCanvas(); }, ui::CreamShade, ui::Accent);
-    ui::button(card, "getCatConfirm", "getCatConfirm", "收下它", {w - 6, 48}, {w / 2 + 3, -170},
-               [c] { c->getCatConfirm(); });
+    ui::button(card, "closeGetCatCanvas", "closeGetCatCanvas", "再想想", {w - 6, 48}, {-w / 2 - 3, -170},
+               owner, &RecordEmotionControl::closeGetCatCanvas, ui::CreamShade, ui::Accent);
+    ui::button(card, "getCatConfirm", "getCatConfirm", "收下它", {w - 6, 48}, {w / 2 + 3, -170}, owner,
+               &RecordEmotionControl::getCatConfirm);
 }
 
 void buildGuidance(Node& panel, RecordEmotionControl& control, float width, float height) {
@@ -45,26 +44,20 @@ void buildGuidance(Node& panel, RecordEmotionControl& control, float width, floa
     Node& text =
         ui::label(guide, "Text", "", 14, {width - 64, height * 0.72f - 90}, {0, 20}, ui::Ink, Align::Start);
     text.get<Text>()->setAlignment(Align::Start, Align::Start);
-    NodeRef self = &guide;
     ui::button(guide, "closeGuidance", "closeGuidance", "知道了", {150, 46}, {0, -height * 0.36f + 40},
-               [self] {
-                   if (Node* g = self.get())
-                       g->setActive(false);
-               });
+               control.node(), &RecordEmotionControl::closeGuidance);
     control.inputBackground.push_back(&guide);
 }
 
 } // namespace
 
-Node& buildEmotionPanel(Node& canvas, MainControl& main, float width, float height) {
+Node& buildEmotionPanel(Node& canvas, float width, float height) {
     Node& panel = ui::page(canvas, "EmotionCanvas", {width, height});
     panel.setActive(false);
     RecordEmotionControl& control = panel.add<RecordEmotionControl>();
     Node& meow = panel.addChild("miao");
     meow.add<AudioSource>("meow");
     control.miao = &meow;
-    RecordEmotionControl* c = &control;
-    MainControl* m = &main;
     control.circleSprites = pictures::modePictures();
     control.PoEmotionCats = pictures::poEmotionCats();
     control.NeEmotionCats = pictures::neEmotionCats();
@@ -73,20 +66,14 @@ Node& buildEmotionPanel(Node& canvas, MainControl& main, float width, float heig
 
     const float top = height / 2;
     const float full = width - 36;
-    NodeRef self = &panel;
-    ui::button(
-        panel, "closeEmotionPanel", "closeEmotionPanel", "‹ 返回", {96, 40}, {-width / 2 + 64, top - 36},
-        [self] {
-            if (Node* p = self.get())
-                p->setActive(false);
-        },
-        ui::Cream, ui::Accent);
+    ui::button(panel, "closeEmotionPanel", "closeEmotionPanel", "‹ 返回", {96, 40},
+               {-width / 2 + 64, top - 36}, panel, &RecordEmotionControl::closeEmotionPanel, ui::Cream,
+               ui::Accent);
     ui::onTint(ui::label(panel, "Title", "记录心情", 22, {160, 40}, {0, top - 36}, ui::Cream))
         .get<Text>()
         ->setBold(true);
-    ui::button(
-        panel, "FreshOldEmotion", "FreshOldEmotion", "重置", {80, 40}, {width / 2 - 56, top - 36},
-        [c] { c->FreshOldEmotion(); }, ui::Cream, ui::Accent);
+    ui::button(panel, "FreshOldEmotion", "FreshOldEmotion", "重置", {80, 40}, {width / 2 - 56, top - 36},
+               panel, &RecordEmotionControl::FreshOldEmotion, ui::Cream, ui::Accent);
 
     // The mode switch: a track holding its knob; the knob glides between its two ends.
     const float switchY = top - 90;
@@ -99,9 +86,8 @@ Node& buildEmotionPanel(Node& canvas, MainControl& main, float width, float heig
     Node& track = ui::picture(panel, "Circlebackground", control.circleSprites[2], {330, 110}, {0, switchY});
     track.setScale(0.42f);
     track.get<Image>()->preserveAspect = false;
-    Button& flip = track.add<Button>();
-    flip.action = "ChangePositiveOrNevigite";
-    flip.onClick = [c] { c->ChangePositiveOrNevigite(); };
+    ui::wire(track, panel, &RecordEmotionControl::ChangePositiveOrNevigite).get<Button>()->action =
+        "ChangePositiveOrNevigite";
     Node& knob = ui::picture(track, "Circle", control.circleSprites[0], {104, 104}, {-106, 0});
     knob.get<Image>()->pointerTarget = false;
     control.Circlebackground = &track;
@@ -111,7 +97,12 @@ Node& buildEmotionPanel(Node& canvas, MainControl& main, float width, float heig
         ui::inputField(panel, "inpuEmotion", "输入或选择一个情绪词", {full, 50}, {0, top - 146}, false);
     emotion.get<Image>()->picture = control.circleSprites[4];
     emotion.get<Image>()->color = {1, 1, 1, 1};
-    emotion.get<InputField>()->onValueChanged = [c](const std::string&) { c->InputEmotionChange(); };
+    NodeRef owner = &panel;
+    emotion.get<InputField>()->onValueChanged = [owner](const std::string&) {
+        if (Node* p = owner.get())
+            if (auto* c = p->get<RecordEmotionControl>())
+                c->InputEmotionChange();
+    };
     control.inpuEmotion = &emotion;
     control.inputBackground.push_back(&emotion);
 
@@ -122,10 +113,8 @@ Node& buildEmotionPanel(Node& canvas, MainControl& main, float width, float heig
         Node& word =
             ui::picture(panel, "WordButton" + std::to_string(i), control.circleSprites[6], {cell, 38}, at);
         word.get<Image>()->preserveAspect = false;
-        Button& button = word.add<Button>();
-        button.action = "EmotionButtonDown";
-        Node* wordNode = &word;
-        button.onClick = [c, wordNode] { c->EmotionButtonDown(*wordNode); };
+        ui::wire(word, panel, &RecordEmotionControl::EmotionButtonDown).get<Button>()->action =
+            "EmotionButtonDown";
         Node& label = ui::label(word, "Text", "", 15, {cell - 8, 34}, {}, ui::Ink);
         control.WordShow.push_back(&label);
     }
@@ -134,28 +123,28 @@ Node& buildEmotionPanel(Node& canvas, MainControl& main, float width, float heig
     ui::onTint(ui::label(panel, "LevelCaption", "情绪强度", 15, {80, 30}, {-full / 2 + 40, sliderY},
                          ui::Cream, Align::Start));
     Node& sliderNode = ui::slider(panel, "emotionLevelSlider", {full - 100, 36}, {40, sliderY}, 1, 5);
-    sliderNode.get<Slider>()->onValueChanged = [c](float) { c->ChangeEmotionLevel(); };
+    sliderNode.get<Slider>()->onValueChanged = [owner](float) {
+        if (Node* p = owner.get())
+            if (auto* c = p->get<RecordEmotionControl>())
+                c->ChangeEmotionLevel();
+    };
     control.emotionLevelSlider = &sliderNode;
 
     control.inputName =
         &ui::inputField(panel, "inputName", "名字（可选，取前三个字）", {full, 46}, {0, top - 404}, false);
     control.inputStory =
         &ui::inputField(panel, "inputStory", "发生了什么？写下你的故事……", {full, 92}, {0, top - 480}, true);
-    ui::button(
-        panel, "openGuidance", "openGuidance", "写作提示", {96, 32}, {full / 2 - 56, top - 536},
-        [c] {
-            if (c->inputBackground.size() > 1) {
-                if (Node* g = c->inputBackground[1].get())
-                    g->setActive(true);
-            }
-        },
-        ui::CreamShade, ui::Accent);
+    ui::button(panel, "openGuidance", "openGuidance", "写作提示", {96, 32}, {full / 2 - 56, top - 536}, panel,
+               &RecordEmotionControl::openGuidance, ui::CreamShade, ui::Accent);
 
-    ui::button(panel, "getCatPrepare", "getCatPrepare", "领取猫咪", {full, 56}, {0, -height / 2 + 56},
-               [c, m] {
-                   m->ButtonDownPlay();
-                   c->getCatPrepare();
-               });
+    Node& prepare = ui::button(panel, "getCatPrepare", "getCatPrepare", "领取猫咪", {full, 56},
+                               {0, -height / 2 + 56}, std::function<void()>{});
+    ui::wire(prepare, panel, [](Node& owner, Node&) {
+        if (MainControl* main = MainControl::of(owner.scene()))
+            main->ButtonDownPlay();
+        if (auto* c = owner.get<RecordEmotionControl>())
+            c->getCatPrepare();
+    });
 
     buildGuidance(panel, control, width, height);
     buildDialog(panel, control, width, height);

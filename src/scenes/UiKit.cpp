@@ -53,6 +53,15 @@ Node& button(Node& parent, std::string name, std::string action, std::string cap
     return node;
 }
 
+Node& wire(Node& control, Node& owner, std::function<void(Node& owner, Node& self)> act) {
+    Button* b = control.get<Button>();
+    if (!b)
+        b = &control.add<Button>();
+    b->target = &owner;
+    b->onAction = std::move(act);
+    return control;
+}
+
 Node& page(Node& parent, std::string name, Vec2 screen) {
     Node& node = box(parent, std::move(name), {screen.x + 4, screen.y + 4});
     node.add<Image>().picture = std::string(pictures::Panel);

@@ -96,3 +96,36 @@ TEST(Button, DisabledOrNonInteractableSwallowsTheClick) {
     EXPECT_FALSE(button.click());
     EXPECT_EQ(clicks, 1);
 }
+
+namespace {
+
+struct Counter : Cloneable<Counter> {
+    int clicks = 0;
+};
+
+} // namespace
+
+TEST(Button, AWiredCopyCallsItsOwnCopysTargetAndAGoneTargetNothing) {
+    Scene scene("ui");
+    Node& root = scene.createRoot("root");
+    Node& panel = root.addChild("panel");
+    panel.add<Counter>();
+    Button& button = panel.addChild("ok").add<Button>();
+    button.target = &panel;
+    button.onAction = [](Node& target, Node& self) {
+        EXPECT_EQ(self.parent(), &target);
+        target.get<Counter>()->clicks += 1;
+    };
+    Node& copy = scene.instantiate(panel, root);
+    EXPECT_TRUE(copy.child("ok")->get<Button>()->click());
+    EXPECT_EQ(copy.get<Counter>()->clicks, 1);
+    EXPECT_EQ(panel.get<Counter>()->clicks, 0) << "the original's controller is not called by the copy";
+
+    Node& loose = root.addChild("loose");
+    Button& orphan = loose.add<Button>();
+    orphan.target = &panel;
+    orphan.onAction = [](Node& target, Node&) { target.get<Counter>()->clicks += 1; };
+    scene.destroy(panel);
+    scene.flushDestroys();
+    EXPECT_FALSE(orphan.click()) << "a destroyed target is never called";
+}
