@@ -758,6 +758,48 @@ void MainControl::CatClikc(Node& buttonObject) {
     }
 }
 
+namespace {
+
+// Whether a world point lies inside the rim of a jelly body (its ring, in order round the centre).
+bool bodyContains(const JellyBody& body, Vec2 point) {
+    bool inside = false;
+    const int n = body.ringCount();
+    for (int i = 0, j = n - 1; i < n; j = i++) {
+        Vec2 a = body.ringPosition(i), b = body.ringPosition(j);
+        if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+} // namespace
+
+Node& MainControl::catButtonUnderPointer(Node& tapped) {
+    Node* cats = catCanvas.get();
+    if (!cats || heightsize <= 0)
+        return tapped;
+    // Pixels to canvas units to world units: the home camera shows the world at `heightsize` canvas units
+    // a world unit, centred on the screen.
+    const Vec2 pixel = service<DeviceInput>().state().pointer;
+    const float k = canvasPerPixel();
+    const Vec2 world{(pixel.x - screenWidth / 2) * k / heightsize,
+                     (pixel.y - screenHeight / 2) * k / heightsize};
+    // The body drawn last is on top.
+    for (size_t i = cats->childCount(); i-- > 0;) {
+        Node& body = cats->childAt(i);
+        auto* jelly = body.get<JellyBody>();
+        if (!body.activeInHierarchy() || !jelly || !jelly->hasBodies() || !bodyContains(*jelly, world))
+            continue;
+        for (const NodeRef& bubble : DialogObject) {
+            CatButtonControl* cat = catOfBubble(bubble);
+            auto* button = cat ? cat->node().get<Button>() : nullptr;
+            if (cat && cat->myCat.get() == &body && button && button->enabled)
+                return cat->node();
+        }
+    }
+    return tapped;
+}
+
 void MainControl::LeftCat() {
     openNeighbour(-1);
 }

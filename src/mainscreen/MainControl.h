@@ -134,6 +134,9 @@ public:
     // Speech, the cat panel, stroking and comforting.
     void catsSay();
     void CatClikc(Node& buttonObject);
+    /// Where cats' buttons overlap, the button of the cat whose drawn body is under the pointer and on
+    /// top; `tapped` when no body is under it.
+    Node& catButtonUnderPointer(Node& tapped);
     void LeftCat();
     void rightCat();
     void StartTouch();

@@ -115,8 +115,8 @@ Node& buildCatPanel(Scene& scene, Node& canvas, MainControl& main, float width, 
     camera.orthographicSize = 3.3f;
     camera.background = {1, 1, 1, 0};
     camera.viewport = &view;
-    ui::label(view, "LoveHint", "轻点这里，送它一颗心 ♥", 13, {width - 60, 24},
-              {0, -(viewHeight - 12) / 2 + 18}, ui::InkSoft);
+    Node& loveHint = ui::label(view, "LoveHint", "轻点这里，送它一颗心 ♥", 13, {width - 60, 24},
+                               {0, -(viewHeight - 12) / 2 + 18}, ui::InkSoft);
     ui::wire(view, canvas, &MainControl::LoveShow).get<Button>()->action = "LoveShow";
 
     Node& info = ui::card(panel, "CatBackground", {full, 86}, {0, top - viewHeight - 52}, ui::Cream, 26);
@@ -149,7 +149,8 @@ Node& buildCatPanel(Scene& scene, Node& canvas, MainControl& main, float width, 
                                 &MainControl::rightCat, false);
     Node& close = controlButton(panel, "closeCatPanel", "closeCatPanel", "回到主页", {full - 160, 52},
                                 {0, bottom}, canvas, &MainControl::closeCatPanel);
-    main.arrow = {&left, &right, &close, &view};
+    // Stroking hides the ways out and the heart hint; the preview, the hand and the hearts stay.
+    main.arrow = {&left, &right, &close, &loveHint};
 
     // The thanks fade in over the cat's name card, below the preview.
     Node& tip = ui::card(panel, "SayTip", {full, 86}, {0, top - viewHeight - 52}, ui::Cream, 26);

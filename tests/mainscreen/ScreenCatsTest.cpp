@@ -1,6 +1,7 @@
 #include "journal/JournalCheck.h"
 #include "mainscreen/CatButtonControl.h"
 #include "mainscreen/MainControl.h"
+#include "mainscreen/ScreenMetrics.h"
 #include "platform/physics/JellyBody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
@@ -157,6 +158,10 @@ TEST_F(ScreenCats, ComfortAndStrokeWriteTheLogAndRelieveTheCatOnce) {
     EXPECT_EQ(main().ChangingCat.get(), body) << "the body was replaced in place";
     EXPECT_EQ(bodies().size(), 2u) << "the new body and the preview";
     h->tap("@StartTouch");
+    EXPECT_TRUE(h->node("CatView").activeInHierarchy()) << "the cat stays in view while stroked";
+    EXPECT_TRUE(main().Showcat->activeInHierarchy());
+    EXPECT_TRUE(h->node("Hand").activeInHierarchy());
+    EXPECT_FALSE(h->node("closeCatPanel").activeInHierarchy());
     h->tap("@StartTouch");
     EXPECT_NE(h->store().getString("AllCatAnwei0").find("被摸摸一次"), std::string::npos);
     EXPECT_TRUE(checkJournal(h->store()).empty());
@@ -224,4 +229,32 @@ TEST_F(ScreenCats, ButtonAndBubbleFollowTheBodyOnceTheSizesArrive) {
     Vec2 centre = bodies()[0]->get<JellyBody>()->centerPosition();
     EXPECT_NEAR(button.localPosition().x, centre.x * main().withsize, 1e-3);
     EXPECT_NEAR(bubble.localPosition().y, centre.y * main().heightsize + 60, 1e-3);
+}
+
+TEST_F(ScreenCats, InACrowdEveryCatsCentreOpensThatCat) {
+    start();
+    for (int i = 0; i < 24; ++i)
+        save("PositiveCat", 1, 3, ("猫" + std::to_string(i)).c_str());
+    h->restart();
+    h->wait(8);
+    const Vec2 screen = h->runtime().config().screenSize;
+    const float pixelsPerWorld = screen.y / (2 * kWorldHalfHeight);
+    int opened = 0;
+    for (Node* body : bodies()) {
+        std::string name;
+        for (size_t i = 0; i < 24; ++i) {
+            if (button(i).myCat.get() == body)
+                name = button(i).name;
+        }
+        ASSERT_FALSE(name.empty());
+        const Vec2 centre = body->get<JellyBody>()->centerPosition();
+        const Vec2 pixel{screen.x / 2 + centre.x * pixelsPerWorld, screen.y / 2 - centre.y * pixelsPerWorld};
+        h->runScript("press " + std::to_string(pixel.x) + " " + std::to_string(pixel.y) +
+                     "\nframes 1\nrelease\nframes 1");
+        EXPECT_EQ(h->text("CatCanvas/CatBackground/Name/Text"), name);
+        opened += h->text("CatCanvas/CatBackground/Name/Text") == name;
+        h->tap("@closeCatPanel");
+        h->wait(0.5);
+    }
+    EXPECT_EQ(opened, 24);
 }
