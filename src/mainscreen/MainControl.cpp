@@ -597,11 +597,17 @@ void MainControl::creatCat(int position, const std::string& Icon, int level, con
     if (!pattern)
         return;
     Scene& s = scene();
-    Node& body = s.instantiate(*pattern, *cats, catPoition[static_cast<size_t>(std::clamp(position, 0, 31))]);
+    Vec3 at = catPoition[static_cast<size_t>(std::clamp(position, 0, 31))];
+    const float scale = catSize[static_cast<size_t>(std::clamp(level, 1, 5) - 1)];
+    // The top rows of the position table lie behind the home page's controls: a cat placed there starts
+    // just under the room's ceiling instead, and finds a free place from there.
+    const float radius = std::max(size.x, size.y) * kHomeBodyScale * scale / 2;
+    at.y = std::min(at.y, catRoomTop(canvasHeight()) - radius - 0.1f);
+    Node& body = s.instantiate(*pattern, *cats, at);
     body.setActive(true);
     if (auto* jelly = body.get<JellyBody>()) {
         jelly->setPicture(Icon, size * kHomeBodyScale);
-        jelly->setScale(catSize[static_cast<size_t>(std::clamp(level, 1, 5) - 1)]);
+        jelly->setScale(scale);
     }
     Node& button = s.instantiate(*ButtonPattern.get(), *buttons, {0, 0, 0});
     button.setActive(true);
@@ -702,6 +708,11 @@ void MainControl::catsSay() {
 
 Vec2 MainControl::pictureSize(const std::string& picture) const {
     return service<PictureCatalogue>().info(picture).value_or(PictureInfo{}).worldSize;
+}
+
+float MainControl::canvasHeight() const {
+    auto* scaler = node().get<CanvasScaler>();
+    return scaler ? scaler->unitsHigh : 2 * kWorldHalfHeight * heightsize;
 }
 
 float MainControl::canvasPerPixel() const {

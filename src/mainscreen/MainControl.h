@@ -186,6 +186,8 @@ private:
     /// Opens the cat panel on the cat `step` places along the home screen's list, wrapping round.
     void openNeighbour(int step);
     float canvasPerPixel() const;
+    /// The canvas's height in canvas units.
+    float canvasHeight() const;
     /// A picture's own size in world units (1 × 1 for an unknown name).
     Vec2 pictureSize(const std::string& picture) const;
 

@@ -32,7 +32,7 @@ void addWall(Node& node, Vec2 size, Vec2 offset) {
     box.setFriction(0.3f);
 }
 
-void buildBox(Node& world, MainControl& main) {
+void buildBox(Node& world, MainControl& main, float canvasHeight) {
     // The walls' nodes stand where the screen's aspect puts them; their inner faces meet the screen edges.
     addWall(*main.wallleft.get(), {20, 120}, {-10.23f, 0});
     addWall(*main.wallright.get(), {20, 120}, {3.43f, 0});
@@ -40,7 +40,7 @@ void buildBox(Node& world, MainControl& main) {
     floor.setLocalPosition({0, -kWorldHalfHeight + 0.2f, 0});
     addWall(floor, {80, 20}, {0, -10});
     Node& ceiling = world.addChild("ceiling");
-    ceiling.setLocalPosition({0, kWorldHalfHeight + 2.2f, 0});
+    ceiling.setLocalPosition({0, catRoomTop(canvasHeight), 0});
     addWall(ceiling, {80, 20}, {0, 10});
 }
 
@@ -88,7 +88,7 @@ Node& controlButton(Node& parent, const char* name, const char* action, const ch
 
 Node& buildCatPanel(Scene& scene, Node& canvas, MainControl& main, float width, float height) {
     Node& world = *scene.find("World");
-    buildBox(world, main);
+    buildBox(world, main, height);
     buildBodies(world, main);
     buildTemplates(canvas, main);
 

@@ -97,6 +97,7 @@ void buildHome(Node& canvas, MainControl& main, const Layout& l) {
     ui::onTint(ui::label(hint, "Text", "这里还没有猫咪\n点「记录心情」，领一只陪你吧", 17, {l.width - 60, 60},
                          {0, -60}, ui::Cream));
 
+    // The header and these buttons end kHomeControlsDepth below the top, where the cats' room begins.
     float y = l.top() - 150;
     float w = (l.width - 40) / 2;
     ui::button(home, "openEmotionPanel", "openEmotionPanel", "记录心情", {w, 50}, {-(w / 2 + 6), y}, canvas,

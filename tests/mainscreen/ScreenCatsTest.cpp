@@ -6,6 +6,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "support/Harness.h"
@@ -37,6 +38,7 @@ protected:
             out.push_back(&cats.childAt(i));
         return out;
     }
+    float canvasHeight() { return h->node("Canvas").get<CanvasScaler>()->unitsHigh; }
     CatButtonControl& button(size_t i) { return *h->node("ButtonCanvas").childAt(i).get<CatButtonControl>(); }
 
     std::unique_ptr<Harness> h;
@@ -54,8 +56,14 @@ TEST_F(ScreenCats, RestoredCatsTakeThePositionsInOrderAndTheLastOnesShareTheTop)
     EXPECT_EQ(cats[0]->worldPosition(), (Vec3{-9, -21, 0}));
     EXPECT_EQ(cats[3]->worldPosition(), (Vec3{9, -21, 0}));
     EXPECT_EQ(cats[4]->worldPosition(), (Vec3{-9, -14.5f, 0}));
-    for (size_t i = 31; i < 40; ++i)
-        EXPECT_EQ(cats[i]->worldPosition(), (Vec3{9, 21.7f, 0})) << i;
+    // The top rows of the table lie behind the home page's controls: those cats start under the ceiling.
+    const float ceiling = catRoomTop(canvasHeight());
+    for (size_t i = 31; i < 40; ++i) {
+        EXPECT_EQ(cats[i]->worldPosition(), cats[31]->worldPosition()) << i;
+        EXPECT_EQ(cats[i]->worldPosition().x, 9) << i;
+    }
+    EXPECT_LT(cats[31]->worldPosition().y, ceiling);
+    EXPECT_GT(cats[31]->worldPosition().y, 4.1f);
     EXPECT_EQ(main().DialogObject.size(), 40u);
 }
 
@@ -65,8 +73,10 @@ TEST_F(ScreenCats, NewCatsDropInAtTheTopWithTheirLevelsScale) {
     save("FestivalPosiCat", 4, 334);
     std::vector<Node*> cats = bodies();
     ASSERT_EQ(cats.size(), 2u);
-    EXPECT_EQ(cats[0]->worldPosition(), (Vec3{9, 21.7f, 0}));
-    EXPECT_EQ(cats[1]->worldPosition(), (Vec3{-9, 21.7f, 0}));
+    EXPECT_EQ(cats[0]->worldPosition().x, 9);
+    EXPECT_EQ(cats[1]->worldPosition().x, -9);
+    for (Node* cat : cats)
+        EXPECT_LT(cat->worldPosition().y + 1, catRoomTop(canvasHeight())) << "just under the ceiling";
     EXPECT_FLOAT_EQ(cats[0]->get<JellyBody>()->scale(), main().catSize[1]);
     EXPECT_FLOAT_EQ(cats[1]->get<JellyBody>()->scale(), main().catSize[3]);
     EXPECT_EQ(cats[0]->get<JellyBody>()->picture(), "ne-3");
@@ -257,4 +267,25 @@ TEST_F(ScreenCats, InACrowdEveryCatsCentreOpensThatCat) {
         h->wait(0.5);
     }
     EXPECT_EQ(opened, 24);
+}
+
+TEST_F(ScreenCats, TiltedUpTheCatsStayBelowTheHomeControlsAtEveryRatio) {
+    for (Vec2 screen : {Vec2{1080, 1920}, Vec2{1170, 2532}, Vec2{1536, 2048}}) {
+        HarnessOptions options;
+        options.screenSize = screen;
+        h = std::make_unique<Harness>(options);
+        h->store().setInt("Teach", 1);
+        for (int i = 0; i < 12; ++i)
+            save(i % 2 ? "PositiveCat" : "FestivalPosiCat", 5, 3);
+        h->tilt({0, 1});
+        h->wait(4);
+        const float ceiling = catRoomTop(canvasHeight());
+        for (Node* body : bodies()) {
+            auto* jelly = body->get<JellyBody>();
+            if (!jelly->hasBodies())
+                continue;
+            for (int i = 0; i < jelly->ringCount(); ++i)
+                EXPECT_LT(jelly->ringPosition(i).y, ceiling + 0.3f) << screen.x << "x" << screen.y;
+        }
+    }
 }
