@@ -138,7 +138,7 @@ void MainControl::start() {
     intiCatSay();
     getOldCat();
     if (!DialogObject.empty())
-        service<Scheduler>().every(&node(), 3, 5, [this] { catsSay(); });
+        startSpeech();
     if (Node* album = page(-1)) {
         if (Node* noCat = album->child("NoCat"))
             noCat->setActive(store.getInt("AllCatNumber") == 0);
@@ -155,6 +155,22 @@ void MainControl::start() {
             setActive(teachObject[i], true);
         isteach = true;
     }
+}
+
+void MainControl::startSpeech() {
+    if (m_speaking)
+        return;
+    m_speaking = true;
+    service<Scheduler>().every(&node(), 3, 5, [this] { catsSay(); });
+}
+
+bool MainControl::anyCatShown() const {
+    for (const NodeRef& bubble : DialogObject) {
+        CatButtonControl* cat = catOfBubble(bubble);
+        if (cat && cat->node().activeSelf())
+            return true;
+    }
+    return false;
 }
 
 void MainControl::wallsAndSizes() {
@@ -494,6 +510,8 @@ bool MainControl::SaveNewCat(const std::string& catname, const std::string& Nick
              Nickname, saved.journalIndex);
     if (festivalCat)
         FestivalAnimationShow();
+    // A new user's first cat talks too, not only cats found at start-up.
+    startSpeech();
     m_events.saved(saved);
     return true;
 }

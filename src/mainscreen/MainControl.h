@@ -128,6 +128,8 @@ public:
     /// Places one cat: its body at position `position`, its button and its bubble.
     void creatCat(int position, const std::string& Icon, int level, const std::string& name,
                   const std::string& type, const std::string& Nickname, int index);
+    /// Whether at least one cat is shown on the home page (a cat set to level 0 is hidden).
+    bool anyCatShown() const;
     /// Applies the cat panel's level slider to the cat shown there.
     void ChangeScreenCatLevel();
 
@@ -191,7 +193,11 @@ private:
     /// A picture's own size in world units (1 × 1 for an unknown name).
     Vec2 pictureSize(const std::string& picture) const;
 
+    /// Starts the repeating speech timer unless it runs.
+    void startSpeech();
+
     PerInstance<CatJournal> m_journal;
+    bool m_speaking = false;
     mutable PerInstance<FestivalCalendar> m_festivals;
     JournalEvents m_events;
     std::string m_lastSaveError;

@@ -289,3 +289,19 @@ TEST_F(ScreenCats, TiltedUpTheCatsStayBelowTheHomeControlsAtEveryRatio) {
         }
     }
 }
+
+TEST_F(ScreenCats, ANewUsersFirstCatTalksAndTheEmptyHintComesBackWhenNoCatIsShown) {
+    start();
+    ASSERT_TRUE(h->node("EmptyHome/Hint").activeSelf());
+    save("NagetiveCat", 3, 4);
+    h->frames(1);
+    EXPECT_FALSE(h->node("EmptyHome/Hint").activeSelf());
+    h->wait(120);
+    EXPECT_NE(h->node("DialogCanvas").childAt(0).child("Text")->get<Text>()->text(), "")
+        << "the speech timer runs from the first cat on";
+    h->tap("ButtonCanvas/#0");
+    h->slide("AnweiButton0", 0);
+    h->tap("@closeCatPanel");
+    h->frames(1);
+    EXPECT_TRUE(h->node("EmptyHome/Hint").activeSelf()) << "the only cat was let go";
+}
