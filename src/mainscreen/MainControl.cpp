@@ -132,6 +132,7 @@ void MainControl::start() {
     screenWidth = screen.x;
     screenHeight = screen.y;
     ChangeDate();
+    service<Scheduler>().every(&node(), 60, 60, [this] { checkDayChange(); });
     wallsAndSizes();
     intcatSize();
     intiCatPosition();
@@ -155,6 +156,48 @@ void MainControl::start() {
             setActive(teachObject[i], true);
         isteach = true;
     }
+}
+
+void MainControl::onPause(bool paused) {
+    if (!paused)
+        checkDayChange();
+}
+
+void MainControl::checkDayChange() {
+    const DateTime now = service<LocalClock>().now();
+    if (now.dayNumber() == m_shownDay)
+        return;
+    ChangeDate();
+    CatJournal& cats = journal();
+    std::vector<int> living;
+    for (int n = 0; n < cats.slotCount(); ++n) {
+        std::optional<int> remaining = cats.remainingLevel(n, now);
+        if (!remaining)
+            continue;
+        const int journalIndex = cats.slot(n).journalIndex;
+        if (*remaining > 0)
+            living.push_back(journalIndex);
+        for (const NodeRef& bubble : DialogObject) {
+            CatButtonControl* cat = catOfBubble(bubble);
+            if (!cat || cat->CatIndex != journalIndex || !cat->node().activeSelf())
+                continue;
+            Node* body = cat->myCat.get();
+            if (*remaining <= 0) {
+                // Its days are up: it leaves as a cat let go at level 0 does.
+                setActive(cat->myCat, false);
+                cat->node().setActive(false);
+                setActive(bubble, false);
+            } else if (*remaining != cat->level) {
+                cat->level = *remaining;
+                if (auto* jelly = body ? body->get<JellyBody>() : nullptr)
+                    jelly->setScale(catSize[static_cast<size_t>(std::clamp(*remaining, 1, 5) - 1)]);
+            }
+        }
+    }
+    if (isChangeDate)
+        cats.compact(living);
+    refreshBackground();
+    m_events.changed();
 }
 
 void MainControl::startSpeech() {
@@ -202,6 +245,7 @@ void MainControl::intiCatPosition() {
 void MainControl::ChangeDate() {
     KeyValueStore& store = service<KeyValueStore>();
     DateTime today = service<LocalClock>().now();
+    m_shownDay = today.dayNumber();
     if (today.dayOfYear() != store.getInt("SaveDate")) {
         auto batch = store.batch();
         store.setInt("SaveDate", today.dayOfYear());

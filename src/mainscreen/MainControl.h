@@ -167,9 +167,15 @@ public:
     /// The page object of a page index (−1 album, 1 calendar and settings).
     Node* page(int index) const;
 
+    /// When the local date is no longer the one shown, does what a start on the new day does: the date
+    /// and festival labels, the first-start-of-the-day rules, the cats' remaining levels (a cat whose days
+    /// are up leaves) and the slot compaction. Runs once a minute and on every resume.
+    void checkDayChange();
+
     void awake() override;
     void start() override;
     void update() override;
+    void onPause(bool paused) override;
 
 private:
     const FestivalCalendar& festivals() const;
@@ -198,6 +204,8 @@ private:
 
     PerInstance<CatJournal> m_journal;
     bool m_speaking = false;
+    /// The day (`DateTime::dayNumber`) whose date, festival and cats the home page shows.
+    int64_t m_shownDay = 0;
     mutable PerInstance<FestivalCalendar> m_festivals;
     JournalEvents m_events;
     std::string m_lastSaveError;

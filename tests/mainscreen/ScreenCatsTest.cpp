@@ -305,3 +305,25 @@ TEST_F(ScreenCats, ANewUsersFirstCatTalksAndTheEmptyHintComesBackWhenNoCatIsShow
     h->frames(1);
     EXPECT_TRUE(h->node("EmptyHome/Hint").activeSelf()) << "the only cat was let go";
 }
+
+TEST_F(ScreenCats, ADayThatChangesWhileOpenActsAsANewStartOfThatDay) {
+    start({2024, 3, 5, 23, 10});
+    save("PositiveCat", 1, 1, "甲喵");
+    save("PositiveCat", 3, 2, "乙喵");
+    const std::string firstDay = h->text("Date");
+    h->setNow({2024, 3, 6, 23, 30});
+    h->wait(61);
+    EXPECT_NE(h->text("Date"), firstDay);
+    EXPECT_FALSE(button(0).node().activeSelf()) << "the level-1 cat's day is up";
+    EXPECT_FALSE(button(0).myCat->activeSelf());
+    EXPECT_EQ(button(1).level, 2);
+    EXPECT_FLOAT_EQ(button(1).myCat->get<JellyBody>()->scale(), main().catSize[1]);
+    EXPECT_EQ(h->store().getInt("NowCatNumber"), 1) << "the slots were compacted";
+    EXPECT_EQ(h->store().getString("CatName0"), "乙喵");
+    EXPECT_TRUE(checkJournal(h->store()).empty());
+
+    // Back from the background on a later day: at once, not a minute later.
+    h->runScript("pause\nnow 2024-10-01 09:00:00\nresume\nframes 1");
+    EXPECT_EQ(h->text("festivalText"), "国庆节");
+    EXPECT_EQ(h->store().getInt("SaveDate"), DateTime(2024, 10, 1).dayOfYear());
+}
