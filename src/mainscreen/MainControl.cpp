@@ -978,28 +978,11 @@ void MainControl::ChangeCatInfo() {
     const std::string picture = pictureName(festival ? CatPicture{CatPicture::Set::Festival, s - 1}
                                                      : CatPicture{CatPicture::Set::NegativeRelieved, s});
     showPreview(picture);
-    Node* old = ChangingCat.get();
-    Node* cats = catCanvas.get();
-    if (old && cats) {
-        Node& copy = scene().instantiate(*old, *cats, old->worldPosition());
-        auto* oldFollow = old->get<CatFollowMouse>();
-        auto* follow = copy.get<CatFollowMouse>();
-        if (auto* jelly = copy.get<JellyBody>())
+    // The home-screen body takes the relieved picture where it is: a fresh body would be placed apart
+    // from the old one and start at rest, and the cat would jump.
+    if (Node* body = ChangingCat.get()) {
+        if (auto* jelly = body->get<JellyBody>())
             jelly->setPicture(picture, pictureSize(picture) * kHomeBodyScale);
-        if (oldFollow && follow) {
-            follow->BUTTON = oldFollow->BUTTON;
-            follow->DIALOG = oldFollow->DIALOG;
-            if (Node* bubble = follow->DIALOG.get()) {
-                if (auto* dialog = bubble->get<DialogContro>())
-                    dialog->CatButton = follow->BUTTON;
-            }
-            if (Node* button = follow->BUTTON.get()) {
-                if (auto* cat = button->get<CatButtonControl>())
-                    cat->myCat = &copy;
-            }
-        }
-        scene().destroy(*old);
-        ChangingCat = &copy;
     }
     m_events.changed();
 }
