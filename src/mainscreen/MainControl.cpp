@@ -298,6 +298,27 @@ void MainControl::update() {
             hand->setWorldPosition({103.847f, y, 0});
         }
     }
+    showTutorialCards();
+}
+
+void MainControl::closeTeachHint() {
+    m_hintClosedOnPage = nowMainPage;
+}
+
+void MainControl::showTutorialCards() {
+    if (teachObject.empty() || !shownInHierarchy(teachObject[0]))
+        return;
+    const bool panelOpen = anyDragBlockerShown();
+    for (size_t i = 1; i < teachObject.size() && i <= 3; ++i) {
+        Node* hint = teachObject[i].get();
+        Node* card = hint ? hint->child("Card") : nullptr;
+        if (!card)
+            continue;
+        // The first hint is read at home, the second on the calendar page; the third is read in the album
+        // and asks for a swipe at home, so it shows on both.
+        const bool onItsPage = i == 1 ? nowMainPage == 0 : i == 2 ? nowMainPage == 1 : nowMainPage != 1;
+        card->setActive(onItsPage && !panelOpen && m_hintClosedOnPage != nowMainPage);
+    }
 }
 
 void MainControl::stepFrames(bool& showing, float& counter, int& frame, float step,
@@ -391,6 +412,8 @@ void MainControl::followDrag() {
 
 void MainControl::getSceensMove(int index) {
     getpause();
+    if (index != nowMainPage)
+        m_hintClosedOnPage.reset();
     const float m = withmovesize;
     Node* album = page(-1);
     Node* calendar = page(1);

@@ -9,6 +9,7 @@
 #include "platform/scene/PerInstance.h"
 #include "platform/scene/Vector.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,8 @@ public:
     /// and festival labels, the first-start-of-the-day rules, the cats' remaining levels (a cat whose days
     /// are up leaves) and the slot compaction. Runs once a minute and on every resume.
     void checkDayChange();
+    /// Tucks the tutorial's current hint away until the next page change (a tap on its card).
+    void closeTeachHint();
 
     void awake() override;
     void start() override;
@@ -185,6 +188,8 @@ private:
                     const std::vector<std::string>& frames, const NodeRef& canvas);
     void moveLocalX(Node& node, float x);
     void tutorialFilterStep();
+    /// Shows each shown step hint's card ("Card") only on its page, outside every panel, unless tucked away.
+    void showTutorialCards();
     bool anyDragBlockerShown() const;
     void showOverlay(const NodeRef& overlay, float alpha, double seconds);
     void showPreview(const std::string& picture);
@@ -204,6 +209,8 @@ private:
 
     PerInstance<CatJournal> m_journal;
     bool m_speaking = false;
+    /// The page on which the user tucked the tutorial's hint away; none while it is out.
+    std::optional<int> m_hintClosedOnPage;
     /// The day (`DateTime::dayNumber`) whose date, festival and cats the home page shows.
     int64_t m_shownDay = 0;
     mutable PerInstance<FestivalCalendar> m_festivals;
