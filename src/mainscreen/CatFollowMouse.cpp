@@ -1,5 +1,6 @@
 #include "mainscreen/CatFollowMouse.h"
 
+#include "mainscreen/DialogContro.h"
 #include "mainscreen/MainControl.h"
 #include "platform/physics/JellyBody.h"
 #include "platform/scene/Scene.h"
@@ -17,6 +18,7 @@ void CatFollowMouse::start() {
         if (auto* main = MainControl::of(scene())) {
             widthsize = main->withsize;
             heightsize = main->heightsize;
+            m_canvasHalf = main->canvasHalfSize();
         }
     });
 }
@@ -44,8 +46,13 @@ void CatFollowMouse::lateUpdate() {
                 rect->setSize(size);
         }
     }
-    if (Node* bubble = DIALOG.get())
-        bubble->setLocalPosition({p.x * widthsize, p.y * heightsize + 60, 0});
+    if (Node* bubble = DIALOG.get()) {
+        const Vec2 over{p.x * widthsize, p.y * heightsize + 60};
+        if (auto* dialog = bubble->get<DialogContro>(); dialog && m_canvasHalf.x > 0)
+            dialog->placeOver(over, m_canvasHalf);
+        else
+            bubble->setLocalPosition({over.x, over.y, 0});
+    }
 }
 
 } // namespace purrnal

@@ -784,15 +784,17 @@ void MainControl::catsSay() {
         if (!dialog || !cat)
             continue;
         dialog->dialogshowRandom();
-        if (Node* text = b->child("Text")) {
-            if (auto* label = text->get<Text>())
-                label->setText(speechLine(cat->type, cat->Nickname));
-        }
+        dialog->say(speechLine(cat->type, cat->Nickname));
     }
 }
 
 Vec2 MainControl::pictureSize(const std::string& picture) const {
     return service<PictureCatalogue>().info(picture).value_or(PictureInfo{}).worldSize;
+}
+
+Vec2 MainControl::canvasHalfSize() const {
+    const float height = canvasHeight();
+    return {screenHeight > 0 ? height * screenWidth / screenHeight / 2 : 0, height / 2};
 }
 
 float MainControl::canvasHeight() const {

@@ -165,6 +165,8 @@ public:
 
     CatJournal& journal();
     JournalEvents& journalEvents() { return m_events; }
+    /// Half the canvas's width and height in canvas units.
+    Vec2 canvasHalfSize() const;
     /// The page object of a page index (−1 album, 1 calendar and settings).
     Node* page(int index) const;
 

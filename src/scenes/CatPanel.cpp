@@ -66,14 +66,21 @@ void buildTemplates(Node& canvas, MainControl& main) {
     ui::wire(button, button, &CatButtonControl::catButtonDown).get<Button>()->action = "catButtonDown";
     main.ButtonPattern = &button;
 
-    Node& bubble = ui::picture(templates, "DialogPattern", std::string(pictures::SpeechBubble), {118, 58});
-    bubble.get<Image>()->preserveAspect = false;
+    // A bubble is a rounded card as wide as its line, with a tail that keeps pointing at its cat when the
+    // bubble shifts inwards at a wall (DialogContro::say, CatFollowMouse).
+    Node& bubble = ui::card(templates, "DialogPattern", {118, 54}, {}, ui::Cream, 22);
     bubble.get<Image>()->pointerTarget = false;
     FadeGroup& fade = bubble.add<FadeGroup>();
     fade.setAlpha(0);
     fade.setBlocksPointer(false);
     bubble.add<DialogContro>();
-    ui::label(bubble, "Text", "", 17, {104, 40}, {0, 4}, ui::Ink).get<Text>()->setBold(true);
+    Node& tail = ui::card(bubble, "Tail", {18, 18}, {0, -27}, ui::Cream, 3);
+    tail.setRotation(45);
+    tail.get<Image>()->pointerTarget = false;
+    ui::label(bubble, "Text", "", 17, {DialogContro::kMaxWidth - 2 * DialogContro::kPadding, 40}, {0, 1},
+              ui::Ink)
+        .get<Text>()
+        ->setBold(true);
     main.DialogPattern = &bubble;
 }
 

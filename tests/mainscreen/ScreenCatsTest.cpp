@@ -1,5 +1,6 @@
 #include "journal/JournalCheck.h"
 #include "mainscreen/CatButtonControl.h"
+#include "mainscreen/DialogContro.h"
 #include "mainscreen/MainControl.h"
 #include "mainscreen/ScreenMetrics.h"
 #include "platform/physics/JellyBody.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -333,4 +335,27 @@ TEST_F(ScreenCats, ADayThatChangesWhileOpenActsAsANewStartOfThatDay) {
     h->runScript("pause\nnow 2024-10-01 09:00:00\nresume\nframes 1");
     EXPECT_EQ(h->text("festivalText"), "国庆节");
     EXPECT_EQ(h->store().getInt("SaveDate"), DateTime(2024, 10, 1).dayOfYear());
+}
+
+TEST_F(ScreenCats, BubblesStayWholeOnScreenAndFitTheirLine) {
+    start();
+    save("PositiveCat", 5, 3);
+    save("PositiveCat", 5, 3);
+    h->tilt({1, -1});
+    h->wait(4);
+    const Vec2 half = main().canvasHalfSize();
+    Node& near = h->node("DialogCanvas").childAt(0);
+    auto* dialog = near.get<DialogContro>();
+    dialog->say("喵");
+    const float small = near.get<UiRect>()->size().x;
+    dialog->say("来看我吗");
+    h->frames(1);
+    const float wide = near.get<UiRect>()->size().x;
+    EXPECT_LT(small, wide) << "a one-character line gets a small bubble";
+    const Vec2 centre = button(0).myCat->get<JellyBody>()->centerPosition();
+    const float catX = centre.x * main().withsize;
+    EXPECT_GT(catX + 0.5f * wide, half.x) << "the cat is close enough to the wall to cut a bubble";
+    EXPECT_LE(near.localPosition().x + wide / 2, half.x);
+    EXPECT_NEAR(near.localPosition().x + near.child("Tail")->localPosition().x, catX, 1)
+        << "the tail still points at the cat";
 }
