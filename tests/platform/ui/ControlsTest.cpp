@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace purrnal;
 
 TEST(InputField, NotifiesOnRealChangesAndMirrorsItsLabel) {
@@ -39,6 +41,85 @@ TEST(InputField, LimitAndBackspaceKeepSurrogatePairsWhole) {
     field.setText("猫😺");
     field.backspace();
     EXPECT_EQ(field.text(), "猫");
+}
+
+TEST(InputField, EditsAtTheCaretWholeClusterByCluster) {
+    const std::string thumbs = "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"; // one cluster, four units
+    using M = InputField::Motion;
+    using S = InputField::Select;
+    struct Case {
+        const char* what;
+        std::string start;
+        std::function<void(InputField&)> edit;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"backspace takes a skin-toned emoji whole", "猫" + thumbs, [](InputField& f) { f.backspace(); },
+         "猫"},
+        {"typing lands at the caret", "开心",
+         [](InputField& f) {
+             f.moveCaret(M::Left);
+             f.insert("啊");
+         },
+         "开啊心"},
+        {"a caret step passes a cluster whole", thumbs + "猫",
+         [](InputField& f) {
+             f.moveCaret(M::LineStart);
+             f.moveCaret(M::Right);
+             f.deleteForward();
+         },
+         thumbs},
+        {"Shift-selection is replaced by what is typed", "今天很好",
+         [](InputField& f) {
+             f.moveCaret(M::Left, S::Extend);
+             f.moveCaret(M::Left, S::Extend);
+             f.insert("不错");
+         },
+         "今天不错"},
+        {"select all and backspace empties", "一二\n三",
+         [](InputField& f) {
+             f.selectAll();
+             f.backspace();
+         },
+         ""},
+        {"up keeps the column", "ab\ncd",
+         [](InputField& f) {
+             f.moveCaret(M::Left);
+             f.moveCaret(M::Up);
+             f.insert("!");
+         },
+         "a!b\ncd"},
+        {"down from the first line", "ab\ncd",
+         [](InputField& f) {
+             f.moveCaret(M::Up);
+             f.moveCaret(M::LineStart);
+             f.moveCaret(M::Down);
+             f.moveCaret(M::LineEnd, S::Extend);
+             f.insert("x");
+         },
+         "ab\nx"},
+    };
+    for (const Case& c : cases) {
+        Scene scene("ui");
+        InputField& field = scene.createRoot("field").add<InputField>();
+        field.multiLine = true;
+        field.setText(c.start);
+        c.edit(field);
+        EXPECT_EQ(field.text(), c.expected) << c.what;
+    }
+}
+
+TEST(InputField, TypingPastTheLimitKeepsWhatFitsAndNeverSplitsACluster) {
+    Scene scene("ui");
+    InputField& field = scene.createRoot("field").add<InputField>();
+    field.characterLimit = 4;
+    field.setText("开心");
+    field.insert("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"); // four units: none fit whole
+    EXPECT_EQ(field.text(), "开心");
+    field.moveCaret(InputField::Motion::LineStart);
+    field.insert("好多好多");
+    EXPECT_EQ(field.text(), "好多开心") << "typing in the middle keeps the rest";
+    EXPECT_EQ(field.caret(), std::string("好多").size());
 }
 
 TEST(InputField, EndEditReportsTextAndSingleLineDropsBreaks) {
