@@ -357,10 +357,20 @@ void SceneRenderer::drawText(const Node& node, const Text& text, const Affine& a
 
     TextStamp stamp{text.revision(), rectRevision, quantized(sx), quantized(sy), text.color(), composition};
     stamp.color.a = 1;
+    if (editing) {
+        stamp.extra += '\0' + std::to_string(field->caret()) + ',' + std::to_string(field->selectionStart()) +
+                       ',' + std::to_string(field->selectionEnd());
+    }
     const CachedText& cached = m_texts.get(node, 0, stamp, [&] {
-        return TextRequest{text.spans(),         composition,     text.color(),
-                           text.fontSize() * sy, text.bold(),     text.wrap(),
-                           text.horizontal(),    text.vertical(), {box.x * sx, box.y * sy}};
+        TextRequest request{text.spans(),         composition,     text.color(),
+                            text.fontSize() * sy, text.bold(),     text.wrap(),
+                            text.horizontal(),    text.vertical(), {box.x * sx, box.y * sy}};
+        if (editing) {
+            request.caret = field->caret();
+            request.selectionStart = field->selectionStart();
+            request.selectionEnd = field->selectionEnd();
+        }
+        return request;
     });
     // Box pixels (top left origin, y down) to the node's local units (centred, y up).
     Vec2 half{cached.box.x / sx / 2, cached.box.y / sy / 2};

@@ -198,16 +198,38 @@ void Window::handleKey(const SDL_KeyboardEvent& key, InputField* field) {
         return;
     SDL_Keycode code = key.keysym.sym;
     Uint16 mod = key.keysym.mod;
-    if (code == SDLK_v && (mod & (KMOD_CTRL | KMOD_GUI))) {
+    const bool command = mod & (KMOD_CTRL | KMOD_GUI);
+    const auto select = mod & KMOD_SHIFT ? InputField::Select::Extend : InputField::Select::No;
+    using Motion = InputField::Motion;
+    if (command && (code == SDLK_c || code == SDLK_x)) {
+        if (field->selectionStart() != field->selectionEnd()) {
+            SDL_SetClipboardText(field->selectedText().c_str());
+            if (code == SDLK_x)
+                field->backspace();
+        }
+    } else if (command && code == SDLK_v) {
         if (char* pasted = SDL_GetClipboardText()) {
             field->insert(pasted);
             SDL_free(pasted);
         }
+    } else if (command && code == SDLK_a) {
+        field->selectAll();
     } else if (code == SDLK_BACKSPACE) {
         field->backspace();
+    } else if (code == SDLK_DELETE) {
+        field->deleteForward();
+    } else if (code == SDLK_LEFT || code == SDLK_RIGHT || code == SDLK_UP || code == SDLK_DOWN ||
+               code == SDLK_HOME || code == SDLK_END) {
+        const Motion motion = code == SDLK_LEFT    ? Motion::Left
+                              : code == SDLK_RIGHT ? Motion::Right
+                              : code == SDLK_UP    ? Motion::Up
+                              : code == SDLK_DOWN  ? Motion::Down
+                              : code == SDLK_HOME  ? Motion::LineStart
+                                                   : Motion::LineEnd;
+        field->moveCaret(motion, select);
     } else if (code == SDLK_RETURN || code == SDLK_KP_ENTER) {
-        // Shift+Enter breaks the line of a multi-line field; Enter alone ends the edit.
-        if (field->multiLine && (mod & KMOD_SHIFT))
+        // Enter breaks the line of a multi-line field and ends the edit of a one-line one.
+        if (field->multiLine)
             field->insert("\n");
         else
             field->endEdit();
@@ -228,12 +250,12 @@ void Window::updateTilt(DeviceInput& input, float frameDelta, bool typing) {
         }
     }
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    // Letters type into a focused field instead of tilting; the arrows always tilt.
-    bool letters = !typing;
-    TiltKeys held{keys[SDL_SCANCODE_LEFT] || (letters && keys[SDL_SCANCODE_A]),
-                  keys[SDL_SCANCODE_RIGHT] || (letters && keys[SDL_SCANCODE_D]),
-                  keys[SDL_SCANCODE_UP] || (letters && keys[SDL_SCANCODE_W]),
-                  keys[SDL_SCANCODE_DOWN] || (letters && keys[SDL_SCANCODE_S])};
+    // While a field has the keyboard, every key edits it: the tilt keys act only without focus.
+    const bool tilt = !typing;
+    TiltKeys held{tilt && (keys[SDL_SCANCODE_LEFT] || keys[SDL_SCANCODE_A]),
+                  tilt && (keys[SDL_SCANCODE_RIGHT] || keys[SDL_SCANCODE_D]),
+                  tilt && (keys[SDL_SCANCODE_UP] || keys[SDL_SCANCODE_W]),
+                  tilt && (keys[SDL_SCANCODE_DOWN] || keys[SDL_SCANCODE_S])};
     m_keyTilt = easeTilt(m_keyTilt, tiltTarget(held), frameDelta);
     input.setAcceleration({m_keyTilt.x, m_keyTilt.y, 0});
 }
