@@ -74,6 +74,7 @@ std::string RecordEmotionControl::emotionText() const {
 }
 
 void RecordEmotionControl::start() {
+    showLevel();
     initEmotionWord();
     getWordNew();
     ChangePositiveOrNevigite();
@@ -147,6 +148,22 @@ void RecordEmotionControl::ChangeEmotionLevel() {
         if (auto* slider = node->get<Slider>())
             EmotionLevel = static_cast<int>(slider->value());
     }
+    showLevel();
+}
+
+void RecordEmotionControl::showLevel() {
+    static constexpr const char* kWords[] = {"轻轻的", "有一点", "挺明显", "很强烈", "超强烈"};
+    Node* node = emotionLevelText.get();
+    auto* text = node ? node->get<Text>() : nullptr;
+    if (text && EmotionLevel >= 1 && EmotionLevel <= 5)
+        text->setText(std::to_string(EmotionLevel) + " · " + kWords[EmotionLevel - 1]);
+}
+
+void RecordEmotionControl::playMeow() {
+    if (Node* sound = miao.get()) {
+        if (auto* source = sound->get<AudioSource>())
+            source->play();
+    }
 }
 
 void RecordEmotionControl::showDialogPicture(const std::string& picture) {
@@ -198,6 +215,11 @@ void RecordEmotionControl::getCatPrepare() {
     Node* dialog = getCatCanvas.get();
     if (!dialog)
         return;
+    if (Node* title = dialog->find("CatBackground/Title")) {
+        if (auto* text = title->get<Text>())
+            text->setText(type == "EmotionCat" || festival.empty() ? "你的猫咪来啦"
+                                                                   : festival + "的猫咪来啦");
+    }
     if (Node* name = dialog->find("CatBackground/Name/Text")) {
         if (auto* text = name->get<Text>())
             text->setText(buildCatName(fieldText(inputName), emotionText()));
@@ -212,10 +234,7 @@ void RecordEmotionControl::getCatPrepare() {
             store.setInt(picture, 1);
     }
     dialog->setActive(true);
-    if (Node* sound = miao.get()) {
-        if (auto* source = sound->get<AudioSource>())
-            source->play();
-    }
+    playMeow();
 }
 
 void RecordEmotionControl::getCatConfirm() {
@@ -226,8 +245,15 @@ void RecordEmotionControl::getCatConfirm() {
     std::string recordType = type != "EmotionCat" ? type : isPositive ? "PositiveCat" : "NagetiveCat";
     Node* name = dialog->find("CatBackground/Name/Text");
     std::string catname = name && name->get<Text>() ? name->get<Text>()->text() : std::string();
-    main->SaveNewCat(catname, emotionText(), EmotionLevel, recordType, spriteIndex, fieldText(inputStory));
+    if (!main->SaveNewCat(catname, emotionText(), EmotionLevel, recordType, spriteIndex,
+                          fieldText(inputStory)))
+        return; // nothing was stored: the dialog and the form stay as they are
     dialog->setActive(false);
+    // Back to the home page, where the new cat drops in, with a clean form for the next entry.
+    setFieldText(inpuEmotion, "");
+    FreshOldEmotion();
+    playMeow();
+    closeEmotionPanel();
 }
 
 void RecordEmotionControl::closeGetCatCanvas() {

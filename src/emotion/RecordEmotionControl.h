@@ -31,6 +31,8 @@ public:
     NodeRef inputName;
     NodeRef inputStory;
     NodeRef miao;
+    /// The label beside the intensity slider: its value and a word for it.
+    NodeRef emotionLevelText;
 
     // --- State ------------------------------------------------------------------------------------------
     bool isPositive = true;
@@ -72,6 +74,8 @@ private:
     std::string festivalLabel() const;
     void showSuggestions();
     void showDialogPicture(const std::string& picture);
+    void showLevel();
+    void playMeow();
 };
 
 } // namespace purrnal

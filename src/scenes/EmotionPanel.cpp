@@ -25,7 +25,9 @@ void buildDialog(Node& panel, RecordEmotionControl& control, float width, float 
     Node& card = ui::card(dialog, "CatBackground", {cardWidth, 430}, {0, 20}, ui::Cream, 32);
     ui::label(card, "Title", "你的猫咪来啦", 18, {cardWidth - 40, 30}, {0, 180}, ui::InkSoft);
     ui::picture(card, "CatIcon", "po-13", {230, 230}, {0, 50});
-    ui::picture(card, "new", std::string(pictures::NewBadge), {78, 40}, {cardWidth / 2 - 56, 150});
+    Node& badge = ui::card(card, "new", {52, 52}, {cardWidth / 2 - 52, 150}, ui::Accent, 26);
+    badge.setRotation(-12);
+    ui::label(badge, "Text", "新", 24, {52, 52}, {0, 1}, ui::Cream).get<Text>()->setBold(true);
     Node& name = ui::card(card, "Name", {cardWidth - 60, 50}, {0, -100}, ui::CreamShade, 25);
     ui::label(name, "Text", "", 22, {cardWidth - 80, 44}).get<Text>()->setBold(true);
     Node& owner = control.node();
@@ -122,20 +124,29 @@ Node& buildEmotionPanel(Node& canvas, float width, float height) {
     const float sliderY = top - 352;
     ui::onTint(ui::label(panel, "LevelCaption", "情绪强度", 15, {80, 30}, {-full / 2 + 40, sliderY},
                          ui::Cream, Align::Start));
-    Node& sliderNode = ui::slider(panel, "emotionLevelSlider", {full - 100, 36}, {40, sliderY}, 1, 5);
+    const float sliderWidth = full - 196;
+    Node& sliderNode = ui::slider(panel, "emotionLevelSlider", {sliderWidth, 36},
+                                  {-full / 2 + 92 + sliderWidth / 2, sliderY}, 1, 5);
     sliderNode.get<Slider>()->onValueChanged = [owner](float) {
         if (Node* p = owner.get())
             if (auto* c = p->get<RecordEmotionControl>())
                 c->ChangeEmotionLevel();
     };
     control.emotionLevelSlider = &sliderNode;
+    control.emotionLevelText = &ui::onTint(ui::label(panel, "emotionLevelText", "", 15, {92, 30},
+                                                     {full / 2 - 46, sliderY}, ui::Cream, Align::End));
 
-    control.inputName =
-        &ui::inputField(panel, "inputName", "名字（可选，取前三个字）", {full, 46}, {0, top - 404}, false);
-    control.inputStory =
-        &ui::inputField(panel, "inputStory", "发生了什么？写下你的故事……", {full, 92}, {0, top - 480}, true);
-    ui::button(panel, "openGuidance", "openGuidance", "写作提示", {96, 32}, {full / 2 - 56, top - 536}, panel,
+    // The name row carries the writing hints; the story takes the room down to the get-cat button.
+    const float nameY = top - 404;
+    control.inputName = &ui::inputField(panel, "inputName", "名字（可选，取前三个字）", {full - 110, 46},
+                                        {-55, nameY}, false);
+    ui::button(panel, "openGuidance", "openGuidance", "写作提示", {100, 46}, {full / 2 - 50, nameY}, panel,
                &RecordEmotionControl::openGuidance, ui::CreamShade, ui::Accent);
+    const float storyTop = nameY - 23 - 12;
+    const float storyBottom = -height / 2 + 56 + 28 + 14;
+    control.inputStory =
+        &ui::inputField(panel, "inputStory", "发生了什么？写下你的故事……", {full, storyTop - storyBottom},
+                        {0, (storyTop + storyBottom) / 2}, true);
 
     Node& prepare = ui::button(panel, "getCatPrepare", "getCatPrepare", "领取猫咪", {full, 56},
                                {0, -height / 2 + 56}, std::function<void()>{});
