@@ -2,6 +2,7 @@
 
 #include "mainscreen/DialogContro.h"
 #include "mainscreen/MainControl.h"
+#include "mainscreen/ScreenMetrics.h"
 #include "platform/physics/JellyBody.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Scheduler.h"
@@ -49,7 +50,7 @@ void CatFollowMouse::lateUpdate() {
     if (Node* bubble = DIALOG.get()) {
         const Vec2 over{p.x * widthsize, p.y * heightsize + 60};
         if (auto* dialog = bubble->get<DialogContro>(); dialog && m_canvasHalf.x > 0)
-            dialog->placeOver(over, m_canvasHalf);
+            dialog->placeOver(over, m_canvasHalf, m_canvasHalf.y - kHomeControlsDepth);
         else
             bubble->setLocalPosition({over.x, over.y, 0});
     }

@@ -43,15 +43,15 @@ void DialogContro::say(const std::string& line) {
     }
 }
 
-void DialogContro::placeOver(Vec2 anchor, Vec2 canvasHalf) {
+void DialogContro::placeOver(Vec2 anchor, Vec2 canvasHalf, float top) {
     auto* rect = node().get<UiRect>();
     const Vec2 half = rect ? rect->size() * 0.5f : Vec2{};
     constexpr float margin = 6;
     Vec2 at = anchor;
     if (canvasHalf.x > half.x + margin)
         at.x = std::clamp(anchor.x, -canvasHalf.x + half.x + margin, canvasHalf.x - half.x - margin);
-    if (canvasHalf.y > half.y + margin)
-        at.y = std::clamp(anchor.y, -canvasHalf.y + half.y + margin, canvasHalf.y - half.y - margin);
+    if (top > -canvasHalf.y + 2 * (half.y + margin))
+        at.y = std::clamp(anchor.y, -canvasHalf.y + half.y + margin, top - half.y - margin);
     node().setLocalPosition({at.x, at.y, 0});
     if (Node* tail = node().child("Tail")) {
         // The tail stays under the bubble's straight edge, clear of the rounded corners.

@@ -19,9 +19,10 @@ public:
 
     /// Puts a line in the bubble's child "Text" and fits the bubble's width to it.
     void say(const std::string& line);
-    /// Places the bubble over `anchor` (its cat) but whole inside a canvas of half size `canvasHalf`,
-    /// shifted inwards near a wall; the child "Tail" keeps pointing at the anchor.
-    void placeOver(Vec2 anchor, Vec2 canvasHalf);
+    /// Places the bubble over `anchor` (its cat) but whole inside a canvas of half size `canvasHalf` and
+    /// below `top` (where the home page's controls begin), shifted inwards near an edge; the child "Tail"
+    /// keeps pointing at the anchor.
+    void placeOver(Vec2 anchor, Vec2 canvasHalf, float top);
 
     /// Shows the bubble after a random delay of up to 5 s.
     void dialogshowRandom();

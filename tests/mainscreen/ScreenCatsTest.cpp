@@ -358,4 +358,9 @@ TEST_F(ScreenCats, BubblesStayWholeOnScreenAndFitTheirLine) {
     EXPECT_LE(near.localPosition().x + wide / 2, half.x);
     EXPECT_NEAR(near.localPosition().x + near.child("Tail")->localPosition().x, catX, 1)
         << "the tail still points at the cat";
+    h->tilt({0, 1});
+    h->wait(3);
+    h->frames(1);
+    EXPECT_LE(near.localPosition().y + near.get<UiRect>()->size().y / 2, half.y - kHomeControlsDepth)
+        << "never behind the home page's buttons";
 }
