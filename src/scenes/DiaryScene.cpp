@@ -66,15 +66,15 @@ void buildTutorial(Node& canvas, MainControl& main, const Layout& l) {
                            "这里是日历和设置。\n向右滑动回到主页，\n再向右就是回忆相册 →",
                            "这里会收藏你的每一只猫咪。\n回到主页后上下滑动，\n可以只看积极或消极的猫咪 ↕"};
     const float cardWidth = l.width - 56;
-    const float pictureWidth = 86;
-    const float textLeft = -cardWidth / 2 + 28 + pictureWidth + 16;
-    const float textWidth = cardWidth / 2 - 24 - textLeft;
+    const float pictureWidth = 74;
+    const float textLeft = -cardWidth / 2 + 20 + pictureWidth + 12;
+    const float textWidth = cardWidth / 2 - 18 - textLeft;
     // Just below the home page's controls, clear of the cats, which rest at the bottom.
     const float y = l.top() - kHomeControlsDepth - 90;
     for (int i = 0; i < 3; ++i) {
         Node& hint = ui::box(overlay, "Hint" + std::to_string(i + 1), {cardWidth, 150}, {0, y});
         Node& card = ui::card(hint, "Card", {cardWidth, 150}, {}, ui::Cream, 28);
-        ui::picture(card, "cat", "po-11", {pictureWidth, 80}, {-cardWidth / 2 + 28 + pictureWidth / 2, 8});
+        ui::picture(card, "cat", "po-11", {pictureWidth, 70}, {-cardWidth / 2 + 20 + pictureWidth / 2, 8});
         ui::label(card, "Text", hints[i], 17, {textWidth, 120}, {textLeft + textWidth / 2, 6}, ui::Ink,
                   Align::Start);
         ui::label(card, "Dismiss", "轻点收起", 11, {textWidth, 18}, {textLeft + textWidth / 2, -58},
