@@ -3,13 +3,48 @@
 #include "platform/device/DeviceInput.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/Screenshot.h"
+#include "platform/ui/FieldKeys.h"
 #include "platform/ui/InputField.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace purrnal {
+
+namespace {
+
+// The keys that edit a focused field; the letters only with Ctrl (or Cmd).
+std::optional<FieldKey> fieldKeyOf(SDL_Keycode code, bool command) {
+    static constexpr std::pair<SDL_Keycode, FieldKey> keys[] = {{SDLK_LEFT, FieldKey::Left},
+                                                                {SDLK_RIGHT, FieldKey::Right},
+                                                                {SDLK_UP, FieldKey::Up},
+                                                                {SDLK_DOWN, FieldKey::Down},
+                                                                {SDLK_HOME, FieldKey::Home},
+                                                                {SDLK_END, FieldKey::End},
+                                                                {SDLK_BACKSPACE, FieldKey::Backspace},
+                                                                {SDLK_DELETE, FieldKey::Delete},
+                                                                {SDLK_RETURN, FieldKey::Enter},
+                                                                {SDLK_KP_ENTER, FieldKey::Enter},
+                                                                {SDLK_ESCAPE, FieldKey::Escape}};
+    static constexpr std::pair<SDL_Keycode, FieldKey> commands[] = {{SDLK_a, FieldKey::SelectAll},
+                                                                    {SDLK_c, FieldKey::Copy},
+                                                                    {SDLK_x, FieldKey::Cut},
+                                                                    {SDLK_v, FieldKey::Paste}};
+    for (auto [k, edit] : keys) {
+        if (k == code)
+            return edit;
+    }
+    for (auto [k, edit] : commands) {
+        if (command && k == code)
+            return edit;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -196,46 +231,19 @@ void Window::handleKey(const SDL_KeyboardEvent& key, InputField* field) {
     // While an input method composes, it owns Backspace and Enter.
     if (!field->composition().empty())
         return;
-    SDL_Keycode code = key.keysym.sym;
-    Uint16 mod = key.keysym.mod;
-    const bool command = mod & (KMOD_CTRL | KMOD_GUI);
-    const auto select = mod & KMOD_SHIFT ? InputField::Select::Extend : InputField::Select::No;
-    using Motion = InputField::Motion;
-    if (command && (code == SDLK_c || code == SDLK_x)) {
-        if (field->selectionStart() != field->selectionEnd()) {
-            SDL_SetClipboardText(field->selectedText().c_str());
-            if (code == SDLK_x)
-                field->backspace();
-        }
-    } else if (command && code == SDLK_v) {
+    std::optional<FieldKey> edit = fieldKeyOf(key.keysym.sym, key.keysym.mod & (KMOD_CTRL | KMOD_GUI));
+    if (!edit)
+        return;
+    std::string clipboard;
+    if (*edit == FieldKey::Paste) {
         if (char* pasted = SDL_GetClipboardText()) {
-            field->insert(pasted);
+            clipboard = pasted;
             SDL_free(pasted);
         }
-    } else if (command && code == SDLK_a) {
-        field->selectAll();
-    } else if (code == SDLK_BACKSPACE) {
-        field->backspace();
-    } else if (code == SDLK_DELETE) {
-        field->deleteForward();
-    } else if (code == SDLK_LEFT || code == SDLK_RIGHT || code == SDLK_UP || code == SDLK_DOWN ||
-               code == SDLK_HOME || code == SDLK_END) {
-        const Motion motion = code == SDLK_LEFT    ? Motion::Left
-                              : code == SDLK_RIGHT ? Motion::Right
-                              : code == SDLK_UP    ? Motion::Up
-                              : code == SDLK_DOWN  ? Motion::Down
-                              : code == SDLK_HOME  ? Motion::LineStart
-                                                   : Motion::LineEnd;
-        field->moveCaret(motion, select);
-    } else if (code == SDLK_RETURN || code == SDLK_KP_ENTER) {
-        // Enter breaks the line of a multi-line field and ends the edit of a one-line one.
-        if (field->multiLine)
-            field->insert("\n");
-        else
-            field->endEdit();
-    } else if (code == SDLK_ESCAPE) {
-        field->blur();
     }
+    applyFieldKey(*field, *edit, key.keysym.mod & KMOD_SHIFT, clipboard);
+    if ((*edit == FieldKey::Copy || *edit == FieldKey::Cut) && !clipboard.empty())
+        SDL_SetClipboardText(clipboard.c_str());
 }
 
 void Window::updateTilt(DeviceInput& input, float frameDelta, bool typing) {

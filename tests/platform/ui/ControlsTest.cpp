@@ -1,5 +1,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FieldKeys.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollPicker.h"
 #include "platform/ui/Slider.h"
@@ -209,4 +210,31 @@ TEST(Button, AWiredCopyCallsItsOwnCopysTargetAndAGoneTargetNothing) {
     scene.destroy(panel);
     scene.flushDestroys();
     EXPECT_FALSE(orphan.click()) << "a destroyed target is never called";
+}
+
+TEST(FieldKeys, EnterBreaksAStorysLineAndKeepsTheFocusButEndsAOneLineEdit) {
+    Scene scene("ui");
+    InputField& story = scene.createRoot("inputStory").add<InputField>();
+    story.multiLine = true;
+    story.focus();
+    std::string clipboard;
+    story.insert("下雨了");
+    applyFieldKey(story, FieldKey::Enter, false, clipboard);
+    story.insert("带了伞");
+    EXPECT_EQ(story.text(), "下雨了\n带了伞");
+    EXPECT_TRUE(story.focused()) << "the keys after Enter still reach the story";
+
+    applyFieldKey(story, FieldKey::Home, false, clipboard);
+    applyFieldKey(story, FieldKey::End, true, clipboard);
+    applyFieldKey(story, FieldKey::Cut, false, clipboard);
+    EXPECT_EQ(clipboard, "带了伞");
+    applyFieldKey(story, FieldKey::Up, false, clipboard);
+    applyFieldKey(story, FieldKey::Home, false, clipboard);
+    applyFieldKey(story, FieldKey::Paste, false, clipboard);
+    EXPECT_EQ(story.text(), "带了伞下雨了\n");
+
+    InputField& word = scene.createRoot("inpuEmotion").add<InputField>();
+    word.focus();
+    applyFieldKey(word, FieldKey::Enter, false, clipboard);
+    EXPECT_FALSE(word.focused());
 }
