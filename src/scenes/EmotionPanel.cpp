@@ -16,6 +16,10 @@ namespace purrnal {
 
 namespace {
 
+// The input backgrounds (600 × 240 pixels): a rounded card with a row of paw prints along its bottom,
+// at a scale that gives a 50-unit field the rounding of the other fields.
+constexpr Image::Slice kInputSlice{40, 40, 40, 90, 0.32f};
+
 void buildDialog(Node& panel, RecordEmotionControl& control, float width, float height) {
     Node& dialog =
         ui::card(panel, "getCatCanvas", {width + 4, height + 4}, {}, {0.12f, 0.06f, 0.04f, 0.55f}, 0);
@@ -42,6 +46,8 @@ void buildGuidance(Node& panel, RecordEmotionControl& control, float width, floa
     Node& guide =
         ui::picture(panel, "Guidance", control.circleSprites[4], {width - 24, height * 0.72f}, {0, -10});
     guide.get<Image>()->preserveAspect = false;
+    guide.get<Image>()->slice = kInputSlice;
+    guide.get<Image>()->slice.scale = 0.4f;
     guide.setActive(false);
     Node& text =
         ui::label(guide, "Text", "", 14, {width - 64, height * 0.72f - 90}, {0, 20}, ui::Ink, Align::Start);
@@ -99,6 +105,7 @@ Node& buildEmotionPanel(Node& canvas, float width, float height) {
         ui::inputField(panel, "inpuEmotion", "输入或选择一个情绪词", {full, 50}, {0, top - 146}, false);
     emotion.get<Image>()->picture = control.circleSprites[4];
     emotion.get<Image>()->color = {1, 1, 1, 1};
+    emotion.get<Image>()->slice = kInputSlice;
     NodeRef owner = &panel;
     emotion.get<InputField>()->onValueChanged = [owner](const std::string&) {
         if (Node* p = owner.get())
