@@ -1,7 +1,8 @@
 #include "scenes/UiKit.h"
 
-#include "platform/art/PictureSets.h"
+#include "art/PictureSets.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
@@ -60,6 +61,15 @@ Node& wire(Node& control, Node& owner, std::function<void(Node& owner, Node& sel
     b->target = &owner;
     b->onAction = std::move(act);
     return control;
+}
+
+Node& fadeOverlay(Node& node, float alpha) {
+    if (Image* image = node.get<Image>())
+        image->pointerTarget = false;
+    FadeGroup& fade = node.add<FadeGroup>();
+    fade.setAlpha(alpha);
+    fade.setBlocksPointer(false);
+    return node;
 }
 
 Node& page(Node& parent, std::string name, Vec2 screen) {

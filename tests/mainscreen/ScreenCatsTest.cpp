@@ -4,7 +4,7 @@
 #include "mainscreen/MainControl.h"
 #include "mainscreen/ScreenMetrics.h"
 #include "platform/physics/JellyBody.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/CanvasScaler.h"
