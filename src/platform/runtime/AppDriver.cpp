@@ -11,6 +11,7 @@
 #include "platform/ui/HitTest.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerDispatcher.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiRect.h"
 
@@ -100,6 +101,17 @@ Vec2 AppDriver::screenPointOf(const Node& node) const {
     return {(left + right) / 2, (top + bottom) / 2};
 }
 
+void AppDriver::bringIntoView(const Node& node) {
+    // As a person would, scroll each view around a shown control until the control is inside it.
+    if (!node.activeInHierarchy())
+        return;
+    const Node* inner = &node;
+    for (ScrollView* view = enclosingScrollView(node); view; view = enclosingScrollView(view->node())) {
+        view->scrollIntoView(*inner);
+        inner = &view->node();
+    }
+}
+
 bool AppDriver::onScreen(Vec2 pixel) const {
     Vec2 screen = m_runtime.config().screenSize;
     return pixel.x >= 0 && pixel.y >= 0 && pixel.x <= screen.x && pixel.y <= screen.y;
@@ -143,6 +155,7 @@ bool AppDriver::tap(const std::string& name, std::string& error) {
         error = "no control named \"" + name + "\"";
         return false;
     }
+    bringIntoView(*node);
     if (!checkReachable(*node, name, error))
         return false;
     if (auto* button = findInParents<Button>(node); button && (!button->interactable || !button->enabled)) {
@@ -157,14 +170,14 @@ bool AppDriver::tap(const std::string& name, std::string& error) {
     return true;
 }
 
-template <class T>
-T* AppDriver::reachable(const std::string& name, const char* kind, std::string& error) const {
+template <class T> T* AppDriver::reachable(const std::string& name, const char* kind, std::string& error) {
     Node* node = findControl(name);
     T* control = node ? node->get<T>() : nullptr;
     if (!control) {
         error = node ? "\"" + name + "\" is no " + kind : "no control named \"" + name + "\"";
         return nullptr;
     }
+    bringIntoView(*node);
     return checkReachable(*node, name, error) ? control : nullptr;
 }
 

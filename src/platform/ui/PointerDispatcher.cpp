@@ -7,8 +7,11 @@
 #include "platform/ui/HitTest.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollPicker.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiRect.h"
+
+#include <cmath>
 
 namespace purrnal {
 
@@ -54,7 +57,7 @@ void PointerDispatcher::focus(InputField* field) {
 }
 
 void PointerDispatcher::reset() {
-    m_pressed = m_dragged = m_focused = NodeRef();
+    m_pressed = m_dragged = m_focused = m_scrollView = NodeRef();
 }
 
 void PointerDispatcher::dragSlider(Node& node, Vec2 canvasPoint) {
@@ -73,7 +76,7 @@ void PointerDispatcher::process(Scene& scene, const DeviceState& device) {
     if (device.mouseButtonDown(0)) {
         Node* hit = hitTest(scene, point);
         m_pressed = hit;
-        m_dragged = NodeRef();
+        m_dragged = m_scrollView = NodeRef();
         m_lastCanvas = point;
         auto* field = findInParents<InputField>(hit);
         focus(field && field->interactable ? field : nullptr);
@@ -82,13 +85,22 @@ void PointerDispatcher::process(Scene& scene, const DeviceState& device) {
             dragSlider(slider->node(), point);
         } else if (auto* picker = findInParents<ScrollPicker>(hit); picker && picker->interactable) {
             m_dragged = &picker->node();
+        } else if (auto* view = findInParents<ScrollView>(hit)) {
+            m_scrollView = &view->node();
+            m_pressCanvas = point;
         }
     } else if (device.mouseButton(0)) {
+        // A finger that moves past the slop inside a scroll view scrolls it instead of tapping.
+        if (Node* view = m_scrollView.get();
+            view && !m_dragged && std::fabs(point.y - m_pressCanvas.y) > kScrollSlop)
+            m_dragged = view;
         if (Node* dragged = m_dragged.get(); dragged && dragged->activeInHierarchy()) {
             if (dragged->get<Slider>())
                 dragSlider(*dragged, point);
             else if (auto* picker = dragged->get<ScrollPicker>(); picker && picker->cellHeight > 0)
                 picker->dragBy((point.y - m_lastCanvas.y) / picker->cellHeight);
+            else if (auto* view = dragged->get<ScrollView>())
+                view->scrollBy(point.y - m_lastCanvas.y);
         }
         m_lastCanvas = point;
     }
@@ -98,7 +110,7 @@ void PointerDispatcher::process(Scene& scene, const DeviceState& device) {
         auto* button = findInParents<Button>(pressed);
         if (button && hit && findInParents<Button>(hit) == button && !m_dragged)
             button->click();
-        m_pressed = m_dragged = NodeRef();
+        m_pressed = m_dragged = m_scrollView = NodeRef();
     }
 }
 
