@@ -11,6 +11,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
+#include "scenes/ActivityPanel.h"
 #include "scenes/CatPanel.h"
 #include "scenes/EmotionPanel.h"
 #include "scenes/UiKit.h"
@@ -178,7 +179,7 @@ void buildDiaryScene(Scene& scene, Runtime& runtime) {
               ui::InkSoft);
     main.Canvasbackground[10] = &settings;
 
-    main.Canvasbackground[0] = &comingSoonPanel(canvas, "HappyCanvas", "开心一下", "closeActivityPanel", l);
+    main.Canvasbackground[0] = &buildActivityPanel(canvas, l.width, l.height);
     main.Canvasbackground[5] = &buildEmotionPanel(canvas, main, l.width, l.height);
     main.Canvasbackground[6] = &buildCatPanel(scene, canvas, main, l.width, l.height);
     const std::pair<int, const char*> quiet[] = {{1, "TimerCanvas"},  {2, "DetailCanvas"},

@@ -1,0 +1,58 @@
+#include "activities/MinutePicker.h"
+
+#include "activities/HappyCatControl.h"
+#include "platform/time/FrameClock.h"
+#include "platform/ui/ScrollPicker.h"
+
+namespace purrnal {
+
+ScrollPicker* MinutePicker::picker() const {
+    return node().get<ScrollPicker>();
+}
+
+void MinutePicker::awake() {
+    ScrollPicker* wheel = picker();
+    if (!wheel)
+        return;
+    std::vector<std::string> cells;
+    for (int i = 1; i <= kCells; ++i)
+        cells.push_back(" " + std::to_string(i) + "分钟");
+    wheel->setCells(std::move(cells));
+    NodeRef self = &node();
+    wheel->onSelectionChanged = [self](int cell) {
+        if (Node* n = self.get())
+            if (auto* m = n->get<MinutePicker>())
+                m->selectionChanged(cell);
+    };
+}
+
+void MinutePicker::update() {
+    if (ScrollPicker* wheel = picker())
+        wheel->settle(service<FrameClock>().deltaTime());
+}
+
+void MinutePicker::selectCell(int index) {
+    if (ScrollPicker* wheel = picker(); wheel && index >= 0 && index < kCells)
+        wheel->select(index);
+}
+
+void MinutePicker::previous() {
+    selectCell(selectedCell() - 1);
+}
+
+void MinutePicker::next() {
+    selectCell(selectedCell() + 1);
+}
+
+int MinutePicker::selectedCell() const {
+    ScrollPicker* wheel = picker();
+    return wheel ? wheel->selectedIndex() : 0;
+}
+
+void MinutePicker::selectionChanged(int cell) {
+    if (Node* panel = jiaoben.get())
+        if (auto* control = panel->get<HappyCatControl>())
+            control->newTime = cell + 1;
+}
+
+} // namespace purrnal
