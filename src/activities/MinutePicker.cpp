@@ -10,20 +10,11 @@ ScrollPicker* MinutePicker::picker() const {
     return node().get<ScrollPicker>();
 }
 
-void MinutePicker::awake() {
-    ScrollPicker* wheel = picker();
-    if (!wheel)
-        return;
+std::vector<std::string> MinutePicker::cellLabels() {
     std::vector<std::string> cells;
     for (int i = 1; i <= kCells; ++i)
         cells.push_back(" " + std::to_string(i) + "分钟");
-    wheel->setCells(std::move(cells));
-    NodeRef self = &node();
-    wheel->onSelectionChanged = [self](int cell) {
-        if (Node* n = self.get())
-            if (auto* m = n->get<MinutePicker>())
-                m->selectionChanged(cell);
-    };
+    return cells;
 }
 
 void MinutePicker::update() {

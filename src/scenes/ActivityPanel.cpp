@@ -74,10 +74,17 @@ Node& minutesPicker(Node& parent, const char* name, const NodeRef& panel, const 
     ui::label(overlay, "Title", "要花多少分钟呢？", 17, {220, 30}, {0, 160}, ui::InkSoft);
     ui::card(overlay, "Selection", {200, 48}, {0, 0}, ui::CreamShade, 16);
     Node& wheel = ui::box(overlay, "TimePicker", {200, 220}, {0, 0});
-    wheel.add<ScrollPicker>().cellHeight = 48;
+    ScrollPicker& cells = wheel.add<ScrollPicker>();
+    cells.cellHeight = 48;
+    cells.setCells(MinutePicker::cellLabels());
     wheel.add<MinutePicker>().jiaoben = panel;
-    bold(ui::label(wheel, "Text", "", 22, {200, 48}, {}, ui::Ink));
     NodeRef wheelRef = &wheel;
+    cells.onSelectionChanged = [wheelRef](int cell) {
+        if (Node* w = wheelRef.get())
+            if (auto* picker = w->get<MinutePicker>())
+                picker->selectionChanged(cell);
+    };
+    bold(ui::label(wheel, "Text", "", 22, {200, 48}, {}, ui::Ink));
     auto step = [wheelRef](bool forward) {
         return [wheelRef, forward] {
             if (Node* w = wheelRef.get())
