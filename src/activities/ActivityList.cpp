@@ -4,6 +4,7 @@
 #include "platform/store/KeyValueStore.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 namespace purrnal {
@@ -71,16 +72,29 @@ int ActivityList::handedOut() const {
 }
 
 Activity ActivityList::read(int n) const {
+    // The list is read key by key on every rebuild: the keys are put together without allocating.
+    struct Key {
+        char text[48];
+        size_t size;
+        Key(std::string_view prefix, int n, std::string_view suffix = {}) {
+            char* out = std::copy(prefix.begin(), prefix.end(), text);
+            out = std::to_chars(out, text + sizeof text, n).ptr;
+            out = std::copy(suffix.begin(), suffix.end(), out);
+            size = static_cast<size_t>(out - text);
+        }
+        operator std::string_view() const { return {text, size}; }
+    };
     Activity a;
-    a.missing = !m_store.hasKey(nameKey(n));
-    a.name = m_store.getString(nameKey(n));
-    a.introduce = m_store.getString(introduceKey(n));
-    a.minutes = m_store.getInt(timeKey(n));
-    a.icon = m_store.getInt(spriteKey(n));
-    a.finished = m_store.getInt(newKey(n)) != 0;
-    a.stars = m_store.getInt(starKey(n));
-    a.ratings = m_store.getInt(starTimeKey(n));
-    a.custom = m_store.getInt(customKey(n)) == 1;
+    const Key name("HappyCat", n);
+    a.missing = !m_store.hasKey(name);
+    a.name = m_store.getString(name);
+    a.introduce = m_store.getString(Key("HappyCat", n, "Introduce"));
+    a.minutes = m_store.getInt(Key("HappyCat", n, "Time"));
+    a.icon = m_store.getInt(Key("HappyCatSprite", n));
+    a.finished = m_store.getInt(Key("HappyCatisNew", n)) != 0;
+    a.stars = m_store.getInt(Key("HappyCatStar", n));
+    a.ratings = m_store.getInt(Key("HappyCatStarTime", n));
+    a.custom = m_store.getInt(Key("HappyCatIsCustom", n)) == 1;
     return a;
 }
 

@@ -185,7 +185,9 @@ void HappyCatControl::wireTile(Node& tile) {
     wire(background->child("right"), &HappyCatItemControl::right);
 }
 
-void HappyCatControl::showTiles(const std::vector<Activity>& activities) {
+void HappyCatControl::showActivities(const std::vector<Activity>& activities) {
+    howmayNew = 0;
+    clearTiles();
     Node* grid = CatItemCanvas.get();
     Node* pattern = CatItemPattern.get();
     if (!grid || !pattern)
@@ -238,9 +240,7 @@ void HappyCatControl::layoutTiles(bool glide) {
 }
 
 void HappyCatControl::refreshHappyCat() {
-    howmayNew = 0;
-    clearTiles();
-    showTiles(ActivityList(service<KeyValueStore>()).readAll());
+    showActivities(ActivityList(service<KeyValueStore>()).readAll());
 }
 
 void HappyCatControl::getMoreCat() {

@@ -84,6 +84,8 @@ public:
     // --- Operations: the list ---------------------------------------------------------------------------
     void intiHappyCat();
     void refreshHappyCat();
+    /// Replaces the tiles by tiles of `activities` (the rebuild without the store reads).
+    void showActivities(const std::vector<Activity>& activities);
     void getMoreCat();
     void isEditorButtonDown();
     void SaveHappyCatBySceenInfo();
@@ -139,7 +141,6 @@ public:
     void onPause(bool paused) override;
 
 private:
-    void showTiles(const std::vector<Activity>& activities);
     void clearTiles();
     void layoutTiles(bool glide);
     HappyCatItemControl* tileAt(int position) const;

@@ -109,8 +109,8 @@ Node& tilePattern(Node& panel, Vec2 size) {
     auto& item = tile.add<HappyCatItemControl>();
     Node& background = ui::card(tile, "background", size, {}, ui::Cream, 22);
     const float top = size.y / 2;
-    ui::picture(background, "cat", std::string(pictures::Placeholder), {size.x - 30, size.x - 30},
-                {0, top - 12 - (size.x - 30) / 2});
+    const float cat = std::min(size.x - 30, size.y - 70);
+    ui::picture(background, "cat", std::string(pictures::Placeholder), {cat, cat}, {0, top - 12 - cat / 2});
     Node& name = ui::box(background, "name", {size.x - 12, 24}, {0, -size.y / 2 + 50});
     bold(ui::label(name, "Text", "", 14, {size.x - 12, 24}, {}, ui::Ink)).get<Text>()->setWrap(false);
     Node& time = ui::box(background, "time", {size.x - 12, 18}, {0, -size.y / 2 + 31});
@@ -154,19 +154,22 @@ void buildOpenActivity(Node& panel, HappyCatControl& control, float width, float
     header(view, "closeActivity", onPanel(self, &HappyCatControl::closeActivity), "小活动", width, top);
 
     // Picture, name and minutes side by side, the introduction below.
-    Node& card = ui::card(view, "CatBackground", {full, 150}, {0, top - 158}, ui::Cream, 28);
-    ui::picture(card, "CatIcon", std::string(pictures::Placeholder), {128, 128}, {-full / 2 + 78, 0});
-    Node& name = ui::box(card, "Name", {full - 170, 60}, {70, 30});
+    Node& card = ui::card(view, "CatBackground", {full, 140}, {0, top - 150}, ui::Cream, 28);
+    ui::picture(card, "CatIcon", std::string(pictures::Placeholder), {120, 120}, {-full / 2 + 78, 0});
+    Node& name = ui::box(card, "Name", {full - 170, 56}, {70, 28});
     bold(ui::label(name, "Text", "", 22, {full - 170, 60}, {}, ui::Ink, Align::Start));
-    Node& time = ui::box(view, "Time", {full - 170, 28}, {70, top - 172});
+    Node& time = ui::box(view, "Time", {full - 170, 28}, {70, top - 164});
     ui::label(time, "Text", "", 14, {full - 170, 28}, {}, ui::InkSoft, Align::Start);
-    ui::button(view, "TimeEditorButtonDown", "TimeEditorButtonDown", "调整时间", {110, 36}, {15, top - 208},
+    ui::button(view, "TimeEditorButtonDown", "TimeEditorButtonDown", "调整时间", {110, 36}, {15, top - 198},
                onPanel(self, &HappyCatControl::TimeEditorButtonDown), ui::CreamShade, ui::Accent);
-    Node& introduce = ui::card(view, "Introduce", {full, 84}, {0, top - 283}, ui::CreamShade, 22);
-    ui::label(introduce, "Text", "", 15, {full - 32, 72}, {}, ui::Ink, Align::Start);
+    Node& introduce = ui::card(view, "Introduce", {full, 76}, {0, top - 268}, ui::CreamShade, 22);
+    ui::label(introduce, "Text", "", 15, {full - 32, 66}, {}, ui::Ink, Align::Start);
 
     // The editing controls of the user's own activities.
-    Node& edit = ui::card(view, "EditCanvas", {full, 200}, {0, top - 435}, ui::Cream, 24);
+    // Anchored just above the start button, so it fits the shortest screens.
+    const float editHeight = 210;
+    Node& edit =
+        ui::card(view, "EditCanvas", {full, editHeight}, {0, bottom + 100 + editHeight / 2}, ui::Cream, 24);
     control.canChange.push_back(&edit);
     const float fieldWidth = full - 110;
     control.UseNameInput = &ui::inputField(edit, "UseNameInput", "新的名字", {fieldWidth, 40},
@@ -174,19 +177,19 @@ void buildOpenActivity(Node& panel, HappyCatControl& control, float width, float
     control.UseNameInput.get()->get<Image>()->color = ui::CreamShade;
     ui::button(edit, "Changename", "Changename", "改名", {76, 38}, {full / 2 - 52, 72},
                onPanel(self, &HappyCatControl::Changename));
-    control.UseIntroduceInput = &ui::inputField(edit, "UseIntroduceInput", "新的介绍", {fieldWidth, 40},
-                                                {-full / 2 + 14 + fieldWidth / 2, 24});
+    control.UseIntroduceInput = &ui::inputField(edit, "UseIntroduceInput", "新的介绍", {fieldWidth, 52},
+                                                {-full / 2 + 14 + fieldWidth / 2, 18}, true);
     control.UseIntroduceInput.get()->get<Image>()->color = ui::CreamShade;
-    ui::button(edit, "ChangeIntroduce", "ChangeIntroduce", "保存", {76, 38}, {full / 2 - 52, 24},
+    ui::button(edit, "ChangeIntroduce", "ChangeIntroduce", "保存", {76, 38}, {full / 2 - 52, 18},
                onPanel(self, &HappyCatControl::ChangeIntroduce));
     const float cell = std::min(40.f, (full - 28) / 9);
     for (int i = 0; i < 9; ++i) {
         const int index = 41 + i;
         pictureButton(edit, "ChangeIcon" + std::to_string(index), "ChangeIcon",
-                      control.catsIcon[size_t(index)], {cell - 2, cell - 2}, {(i - 4) * cell, -26},
+                      control.catsIcon[size_t(index)], {cell - 2, cell - 2}, {(i - 4) * cell, -34},
                       onPanel(self, [index](HappyCatControl& c) { c.ChangeIcon(index); }));
     }
-    ui::button(edit, "openDeleteActivity", "openDeleteActivity", "删除这个活动", {160, 36}, {0, -74},
+    ui::button(edit, "openDeleteActivity", "openDeleteActivity", "删除这个活动", {160, 36}, {0, -80},
                onPanel(self, &HappyCatControl::openDeleteActivity), ui::CreamShade, ui::Accent);
 
     ui::button(view, "StartCountTime", "StartCountTime", "开始", {full, 60}, {0, bottom + 60},
@@ -332,7 +335,7 @@ Node& buildActivityPanel(Node& canvas, float width, float height) {
                                        ui::Cream, ui::Accent);
     ui::onTint(ui::label(panel, "Subtitle", "完成一个小活动，领一只开心喵", 15, {width - 40, 28},
                          {0, top - 82}, ui::Cream));
-    Node& hint = ui::card(panel, "editorHint", {width - 40, 32}, {0, top - 82}, ui::CreamShade, 16);
+    Node& hint = ui::card(panel, "editorHint", {width - 40, 32}, {0, top - 82}, ui::Cream, 16);
     ui::label(hint, "Text", "点选一个活动，用箭头挪动它", 14, {width - 60, 28}, {}, ui::Ink);
     hint.setActive(false);
     control.editorHint = &hint;

@@ -1,0 +1,154 @@
+// The activity panel: opening it with 200 activities in the list (the store read cold, then the tiles
+// built) against building the same 200 tiles from activities already in memory; the target is at most
+// 1.5 times. And a countdown frame: the display text changes once in 60 frames, so the 59 frames between
+// two ticks lay no text out (the counter `text_changes_per_second` says 1).
+
+#include "activities/ActivityList.h"
+#include "activities/HappyCatControl.h"
+#include "mainscreen/CanvasPage.h"
+#include "mainscreen/MainControl.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneCatalog.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace purrnal {
+namespace {
+
+struct TempFolder {
+    std::string path;
+    TempFolder() {
+        std::string name = (std::filesystem::temp_directory_path() / "purrnal-bench-XXXXXX").string();
+        if (!mkdtemp(name.data()))
+            throw std::runtime_error("mkdtemp failed");
+        path = name;
+    }
+    ~TempFolder() { std::filesystem::remove_all(path); }
+};
+
+constexpr int kActivities = 200;
+
+std::vector<Activity> twoHundred() {
+    std::vector<Activity> all;
+    for (int i = 0; i < kActivities; ++i) {
+        Activity a;
+        a.name = "活动" + std::to_string(i);
+        a.introduce = "慢慢来，一起做一件让心情变好的小事喵~";
+        a.minutes = 1 + i % 45;
+        a.icon = i % 50;
+        a.finished = i % 3 != 0;
+        a.stars = i % 6;
+        a.ratings = i % 7;
+        a.custom = i % 5 == 0;
+        all.push_back(a);
+    }
+    return all;
+}
+
+struct Panel {
+    TempFolder folder;
+    SceneRegistry scenes;
+    std::unique_ptr<Runtime> runtime;
+
+    Panel() {
+        registerScenes(scenes);
+        RuntimeConfig config;
+        config.storePath = folder.path + "/store.db";
+        config.sceneName = kDefaultScene;
+        config.startTime = DateTime(2024, 3, 5, 12, 0);
+        std::string error;
+        runtime = Runtime::create(config, scenes, error);
+        if (!runtime)
+            throw std::runtime_error(error);
+        runtime->store().setInt("Teach", 1);
+        ActivityList(runtime->store()).writeAll(twoHundred());
+    }
+    HappyCatControl& control() {
+        Node* page = MainControl::of(runtime->scene())->canvasPage(CanvasPage::Activities);
+        return *page->get<HappyCatControl>();
+    }
+};
+
+void BM_OpenPanel200FromStore(benchmark::State& state) {
+    Panel panel;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A fresh process: the store reopened from its file, nothing remembered.
+        std::string error;
+        if (!panel.runtime->restart(error))
+            state.SkipWithError(error.c_str());
+        HappyCatControl& control = panel.control();
+        state.ResumeTiming();
+        control.refreshHappyCat();
+        panel.runtime->scene().flushDestroys();
+    }
+}
+BENCHMARK(BM_OpenPanel200FromStore)->Unit(benchmark::kMillisecond);
+
+void BM_BuildTiles200FromMemory(benchmark::State& state) {
+    Panel panel;
+    const std::vector<Activity> activities = twoHundred();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string error;
+        if (!panel.runtime->restart(error))
+            state.SkipWithError(error.c_str());
+        HappyCatControl& control = panel.control();
+        state.ResumeTiming();
+        control.showActivities(activities);
+        panel.runtime->scene().flushDestroys();
+    }
+}
+BENCHMARK(BM_BuildTiles200FromMemory)->Unit(benchmark::kMillisecond);
+
+void BM_ReadList200(benchmark::State& state) {
+    Panel panel;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string error;
+        if (!panel.runtime->restart(error))
+            state.SkipWithError(error.c_str());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(ActivityList(panel.runtime->store()).readAll());
+    }
+}
+BENCHMARK(BM_ReadList200)->Unit(benchmark::kMillisecond);
+
+void BM_CountdownSecond(benchmark::State& state) {
+    Panel panel;
+    Runtime& runtime = *panel.runtime;
+    HappyCatControl& control = panel.control();
+    control.node().setActive(true);
+    runtime.runFrame(1.0 / 60, 1.0 / 60);
+    Node* first =
+        control.CatItemCanvas.get()->childCount() ? &control.CatItemCanvas.get()->childAt(0) : nullptr;
+    if (!first) {
+        state.SkipWithError("no tile");
+        return;
+    }
+    control.happyCatButtonDown(*first);
+    control.totalTime = 45 * 60;
+    control.StartCountTime();
+    const Text& display = *control.CountDownText.get()->get<Text>();
+    long changes = 0, seconds = 0;
+    for (auto _ : state) {
+        for (int frame = 0; frame < 60; ++frame) {
+            const unsigned before = display.revision();
+            runtime.runFrame(1.0 / 60, 1.0 / 60);
+            changes += display.revision() != before;
+        }
+        ++seconds;
+    }
+    state.counters["text_changes_per_second"] = static_cast<double>(changes) / static_cast<double>(seconds);
+}
+BENCHMARK(BM_CountdownSecond)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace purrnal
