@@ -3,6 +3,7 @@
 // 1.5 times. And a countdown frame: the display text changes once in 60 frames, so the 59 frames between
 // two ticks lay no text out (the counter `text_changes_per_second` says 1).
 
+#include "TempFolder.h"
 #include "activities/ActivityList.h"
 #include "activities/HappyCatControl.h"
 #include "mainscreen/CanvasPage.h"
@@ -15,23 +16,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 
 namespace purrnal {
 namespace {
-
-struct TempFolder {
-    std::string path;
-    TempFolder() {
-        std::string name = (std::filesystem::temp_directory_path() / "purrnal-bench-XXXXXX").string();
-        if (!mkdtemp(name.data()))
-            throw std::runtime_error("mkdtemp failed");
-        path = name;
-    }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-};
 
 constexpr int kActivities = 200;
 
@@ -70,6 +58,15 @@ struct Panel {
         runtime->store().setInt("Teach", 1);
         ActivityList(runtime->store()).writeAll(twoHundred());
     }
+    /// A fresh process on the same store: reopened from its file, nothing remembered. Not timed.
+    HappyCatControl& reopen(benchmark::State& state) {
+        state.PauseTiming();
+        std::string error;
+        if (!runtime->restart(error))
+            state.SkipWithError(error.c_str());
+        state.ResumeTiming();
+        return control();
+    }
     HappyCatControl& control() {
         Node* page = MainControl::of(runtime->scene())->canvasPage(CanvasPage::Activities);
         return *page->get<HappyCatControl>();
@@ -79,14 +76,7 @@ struct Panel {
 void BM_OpenPanel200FromStore(benchmark::State& state) {
     Panel panel;
     for (auto _ : state) {
-        state.PauseTiming();
-        // A fresh process: the store reopened from its file, nothing remembered.
-        std::string error;
-        if (!panel.runtime->restart(error))
-            state.SkipWithError(error.c_str());
-        HappyCatControl& control = panel.control();
-        state.ResumeTiming();
-        control.refreshHappyCat();
+        panel.reopen(state).refreshHappyCat();
         panel.runtime->scene().flushDestroys();
     }
 }
@@ -96,13 +86,7 @@ void BM_BuildTiles200FromMemory(benchmark::State& state) {
     Panel panel;
     const std::vector<Activity> activities = twoHundred();
     for (auto _ : state) {
-        state.PauseTiming();
-        std::string error;
-        if (!panel.runtime->restart(error))
-            state.SkipWithError(error.c_str());
-        HappyCatControl& control = panel.control();
-        state.ResumeTiming();
-        control.showActivities(activities);
+        panel.reopen(state).showActivities(activities);
         panel.runtime->scene().flushDestroys();
     }
 }
@@ -111,11 +95,7 @@ BENCHMARK(BM_BuildTiles200FromMemory)->Unit(benchmark::kMillisecond);
 void BM_ReadList200(benchmark::State& state) {
     Panel panel;
     for (auto _ : state) {
-        state.PauseTiming();
-        std::string error;
-        if (!panel.runtime->restart(error))
-            state.SkipWithError(error.c_str());
-        state.ResumeTiming();
+        panel.reopen(state);
         benchmark::DoNotOptimize(ActivityList(panel.runtime->store()).readAll());
     }
 }

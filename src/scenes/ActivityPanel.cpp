@@ -65,12 +65,30 @@ void header(Node& page, const char* closeAction, std::function<void()> onClose, 
     bold(ui::onTint(ui::label(page, "Title", title, 22, {180, 40}, {0, top - 36}, ui::Cream)));
 }
 
+// A dialog over the panel: the shade and its card in the middle; the dialog's children lie on the card.
+Node& dialogCard(Node& parent, const char* name, Vec2 card, float width, float height) {
+    Node& dialog = shade(parent, name, width, height);
+    ui::card(dialog, "Card", card, {0, 0}, ui::Cream, 32);
+    return dialog;
+}
+
+// The nine pictures offered for the user's own activities, in a row of buttons named prefix + index.
+void pictureRow(Node& parent, const HappyCatControl& control, const std::string& prefix, const char* action,
+                float width, float y, const NodeRef& panel, void (HappyCatControl::*choose)(int)) {
+    const float cell = std::min(40.f, width / 9);
+    for (int i = 0; i < 9; ++i) {
+        const int index = 41 + i;
+        pictureButton(parent, prefix + std::to_string(index), action, control.catsIcon[size_t(index)],
+                      {cell - 2, cell - 2}, {(i - 4) * cell, y},
+                      onPanel(panel, [index, choose](HappyCatControl& c) { (c.*choose)(index); }));
+    }
+}
+
 // The minutes wheel with its buttons and confirm, in a card over a shade; `confirm` stores the choice.
 Node& minutesPicker(Node& parent, const char* name, const NodeRef& panel, const char* confirmAction,
                     void (HappyCatControl::*confirm)(), float width, float height) {
-    Node& overlay = shade(parent, name, width, height);
+    Node& overlay = dialogCard(parent, name, {260, 380}, width, height);
     overlay.add<FadeGroup>();
-    ui::card(overlay, "Card", {260, 380}, {0, 0}, ui::Cream, 30);
     ui::label(overlay, "Title", "要花多少分钟呢？", 17, {220, 30}, {0, 160}, ui::InkSoft);
     ui::card(overlay, "Selection", {200, 48}, {0, 0}, ui::CreamShade, 16);
     Node& wheel = ui::box(overlay, "TimePicker", {200, 220}, {0, 0});
@@ -182,13 +200,7 @@ void buildOpenActivity(Node& panel, HappyCatControl& control, float width, float
     control.UseIntroduceInput.get()->get<Image>()->color = ui::CreamShade;
     ui::button(edit, "ChangeIntroduce", "ChangeIntroduce", "保存", {76, 38}, {full / 2 - 52, 18},
                onPanel(self, &HappyCatControl::ChangeIntroduce));
-    const float cell = std::min(40.f, (full - 28) / 9);
-    for (int i = 0; i < 9; ++i) {
-        const int index = 41 + i;
-        pictureButton(edit, "ChangeIcon" + std::to_string(index), "ChangeIcon",
-                      control.catsIcon[size_t(index)], {cell - 2, cell - 2}, {(i - 4) * cell, -34},
-                      onPanel(self, [index](HappyCatControl& c) { c.ChangeIcon(index); }));
-    }
+    pictureRow(edit, control, "ChangeIcon", "ChangeIcon", full - 28, -34, self, &HappyCatControl::ChangeIcon);
     ui::button(edit, "openDeleteActivity", "openDeleteActivity", "删除这个活动", {160, 36}, {0, -80},
                onPanel(self, &HappyCatControl::openDeleteActivity), ui::CreamShade, ui::Accent);
 
@@ -198,9 +210,8 @@ void buildOpenActivity(Node& panel, HappyCatControl& control, float width, float
     control.TimeEditorCanvas = &minutesPicker(view, "TimeEditorCanvas", self, "CatTimeChangeSave",
                                               &HappyCatControl::CatTimeChangeSave, width, height);
 
-    Node& confirm = shade(view, "DeleteConfirm", width, height);
-    control.DeleteConfirm = &confirm;
-    Node& box = ui::card(confirm, "Card", {300, 190}, {}, ui::Cream, 28);
+    Node& box = dialogCard(view, "DeleteConfirm", {300, 190}, width, height);
+    control.DeleteConfirm = &box;
     ui::label(box, "Text", "真的要删除这个活动吗？\n它的评分也会一起消失。", 16, {260, 70}, {0, 35}, ui::Ink);
     ui::button(box, "closeDeleteActivity", "closeDeleteActivity", "再想想", {120, 46}, {-68, -55},
                onPanel(self, &HappyCatControl::closeDeleteActivity), ui::CreamShade, ui::Accent);
@@ -225,10 +236,9 @@ void buildOpenActivity(Node& panel, HappyCatControl& control, float width, float
 
 void buildReward(Node& panel, HappyCatControl& control, float width, float height) {
     const NodeRef self = &panel;
-    Node& dialog = shade(panel, "GetNewCatCanvas", width, height);
-    control.GetNewCatCanvas = &dialog;
     const float w = std::min(width - 40, 340.f);
-    ui::card(dialog, "Card", {w, 560}, {0, 0}, ui::Cream, 32);
+    Node& dialog = dialogCard(panel, "GetNewCatCanvas", {w, 560}, width, height);
+    control.GetNewCatCanvas = &dialog;
     ui::label(dialog, "Title", "完成啦！这次感觉怎么样？", 17, {w - 40, 30}, {0, 250}, ui::InkSoft);
     Node& cat = ui::box(dialog, "CatBackground", {w, 230}, {0, 120});
     ui::picture(cat, "CatIcon", std::string(pictures::Placeholder), {170, 170}, {0, 14});
@@ -269,10 +279,9 @@ void buildReward(Node& panel, HappyCatControl& control, float width, float heigh
 
 void buildNewActivity(Node& panel, HappyCatControl& control, float width, float height) {
     const NodeRef self = &panel;
-    Node& dialog = shade(panel, "AddCustomCat", width, height);
-    control.AddCustomCat = &dialog;
     const float w = std::min(width - 32, 360.f);
-    ui::card(dialog, "Card", {w, 540}, {0, 0}, ui::Cream, 32);
+    Node& dialog = dialogCard(panel, "AddCustomCat", {w, 540}, width, height);
+    control.AddCustomCat = &dialog;
     bold(ui::label(dialog, "Title", "新建我的活动", 19, {w - 40, 32}, {0, 240}, ui::Ink));
     Node& cat = ui::box(dialog, "CatBackground", {w, 200}, {0, 130});
     ui::picture(cat, "CatIcon", control.catsIcon[41], {120, 120}, {0, 30});
@@ -280,13 +289,8 @@ void buildNewActivity(Node& panel, HappyCatControl& control, float width, float 
     ui::inputField(name, "InputField", "活动名字（不写就叫「未命名」）", {w - 40, 44}, {})
         .get<Image>()
         ->color = ui::CreamShade;
-    const float cell = std::min(36.f, (w - 24) / 9);
-    for (int i = 0; i < 9; ++i) {
-        const int index = 41 + i;
-        pictureButton(dialog, "CustomCatSprite" + std::to_string(index), "CustomCatSpriteButtonDown",
-                      control.catsIcon[size_t(index)], {cell - 2, cell - 2}, {(i - 4) * cell, 20},
-                      onPanel(self, [index](HappyCatControl& c) { c.CustomCatSpriteButtonDown(index); }));
-    }
+    pictureRow(dialog, control, "CustomCatSprite", "CustomCatSpriteButtonDown", w - 24, 20, self,
+               &HappyCatControl::CustomCatSpriteButtonDown);
     Node& introduce = ui::box(dialog, "Introduce", {w - 40, 84}, {0, -48});
     ui::inputField(introduce, "InputField", "介绍一下它吧（可选）", {w - 40, 84}, {}, true)
         .get<Image>()

@@ -40,14 +40,18 @@ protected:
     }
     std::string tile(int position) { return "CatItemCanvas/#" + std::to_string(position); }
     bool shown(const std::string& name) { return h->node(name).activeInHierarchy(); }
-    // Opens the activity at `position`, lets its whole countdown pass in the background and rates it.
-    void finish(int position, int stars, const std::string& reflection = "", bool reopen = true) {
+    // Opens the activity at `position`, starts it and lets its whole countdown pass in the background.
+    void runOut(int position) {
         h->tap(tile(position));
         h->tap("@StartCountTime");
         h->driver().pause();
         h->wait(45 * 60 + 1);
         h->driver().resume();
         h->frames(1);
+    }
+    // Runs the activity at `position` out and rates it.
+    void finish(int position, int stars, const std::string& reflection = "", bool reopen = true) {
+        runOut(position);
         ASSERT_TRUE(shown("GetNewCatCanvas"));
         if (stars > 0)
             h->tap("star" + std::to_string(stars));
@@ -384,12 +388,7 @@ TEST_F(ActivityPanel, ADamagedListStillOpensWithPlaceholderPictures) {
 
 TEST_F(ActivityPanel, TheReflectionIsKeptAsADraftUntilTheCatIsRecorded) {
     start();
-    h->tap(tile(0));
-    h->tap("@StartCountTime");
-    h->driver().pause();
-    h->wait(400);
-    h->driver().resume();
-    h->frames(1);
+    runOut(0);
     h->type("ThinkCanvas/InputField", "阳光暖暖的");
     EXPECT_EQ(h->store().getString(HappyCatControl::kDraftKey), "");
     h->wait(3);
@@ -401,12 +400,7 @@ TEST_F(ActivityPanel, TheReflectionIsKeptAsADraftUntilTheCatIsRecorded) {
     h->restart();
     h->store().setInt("Teach", 1);
     openPanel();
-    h->tap(tile(0));
-    h->tap("@StartCountTime");
-    h->driver().pause();
-    h->wait(400);
-    h->driver().resume();
-    h->frames(1);
+    runOut(0);
     EXPECT_EQ(h->text("ThinkCanvas/InputField"), "阳光暖暖的，还有风");
     h->tap("star5");
     h->tap("@StarConfirm");
