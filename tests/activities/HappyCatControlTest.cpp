@@ -431,4 +431,8 @@ TEST_F(ActivityPanel, TheGridScrollsAndTapsReachTilesBelowTheFold) {
     EXPECT_TRUE(shown("UseCatCanvas"));
     EXPECT_EQ(control().nowCatIndex, 19);
     EXPECT_GT(view->scroll(), view->maxScroll() - control().tileSize.y) << "scrolled just far enough";
+    // Tiles scrolled out of the view take no taps: the header's controls above it stay reachable.
+    h->tap("@closeActivity");
+    EXPECT_EQ(h->tryTap("@closeActivityPanel"), "");
+    EXPECT_FALSE(shown("HappyCanvas"));
 }
