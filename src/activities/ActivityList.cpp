@@ -15,7 +15,10 @@ constexpr const char* kCount = "HappyCatNumber";
 constexpr const char* kHandedOut = "HappyPrepareCatNumber";
 
 std::string numbered(const char* prefix, int n, const char* suffix = "") {
-    return prefix + std::to_string(n) + suffix;
+    std::string key = prefix;
+    key += std::to_string(n);
+    key += suffix;
+    return key;
 }
 
 int catalogueSize() {

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 namespace purrnal {
 
@@ -33,6 +34,8 @@ constexpr double kTipSeconds = 2.5;
 // A reflection is kept as a draft this long after the last keystroke.
 constexpr double kDraftDelay = 2;
 constexpr const char* kHappyNickname = "开心喵";
+// One slow breath of the cat on the countdown, in and out.
+constexpr double kBreathSeconds = 5;
 
 void setActive(const NodeRef& ref, bool active) {
     if (Node* n = ref.get())
@@ -554,6 +557,11 @@ void HappyCatControl::CancelCountDown() {
 void HappyCatControl::update() {
     if (!isCountDown)
         return;
+    // The cat breathes slowly while the time runs: a picture's scale only, no text is laid out again.
+    if (Node* cat = find(CountDownCanvas, "Disc/CatIcon")) {
+        const double t = service<FrameClock>().time();
+        cat->setScale(1 + 0.035f * static_cast<float>(std::sin(t * 2 * std::numbers::pi / kBreathSeconds)));
+    }
     if (totalTime > 0) {
         intervalTime -= service<FrameClock>().deltaTime();
         // Sixty frame steps of 1/60 s need not add up to exactly one second in floats.

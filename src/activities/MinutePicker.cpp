@@ -12,8 +12,12 @@ ScrollPicker* MinutePicker::picker() const {
 
 std::vector<std::string> MinutePicker::cellLabels() {
     std::vector<std::string> cells;
-    for (int i = 1; i <= kCells; ++i)
-        cells.push_back(" " + std::to_string(i) + "分钟");
+    for (int i = 1; i <= kCells; ++i) {
+        std::string cell = " ";
+        cell += std::to_string(i);
+        cell += "分钟";
+        cells.push_back(std::move(cell));
+    }
     return cells;
 }
 
