@@ -2,6 +2,7 @@
 
 #include "activities/ActivityCatalogue.h"
 #include "activities/ActivityList.h"
+#include "activities/FittedText.h"
 #include "activities/HappyCatItemControl.h"
 #include "activities/MinutePicker.h"
 #include "journal/CatType.h"
@@ -385,8 +386,8 @@ void HappyCatControl::Changename() {
         return;
     ButtonDownPlay();
     std::string name = fieldText(UseNameInput.get());
-    setText(find(UseCatCanvas, "CatBackground/Name"), name);
-    setText(find(GetNewCatCanvas, "CatBackground/Name"), name);
+    showFitted(find(UseCatCanvas, "CatBackground/Name"), name, 2);
+    showFitted(find(GetNewCatCanvas, "CatBackground/Name"), name);
     tile->name = name;
     ActivityList(service<KeyValueStore>()).setName(nowCatIndex, name);
     tile->getStatue();
@@ -398,7 +399,7 @@ void HappyCatControl::ChangeIntroduce() {
         return;
     ButtonDownPlay();
     std::string introduce = fieldText(UseIntroduceInput.get());
-    setText(find(UseCatCanvas, "Introduce"), introduce);
+    showFitted(find(UseCatCanvas, "Introduce"), introduce, 3);
     tile->introduce = introduce;
     ActivityList(service<KeyValueStore>()).setIntroduce(nowCatIndex, introduce);
     tile->getStatue();
@@ -460,8 +461,8 @@ void HappyCatControl::happyCatButtonDown(Node& button) {
     showPage(UseCatCanvas);
     const std::string picture = iconPicture(tile->missing ? -1 : tile->icon);
     setPicture(find(UseCatCanvas, "CatBackground/CatIcon"), picture);
-    setText(find(UseCatCanvas, "CatBackground/Name"), tile->name);
-    setText(find(UseCatCanvas, "Introduce"), tile->introduce);
+    showFitted(find(UseCatCanvas, "CatBackground/Name"), tile->name, 2);
+    showFitted(find(UseCatCanvas, "Introduce"), tile->introduce, 3);
     setText(find(UseCatCanvas, "Time"), timeCaption(tile->miniues));
     miniue = tile->miniues - 1;
     service<Scheduler>().after(&node(), 0.5, [this] { changeTime(); });
@@ -469,7 +470,7 @@ void HappyCatControl::happyCatButtonDown(Node& button) {
     totalTime = static_cast<float>(tile->miniues) * 60;
     refreshCountDown();
     setPicture(find(GetNewCatCanvas, "CatBackground/CatIcon"), picture);
-    setText(find(GetNewCatCanvas, "CatBackground/Name"), tile->name);
+    showFitted(find(GetNewCatCanvas, "CatBackground/Name"), tile->name);
     if (Node* badge = find(GetNewCatCanvas, "CatBackground/new"))
         badge->setActive(tile->isnew == 0);
     for (const NodeRef& control : canChange)
@@ -542,7 +543,7 @@ void HappyCatControl::StartCountTime() {
     refreshCountDown();
     if (HappyCatItemControl* tile = tileAt(nowCatIndex)) {
         setPicture(find(CountDownCanvas, "Disc/CatIcon"), iconPicture(tile->missing ? -1 : tile->icon));
-        setText(find(CountDownCanvas, "Name"), tile->name);
+        showFitted(find(CountDownCanvas, "Name"), tile->name);
     }
 }
 
@@ -660,11 +661,13 @@ void HappyCatControl::StarConfirm() {
             break;
         }
     }
-    Text* name = textOf(find(UseCatCanvas, "CatBackground/Name"));
+    // The cat takes the open activity's whole name; the view may show it cut to its box.
+    HappyCatItemControl* open = tileAt(nowCatIndex);
+    Text* shownName = textOf(find(UseCatCanvas, "CatBackground/Name"));
+    const std::string name = open ? open->name : shownName ? shownName->text() : std::string();
     const int level = star >= 2 ? star : 1;
     // The rating counts only once the cat is stored; a failed save keeps the stars and the reflection.
-    if (!main->SaveNewCat(name ? name->text() : std::string(), kHappyNickname, level,
-                          std::string(CatType::Happy), sprite, happycatThink)) {
+    if (!main->SaveNewCat(name, kHappyNickname, level, std::string(CatType::Happy), sprite, happycatThink)) {
         setActive(SaveError, true);
         setText(SaveError.get(), main->lastSaveError());
         saveDraft();

@@ -1,5 +1,6 @@
 #include "activities/HappyCatItemControl.h"
 
+#include "activities/FittedText.h"
 #include "activities/HappyCatControl.h"
 #include "mainscreen/MainControl.h"
 #include "platform/scene/Node.h"
@@ -58,7 +59,7 @@ void HappyCatItemControl::getStatue() {
     Node* background = node().child("background");
     if (!background)
         return;
-    setLabel(background->child("name"), name);
+    showFitted(background->child("name"), name);
     setLabel(background->child("time"), std::to_string(miniues) + "分钟");
     if (Node* cat = background->child("cat"))
         if (auto* image = cat->get<Image>())

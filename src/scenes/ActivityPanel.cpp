@@ -174,8 +174,8 @@ void buildOpenActivity(Node& panel, HappyCatControl& control, float width, float
     // Picture, name and minutes side by side, the introduction below.
     Node& card = ui::card(view, "CatBackground", {full, 140}, {0, top - 150}, ui::Cream, 28);
     ui::picture(card, "CatIcon", std::string(pictures::Placeholder), {120, 120}, {-full / 2 + 78, 0});
-    Node& name = ui::box(card, "Name", {full - 170, 56}, {70, 28});
-    bold(ui::label(name, "Text", "", 22, {full - 170, 60}, {}, ui::Ink, Align::Start));
+    Node& name = ui::box(card, "Name", {full - 170, 64}, {70, 32});
+    bold(ui::label(name, "Text", "", 22, {full - 170, 64}, {}, ui::Ink, Align::Start));
     Node& time = ui::box(view, "Time", {full - 170, 28}, {70, top - 164});
     ui::label(time, "Text", "", 14, {full - 170, 28}, {}, ui::InkSoft, Align::Start);
     ui::button(view, "TimeEditorButtonDown", "TimeEditorButtonDown", "调整时间", {110, 36}, {15, top - 198},

@@ -302,7 +302,9 @@ TEST_F(ActivityPanel, OwnActivitiesKeepAnyTextExactlyAndCanBeRenamedRepicturedAn
     EXPECT_EQ(h->store().getString("HappyCat0"), name);
     EXPECT_EQ(h->store().getString("HappyCat0Introduce"), std::string(300, 'x'));
     EXPECT_EQ(storedInt("HappyCat0Time"), 3);
-    EXPECT_EQ(h->text(tile(0) + "/background/name/Text"), name);
+    EXPECT_EQ(tiles()[0]->name, name);
+    // The tile shows as much as fits, the markup as plain characters.
+    EXPECT_EQ(h->text(tile(0) + "/background/name/Text"), "🐱 <b>قطة</b…");
     EXPECT_FALSE(h->node(tile(0) + "/background/name/Text").get<Text>()->richText());
 
     h->tap(tile(0));
