@@ -89,8 +89,8 @@ Activity ActivityList::read(int n) const {
     };
     Activity a;
     const Key name("HappyCat", n);
-    a.missing = !m_store.hasKey(name);
     a.name = m_store.getString(name);
+    a.missing = a.name.empty() && !m_store.hasKey(name);
     a.introduce = m_store.getString(Key("HappyCat", n, "Introduce"));
     a.minutes = m_store.getInt(Key("HappyCat", n, "Time"));
     a.icon = m_store.getInt(Key("HappyCatSprite", n));
