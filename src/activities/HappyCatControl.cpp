@@ -129,6 +129,7 @@ void HappyCatControl::intiHappyCat() {
         list.handOut(kHandOutStep);
     showMoreButton();
     refreshHappyCat();
+    reopenPendingReward();
 }
 
 void HappyCatControl::showMoreButton() {
@@ -599,19 +600,34 @@ void HappyCatControl::appoutTime(int seconds) {
 
 void HappyCatControl::CountDownFinsh() {
     setActive(CountDownCanvas, false);
-    setActive(GetNewCatCanvas, true);
     play(miao);
     if (HappyCatItemControl* tile = tileAt(nowCatIndex)) {
         tile->isnew = 1;
         tile->getStatue();
         ActivityList(service<KeyValueStore>()).setFinished(nowCatIndex);
     }
+    // The cat is earned: it waits for the next opening of the panel should the app end before the confirm.
+    service<KeyValueStore>().setInt(kPendingKey, nowCatIndex + 1);
+    showReward();
+}
+
+void HappyCatControl::showReward() {
+    setActive(GetNewCatCanvas, true);
     std::string draft(service<KeyValueStore>().getString(kDraftKey));
     if (InputField* think = fieldOf(find(GetNewCatCanvas, "ThinkCanvas/InputField")))
         think->setText(draft, Notify::No);
     happycatThink = draft;
     setActive(SaveError, false);
     showStars(star);
+}
+
+void HappyCatControl::reopenPendingReward() {
+    const int pending = service<KeyValueStore>().getInt(kPendingKey) - 1;
+    HappyCatItemControl* tile = tileAt(pending);
+    if (!tile)
+        return;
+    happyCatButtonDown(tile->node());
+    showReward();
 }
 
 // --- The reward --------------------------------------------------------------------------------------------
@@ -683,6 +699,7 @@ void HappyCatControl::StarConfirm() {
     }
     service<Scheduler>().cancel(m_draftSave);
     service<KeyValueStore>().setString(kDraftKey, "");
+    service<KeyValueStore>().setInt(kPendingKey, 0);
     happycatThink.clear();
     if (InputField* think = fieldOf(find(GetNewCatCanvas, "ThinkCanvas/InputField")))
         think->setText("", Notify::No);

@@ -135,6 +135,8 @@ public:
 
     /// The stored draft of the reward dialog's reflection.
     static constexpr const char* kDraftKey = "DraftHappyThink";
+    /// The list position + 1 of an activity whose cat was earned but not yet confirmed (0: none).
+    static constexpr const char* kPendingKey = "DraftHappyCat";
 
     void start() override;
     void update() override;
@@ -153,6 +155,10 @@ private:
     std::string fieldText(Node* field) const;
     void saveDraft();
     void celebrateOnHome();
+    /// Shows the reward dialog with the kept reflection and the last stars.
+    void showReward();
+    /// Opens the reward of an earned, unconfirmed cat again (after the app ended).
+    void reopenPendingReward();
 
     CallHandle m_tipHide;
     CallHandle m_draftSave;

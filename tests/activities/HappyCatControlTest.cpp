@@ -388,7 +388,7 @@ TEST_F(ActivityPanel, ADamagedListStillOpensWithPlaceholderPictures) {
     EXPECT_EQ(storedInt("HappyCatSprite1"), 99) << "nothing is rewritten on opening";
 }
 
-TEST_F(ActivityPanel, TheReflectionIsKeptAsADraftUntilTheCatIsRecorded) {
+TEST_F(ActivityPanel, AnEarnedCatAndItsReflectionWaitThroughARestartUntilRecorded) {
     start();
     runOut(0);
     h->type("ThinkCanvas/InputField", "阳光暖暖的");
@@ -402,12 +402,17 @@ TEST_F(ActivityPanel, TheReflectionIsKeptAsADraftUntilTheCatIsRecorded) {
     h->restart();
     h->store().setInt("Teach", 1);
     openPanel();
-    runOut(0);
+    // The earned cat waits: the panel opens on its reward again.
+    EXPECT_TRUE(shown("GetNewCatCanvas"));
+    EXPECT_EQ(h->text("UseCatCanvas/CatBackground/Name/Text"), "晒晒太阳");
     EXPECT_EQ(h->text("ThinkCanvas/InputField"), "阳光暖暖的，还有风");
     h->tap("star5");
     h->tap("@StarConfirm");
     EXPECT_EQ(h->store().getString("AllCatThink0"), "阳光暖暖的，还有风");
     EXPECT_EQ(h->store().getString(HappyCatControl::kDraftKey), "");
+    EXPECT_EQ(storedInt(HappyCatControl::kPendingKey), 0);
+    openPanel();
+    EXPECT_FALSE(shown("GetNewCatCanvas")) << "a confirmed cat is not offered again";
 }
 
 TEST_F(ActivityPanel, TheGridScrollsAndTapsReachTilesBelowTheFold) {
