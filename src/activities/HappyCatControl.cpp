@@ -29,7 +29,7 @@ namespace purrnal {
 
 namespace {
 
-// A catalogue this size is handed out five at a time; the more button goes once the last is out.
+// The catalogue is handed out five entries at a time.
 constexpr int kHandOutStep = 5;
 constexpr double kTipSeconds = 2.5;
 // A reflection is kept as a draft this long after the last keystroke.
@@ -114,17 +114,6 @@ void HappyCatControl::start() {
 
 void HappyCatControl::intiHappyCat() {
     ActivityList list(service<KeyValueStore>());
-    happyCatName.clear();
-    happyCatIntroduce.clear();
-    happyCatTime.clear();
-    happyCatIcon.clear();
-    int c = 0;
-    for (const CatalogueEntry& entry : activityCatalogue()) {
-        happyCatName.emplace_back(entry.name);
-        happyCatIntroduce.emplace_back(entry.introduce);
-        happyCatTime.push_back(entry.minutes);
-        happyCatIcon.push_back(c++);
-    }
     if (list.neverSetUp())
         list.handOut(kHandOutStep);
     showMoreButton();

@@ -63,10 +63,6 @@ public:
     NodeRef AddCustomCat;
 
     // --- State ------------------------------------------------------------------------------------------
-    std::vector<std::string> happyCatName;
-    std::vector<std::string> happyCatIntroduce;
-    std::vector<int> happyCatTime;
-    std::vector<int> happyCatIcon;
     int howmayNew = 0;
     bool isEditor = false;
     int nowCatIndex = 0;
