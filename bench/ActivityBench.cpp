@@ -80,7 +80,8 @@ void BM_OpenPanel200FromStore(benchmark::State& state) {
         panel.runtime->scene().flushDestroys();
     }
 }
-BENCHMARK(BM_OpenPanel200FromStore)->Unit(benchmark::kMillisecond);
+// Each run reopens the store untimed; a long minimum time keeps the two comparable on a busy machine.
+BENCHMARK(BM_OpenPanel200FromStore)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 void BM_BuildTiles200FromMemory(benchmark::State& state) {
     Panel panel;
@@ -90,7 +91,7 @@ void BM_BuildTiles200FromMemory(benchmark::State& state) {
         panel.runtime->scene().flushDestroys();
     }
 }
-BENCHMARK(BM_BuildTiles200FromMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildTiles200FromMemory)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 void BM_ReadList200(benchmark::State& state) {
     Panel panel;
