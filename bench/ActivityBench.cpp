@@ -1,7 +1,7 @@
 // The activity panel: opening it with 200 activities in the list (the store read cold, then the tiles
 // built) against building the same 200 tiles from activities already in memory; the target is at most
-// 1.5 times. And a countdown frame: the display text changes once in 60 frames, so the 59 frames between
-// two ticks lay no text out (the counter `text_changes_per_second` says 1).
+// 1.5 times, and BM_OpenOverBuild200 gives the ratio. And a countdown frame: the display text changes
+// once in 60 frames, so the 59 frames between two ticks lay no text out (`text_changes_per_second` is 1).
 
 #include "TempFolder.h"
 #include "activities/ActivityList.h"
@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace purrnal {
@@ -92,6 +93,30 @@ void BM_BuildTiles200FromMemory(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildTiles200FromMemory)->Unit(benchmark::kMillisecond)->MinTime(1);
+
+// The two above side by side, each iteration timing one of each, so that a busy machine slows both alike:
+// the counter `open_over_build` is the target's ratio.
+void BM_OpenOverBuild200(benchmark::State& state) {
+    Panel panel;
+    const std::vector<Activity> activities = twoHundred();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration open{}, build{};
+    for (auto _ : state) {
+        HappyCatControl& first = panel.reopen(state);
+        Clock::time_point t0 = Clock::now();
+        first.refreshHappyCat();
+        panel.runtime->scene().flushDestroys();
+        open += Clock::now() - t0;
+        HappyCatControl& second = panel.reopen(state);
+        t0 = Clock::now();
+        second.showActivities(activities);
+        panel.runtime->scene().flushDestroys();
+        build += Clock::now() - t0;
+    }
+    state.counters["open_over_build"] =
+        std::chrono::duration<double>(open).count() / std::chrono::duration<double>(build).count();
+}
+BENCHMARK(BM_OpenOverBuild200)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 void BM_ReadList200(benchmark::State& state) {
     Panel panel;

@@ -179,7 +179,7 @@ void HappyCatControl::wireTile(Node& tile) {
     wire(background->child("right"), &HappyCatItemControl::right);
 }
 
-void HappyCatControl::showActivities(const std::vector<Activity>& activities) {
+void HappyCatControl::showActivities(std::vector<Activity> activities) {
     howmayNew = 0;
     clearTiles();
     Node* grid = CatItemCanvas.get();
@@ -187,16 +187,16 @@ void HappyCatControl::showActivities(const std::vector<Activity>& activities) {
     if (!grid || !pattern)
         return;
     int damaged = 0;
-    for (const Activity& activity : activities) {
+    for (Activity& activity : activities) {
         Node& tile = scene().instantiate(*pattern, *grid);
         tile.setActive(true);
         wireTile(tile);
         auto* item = tile.get<HappyCatItemControl>();
         if (!item)
             continue;
-        item->load(activity);
-        if (activity.missing || iconPicture(activity.icon) == pictures::Placeholder)
+        if (activity.missing || activity.icon < 0 || activity.icon >= static_cast<int>(catsIcon.size()))
             ++damaged;
+        item->load(std::move(activity));
         if (item->isnew == 0)
             ++howmayNew;
         item->getStatue();

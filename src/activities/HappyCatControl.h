@@ -81,7 +81,7 @@ public:
     void intiHappyCat();
     void refreshHappyCat();
     /// Replaces the tiles by tiles of `activities` (the rebuild without the store reads).
-    void showActivities(const std::vector<Activity>& activities);
+    void showActivities(std::vector<Activity> activities);
     void getMoreCat();
     void isEditorButtonDown();
     void SaveHappyCatBySceenInfo();

@@ -29,9 +29,9 @@ void HappyCatItemControl::visitRefs(const RefVisitor& visit) {
         visit(ref);
 }
 
-void HappyCatItemControl::load(const Activity& a) {
-    name = a.name;
-    introduce = a.introduce;
+void HappyCatItemControl::load(Activity a) {
+    name = std::move(a.name);
+    introduce = std::move(a.introduce);
     miniues = a.minutes;
     icon = a.icon;
     isnew = a.finished ? 1 : 0;

@@ -41,7 +41,7 @@ public:
     void right();
     void showArrows(bool shown);
 
-    void load(const Activity& activity);
+    void load(Activity activity);
     Activity activity() const;
 
     void visitRefs(const RefVisitor& visit) override;
