@@ -313,6 +313,8 @@ void HappyCatControl::closeNewActivityDialog() {
 }
 
 void HappyCatControl::FreshNewTime() {
+    // The wheel of an activity closed a moment ago must not set the minutes of the new one.
+    service<Scheduler>().cancel(m_changeTime);
     newTime = 1;
     if (InputField* name = fieldOf(find(AddCustomCat, "CatBackground/Name/InputField")))
         name->setText("", Notify::No);
@@ -455,7 +457,8 @@ void HappyCatControl::happyCatButtonDown(Node& button) {
     showFitted(find(UseCatCanvas, "Introduce"), tile->introduce, 3);
     setText(find(UseCatCanvas, "Time"), timeCaption(tile->miniues));
     miniue = tile->miniues - 1;
-    service<Scheduler>().after(&node(), 0.5, [this] { changeTime(); });
+    service<Scheduler>().cancel(m_changeTime);
+    m_changeTime = service<Scheduler>().after(&node(), 0.5, [this] { changeTime(); });
     nowCatIndex = positionOf(*tile);
     totalTime = static_cast<float>(tile->miniues) * 60;
     refreshCountDown();
@@ -713,6 +716,7 @@ void HappyCatControl::celebrateOnHome() {
 
 void HappyCatControl::closeActivity() {
     ButtonDownPlay();
+    service<Scheduler>().cancel(m_changeTime);
     setActive(TimeEditorCanvas, false);
     setActive(DeleteConfirm, false);
     setActive(UseCatCanvas, false);

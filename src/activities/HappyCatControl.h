@@ -157,6 +157,7 @@ private:
     void reopenPendingReward();
 
     CallHandle m_tipHide;
+    CallHandle m_changeTime;
     CallHandle m_draftSave;
     bool m_damageLogged = false;
 };

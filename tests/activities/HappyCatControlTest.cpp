@@ -371,6 +371,14 @@ TEST_F(ActivityPanel, TheMinutesPickerSetsTheActivityTimeOnlyWhenItsSelectionCha
     EXPECT_EQ(storedInt("HappyCat0Time"), 4);
     EXPECT_EQ(h->text("CountDownText"), "04:00");
     EXPECT_EQ(h->text(tile(0) + "/background/time/Text"), "4分钟");
+    // A new activity right after closing one gets the minutes its own dialog shows.
+    h->tap("@closeActivity");
+    h->tap(tile(1));
+    h->tap("@closeActivity");
+    h->tap("@openNewActivityDialog");
+    h->wait(0.6);
+    h->tap("@newCustomCat");
+    EXPECT_EQ(storedInt("HappyCat0Time"), 1);
 }
 
 TEST_F(ActivityPanel, ADamagedListStillOpensWithPlaceholderPictures) {
