@@ -441,6 +441,12 @@ TEST_F(ActivityPanel, TheGridScrollsAndTapsReachTilesBelowTheFold) {
     h->drag(centre + Vec2{0, 300}, centre + Vec2{0, -300});
     EXPECT_GT(view->scroll(), 100);
     EXPECT_FALSE(shown("UseCatCanvas"));
+    // Let go while moving, the grid glides on and comes to rest.
+    const float released = view->scroll();
+    h->frames(10);
+    EXPECT_GT(view->scroll(), released);
+    h->frames(180);
+    EXPECT_EQ(view->velocity(), 0);
     view->setScroll(0);
     h->tap(tile(19));
     EXPECT_TRUE(shown("UseCatCanvas"));

@@ -86,6 +86,8 @@ void PointerDispatcher::process(Scene& scene, const DeviceState& device) {
         } else if (auto* picker = findInParents<ScrollPicker>(hit); picker && picker->interactable) {
             m_dragged = &picker->node();
         } else if (auto* view = findInParents<ScrollView>(hit)) {
+            // A finger on a gliding view stops it, as on a phone.
+            view->setScroll(view->scroll());
             m_scrollView = &view->node();
             m_pressCanvas = point;
         }
@@ -100,7 +102,7 @@ void PointerDispatcher::process(Scene& scene, const DeviceState& device) {
             else if (auto* picker = dragged->get<ScrollPicker>(); picker && picker->cellHeight > 0)
                 picker->dragBy((point.y - m_lastCanvas.y) / picker->cellHeight);
             else if (auto* view = dragged->get<ScrollView>())
-                view->scrollBy(point.y - m_lastCanvas.y);
+                view->drag(point.y - m_lastCanvas.y);
         }
         m_lastCanvas = point;
     }
