@@ -78,6 +78,8 @@ void HappyCatItemControl::getStatue() {
 }
 
 void HappyCatItemControl::showArrows(bool shown) {
+    if (Node* ring = node().child("chosen"))
+        ring->setActive(false);
     Node* background = node().child("background");
     for (const char* arrow : {"up", "down", "left", "right"}) {
         if (Node* a = background ? background->child(arrow) : nullptr)
@@ -97,6 +99,8 @@ void HappyCatItemControl::HappyButtonDown() {
     for (HappyCatItemControl* tile : owner->tiles())
         tile->showArrows(false);
     showArrows(true);
+    if (Node* ring = node().child("chosen"))
+        ring->setActive(true);
 }
 
 void HappyCatItemControl::moveBy(int step, bool allowed) {

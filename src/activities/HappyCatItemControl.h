@@ -12,7 +12,8 @@ class HappyCatControl;
 
 /// One tile of the activity grid: the activity it shows and its own drawing. Its node has the child
 /// "background" holding "name" (with "Text"), "cat", "time" (with "Text"), "Starts" (the star row), "new"
-/// and the edit-mode arrows "up", "down", "left", "right". The panel is the HappyCatControl above it.
+/// and the edit-mode arrows "up", "down", "left", "right", and behind it the ring "chosen" of the tile
+/// chosen for moving. The panel is the HappyCatControl above it.
 class HappyCatItemControl : public Cloneable<HappyCatItemControl> {
 public:
     std::string name;
@@ -39,6 +40,7 @@ public:
     void down();
     void left();
     void right();
+    /// Shows or hides the arrows; the tile is no longer the chosen one either way.
     void showArrows(bool shown);
 
     void load(Activity activity);

@@ -125,6 +125,8 @@ Node& tilePattern(Node& panel, Vec2 size) {
     Button& open = tile.add<Button>();
     open.action = "openActivity";
     auto& item = tile.add<HappyCatItemControl>();
+    // The ring round the tile chosen for moving in edit mode.
+    ui::card(tile, "chosen", size + Vec2{8, 8}, {}, ui::Accent, 26).setActive(false);
     Node& background = ui::card(tile, "background", size, {}, ui::Cream, 22);
     const float top = size.y / 2;
     const float cat = std::min(size.x - 30, size.y - 70);
