@@ -10,6 +10,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "scenes/ActivityPanel.h"
 #include "scenes/AlbumPage.h"
 #include "scenes/CalendarSettingsPage.h"
 #include "scenes/CatPanel.h"
@@ -148,7 +149,7 @@ void buildDiaryScene(Scene& scene, Runtime& runtime) {
 
     main.Canvasbackground[10] = &buildCalendarSettingsPage(canvas, l.width, l.height);
 
-    main.Canvasbackground[0] = &comingSoonPanel(canvas, "HappyCanvas", "开心一下", "closeActivityPanel", l);
+    main.Canvasbackground[0] = &buildActivityPanel(canvas, l.width, l.height);
     main.Canvasbackground[5] = &buildEmotionPanel(canvas, l.width, l.height);
     main.Canvasbackground[6] = &buildCatPanel(scene, canvas, main, l.width, l.height);
     const std::pair<int, const char*> quiet[] = {{1, "TimerCanvas"},  {2, "DetailCanvas"},

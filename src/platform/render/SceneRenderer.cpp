@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollPicker.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
@@ -275,8 +276,16 @@ void SceneRenderer::drawCanvas(const Node& node, const Affine& parent, float par
         drawText(node, *text, affine, alpha, rect ? rect->size() : Vec2{}, rect ? rect->revision() : 0);
     if (node.get<ScrollPicker>() && rect)
         drawPicker(node, affine, alpha);
+    // A scroll view shows its content only inside its own box.
+    const bool clips = rect && node.get<ScrollView>();
+    if (clips) {
+        Vec2 h = rect->size() * 0.5f;
+        m_backend.pushClip(pixelBounds(boxCorners(affine, -h.x, -h.y, h.x, h.y)));
+    }
     for (size_t i = 0; i < node.childCount(); ++i)
         drawCanvas(node.childAt(i), affine, alpha);
+    if (clips)
+        m_backend.popClip();
 }
 
 void SceneRenderer::drawImage(const Node&, const Image& image, const Affine& affine, float alpha, Vec2 size,
