@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 
 namespace purrnal {
 
@@ -56,6 +57,23 @@ void toStraightAlpha(const uint8_t* src, int width, int height, int stride, std:
     }
 }
 
+// Whether no triangle of the list is turned over against the others (degenerate ones count as either way).
+bool facesOneWay(const std::vector<DrawVertex>& vertices, const std::vector<int>& indices) {
+    int sign = 0;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Vec2 a = vertices[static_cast<size_t>(indices[i])].position;
+        Vec2 b = vertices[static_cast<size_t>(indices[i + 1])].position;
+        Vec2 c = vertices[static_cast<size_t>(indices[i + 2])].position;
+        float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        int s = area > 0 ? 1 : area < 0 ? -1 : 0;
+        if (s != 0 && sign != 0 && s != sign)
+            return false;
+        if (s != 0)
+            sign = s;
+    }
+    return true;
+}
+
 bool isAxisAligned(const std::array<Vec2, 4>& c) {
     return c[0].y == c[1].y && c[3].y == c[2].y && c[0].x == c[3].x && c[1].x == c[2].x && c[1].x > c[0].x &&
            c[3].y > c[0].y;
@@ -68,6 +86,10 @@ RenderBackend::RenderBackend(SDL_Renderer* renderer) : m_renderer(renderer) {
 }
 
 RenderBackend::~RenderBackend() {
+    for (auto& [key, picture] : m_meshPictures) {
+        if (picture.target)
+            SDL_DestroyTexture(picture.target);
+    }
     for (Slot& slot : m_slots) {
         if (slot.texture)
             SDL_DestroyTexture(slot.texture);
@@ -145,6 +167,7 @@ void RenderBackend::endFrame() {
     SDL_SetRenderDrawBlendMode(m_renderer, m_savedBlend);
     SDL_RenderSetClipRect(m_renderer, m_savedClipEnabled ? &m_savedClip : nullptr);
     SDL_RenderFlush(m_renderer);
+    dropUnusedMeshPictures();
 }
 
 void RenderBackend::fill(Color color) {
@@ -219,6 +242,134 @@ void RenderBackend::drawTriangles(TextureId texture, const std::vector<DrawVerte
     }
     SDL_RenderGeometry(m_renderer, lookup(texture), m_scratch.data(), static_cast<int>(m_scratch.size()),
                        indices.data(), static_cast<int>(indices.size() / 3 * 3));
+}
+
+void RenderBackend::drawMesh(MeshKey key, TextureId texture, const std::vector<DrawVertex>& vertices,
+                             const std::vector<int>& indices) {
+    SDL_Texture* source = lookup(texture);
+    if (!source || vertices.empty() || indices.size() < 3 || !keepsMeshPictures()) {
+        drawTriangles(texture, vertices, indices);
+        return;
+    }
+    // One colour for the whole mesh becomes the blit's modulation; anything else is drawn directly.
+    Color colour = vertices.front().color;
+    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (const DrawVertex& v : vertices) {
+        if (v.color.r != colour.r || v.color.g != colour.g || v.color.b != colour.b ||
+            v.color.a != colour.a) {
+            drawTriangles(texture, vertices, indices);
+            return;
+        }
+        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+    }
+    constexpr float kLargest = 4096;
+    if (!(maxX - minX < kLargest && maxY - minY < kLargest) || !std::isfinite(minX + minY)) {
+        drawTriangles(texture, vertices, indices);
+        return;
+    }
+    // Triangles of one mesh that overlap (a fold turned one over) each blend on the screen; unblended
+    // in a picture of their own the last would hide the others.
+    if (!facesOneWay(vertices, indices)) {
+        drawTriangles(texture, vertices, indices);
+        return;
+    }
+    SDL_Color c = toSdl(colour);
+    if (c.a == 0)
+        return;
+    // Whole-pixel origin: the rasteriser then sees the same sub-pixel positions as on the screen.
+    int x0 = static_cast<int>(std::floor(minX)) - 1, y0 = static_cast<int>(std::floor(minY)) - 1;
+    int width = static_cast<int>(std::ceil(maxX)) + 2 - x0,
+        height = static_cast<int>(std::ceil(maxY)) + 2 - y0;
+    m_meshScratch.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const DrawVertex& v = vertices[i];
+        m_meshScratch[i] = {{v.position.x - static_cast<float>(x0), v.position.y - static_cast<float>(y0)},
+                            {255, 255, 255, 255},
+                            {v.uv.x, v.uv.y}};
+    }
+    MeshPicture& picture = m_meshPictures[key];
+    picture.used = true;
+    bool same = picture.target && picture.texture == texture && picture.indices == indices &&
+                picture.vertices.size() == m_meshScratch.size() &&
+                std::memcmp(picture.vertices.data(), m_meshScratch.data(),
+                            m_meshScratch.size() * sizeof(SDL_Vertex)) == 0;
+    if (!same) {
+        if (!redrawMeshPicture(picture, source, indices, width, height)) {
+            drawTriangles(texture, vertices, indices);
+            return;
+        }
+        picture.texture = texture;
+        picture.indices = indices;
+        picture.vertices = m_meshScratch;
+    }
+    SDL_Rect from{0, 0, width, height};
+    SDL_Rect to{x0, y0, width, height};
+    SDL_SetTextureColorMod(picture.target, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(picture.target, c.a);
+    SDL_RenderCopy(m_renderer, picture.target, &from, &to);
+}
+
+bool RenderBackend::keepsMeshPictures() {
+    if (m_meshPictureSupport < 0) {
+        SDL_RendererInfo info{};
+        m_meshPictureSupport = SDL_GetRendererInfo(m_renderer, &info) == 0 &&
+                               (info.flags & SDL_RENDERER_SOFTWARE) && SDL_RenderTargetSupported(m_renderer);
+    }
+    if (!m_meshPictureSupport || SDL_GetRenderTarget(m_renderer))
+        return false;
+    // A scaled renderer (a letterboxed window) would blit the picture scaled, softer than the triangles.
+    float sx = 0, sy = 0;
+    SDL_RenderGetScale(m_renderer, &sx, &sy);
+    return sx == 1 && sy == 1;
+}
+
+bool RenderBackend::redrawMeshPicture(MeshPicture& picture, SDL_Texture* source,
+                                      const std::vector<int>& indices, int width, int height) {
+    if (picture.width < width || picture.height < height) {
+        if (picture.target)
+            SDL_DestroyTexture(picture.target);
+        // Some room to grow, so a wobbling mesh does not make a new texture every frame.
+        int w = (std::max(width, picture.width) + 31) / 32 * 32,
+            h = (std::max(height, picture.height) + 31) / 32 * 32;
+        picture = {};
+        picture.target =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!picture.target)
+            return false;
+        SDL_SetTextureBlendMode(picture.target, SDL_BLENDMODE_BLEND);
+        picture.width = w, picture.height = h;
+        picture.used = true;
+    }
+    // Unblended, the triangles copy the texels as they are (alpha included) on SDL's fast path; the one
+    // blend happens in the blit. The target switch keeps the screen's viewport and clip for the return.
+    if (SDL_SetRenderTarget(m_renderer, picture.target) != 0)
+        return false;
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    SDL_Rect area{0, 0, width, height};
+    SDL_RenderFillRect(m_renderer, &area);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(m_renderer, source, m_meshScratch.data(), static_cast<int>(m_meshScratch.size()),
+                       indices.data(), static_cast<int>(indices.size() / 3 * 3));
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    ++m_meshRedraws;
+    return true;
+}
+
+void RenderBackend::dropUnusedMeshPictures() {
+    for (auto it = m_meshPictures.begin(); it != m_meshPictures.end();) {
+        if (it->second.used) {
+            it->second.used = false;
+            ++it;
+            continue;
+        }
+        if (it->second.target)
+            SDL_DestroyTexture(it->second.target);
+        it = m_meshPictures.erase(it);
+    }
 }
 
 void RenderBackend::pushClip(SDL_Rect rect) {

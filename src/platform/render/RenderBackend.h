@@ -6,12 +6,15 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace purrnal {
 
 /// A texture owned by a RenderBackend; 0 means "no texture" (plain colour).
 using TextureId = uint32_t;
+/// Names a mesh that is drawn again frame after frame (a jelly body), so its picture can be kept.
+using MeshKey = uint64_t;
 
 /// One corner of a drawn triangle: its pixel position, its texture coordinate (SDL's: (0, 0) is the top
 /// left of the texture) and its colour (straight alpha).
@@ -60,6 +63,18 @@ public:
     void drawTriangles(TextureId texture, const std::vector<DrawVertex>& vertices,
                        const std::vector<int>& indices);
 
+    /// Draws an indexed triangle list that comes back in later frames under the same key, looking the
+    /// same as drawTriangles. On a software renderer drawing at scale 1 the mesh is drawn once, without
+    /// blending, into a picture of its own that is then blended in one blit: the triangle blender is many
+    /// times slower than the blit, and a mesh that did not change since the last frame is not drawn
+    /// again. Keys not drawn during a frame lose their picture at endFrame.
+    void drawMesh(MeshKey key, TextureId texture, const std::vector<DrawVertex>& vertices,
+                  const std::vector<int>& indices);
+    /// How many meshes keep a picture of their own (0 where the renderer draws them directly).
+    size_t meshPictureCount() const { return m_meshPictures.size(); }
+    /// How many kept mesh pictures were drawn anew since the backend was made.
+    uint64_t meshRedrawCount() const { return m_meshRedraws; }
+
     /// Restricts drawing to `rect` (pixels) intersected with the current clip, until the matching popClip.
     void pushClip(SDL_Rect rect);
     void popClip();
@@ -70,8 +85,22 @@ private:
         int width = 0;
         int height = 0;
     };
+    // A mesh's own picture: drawn at `origin` (whole pixels) from vertices relative to it.
+    struct MeshPicture {
+        SDL_Texture* target = nullptr;
+        int width = 0;
+        int height = 0;
+        TextureId texture = 0;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        bool used = false;
+    };
     SDL_Texture* lookup(TextureId texture) const;
     void applyClip();
+    bool keepsMeshPictures();
+    bool redrawMeshPicture(MeshPicture& picture, SDL_Texture* source, const std::vector<int>& indices,
+                           int width, int height);
+    void dropUnusedMeshPictures();
 
     SDL_Renderer* m_renderer;
     std::vector<Slot> m_slots;
@@ -79,6 +108,10 @@ private:
     std::vector<SDL_Rect> m_clips;
     std::vector<SDL_Vertex> m_scratch;
     std::vector<uint32_t> m_uploadScratch;
+    std::unordered_map<MeshKey, MeshPicture> m_meshPictures;
+    std::vector<SDL_Vertex> m_meshScratch;
+    uint64_t m_meshRedraws = 0;
+    int m_meshPictureSupport = -1; // unknown until the first mesh
 
     // Renderer state saved by beginFrame.
     SDL_Color m_savedColour{};

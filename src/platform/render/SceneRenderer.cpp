@@ -4,6 +4,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PictureSource.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/scene/NodeRef.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/FadeGroup.h"
@@ -223,7 +224,9 @@ void SceneRenderer::drawWorldItem(const WorldItem& item) {
                 Vec2 uv = hasUv ? Vec2{mesh->uvs[i].x, 1 - mesh->uvs[i].y} : Vec2{};
                 m_vertices[i] = {item.affine.apply(mesh->vertices[i].xy()), uv, colour};
             }
-            m_backend.drawTriangles(texture, m_vertices, mesh->triangles);
+            NodeRef ref(&node);
+            m_backend.drawMesh(MeshKey{ref.index()} << 32 | ref.generation(), texture, m_vertices,
+                               mesh->triangles);
         }
     }
     if (const Image* image = node.get<Image>(); image && image->enabled) {
