@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 namespace purrnal {
 
@@ -58,9 +59,9 @@ void toStraightAlpha(const uint8_t* src, int width, int height, int stride, std:
 }
 
 // Whether no triangle of the list is turned over against the others (degenerate ones count as either way).
-bool facesOneWay(const std::vector<DrawVertex>& vertices, const std::vector<int>& indices) {
+bool facesOneWay(const DrawVertex* vertices, const int* indices, size_t indexCount) {
     int sign = 0;
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    for (size_t i = 0; i + 2 < indexCount; i += 3) {
         Vec2 a = vertices[static_cast<size_t>(indices[i])].position;
         Vec2 b = vertices[static_cast<size_t>(indices[i + 1])].position;
         Vec2 c = vertices[static_cast<size_t>(indices[i + 2])].position;
@@ -115,6 +116,7 @@ TextureId RenderBackend::createTexture(const uint8_t* premultipliedArgb, int wid
     SDL_UpdateTexture(texture, nullptr, m_uploadScratch.data(), width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    ++m_textureChanges;
     Slot slot{texture, width, height};
     if (!m_free.empty()) {
         TextureId id = m_free.back();
@@ -130,6 +132,7 @@ void RenderBackend::destroyTexture(TextureId texture) {
     if (!lookup(texture))
         return;
     SDL_DestroyTexture(m_slots[texture - 1].texture);
+    ++m_textureChanges;
     m_slots[texture - 1] = {};
     m_free.push_back(texture);
 }
@@ -152,6 +155,19 @@ size_t RenderBackend::textureCount() const {
 }
 
 void RenderBackend::beginFrame() {
+    assert(!m_recording && "RenderBackend::beginFrame: the last frame has not ended");
+    m_frame.clear();
+    m_recordedClips = 0;
+    m_recording = true;
+}
+
+bool RenderBackend::endFrame() {
+    assert(m_recording && "RenderBackend::endFrame without beginFrame");
+    assert(m_recordedClips == 0 && "RenderBackend: every pushClip needs its popClip before the frame ends");
+    m_recording = false;
+    bool draw = m_mustDraw || m_textureChanges != m_textureChangesDrawn || !(m_frame == m_lastDrawn);
+    if (!draw)
+        return false;
     SDL_GetRenderDrawColor(m_renderer, &m_savedColour.r, &m_savedColour.g, &m_savedColour.b,
                            &m_savedColour.a);
     SDL_GetRenderDrawBlendMode(m_renderer, &m_savedBlend);
@@ -159,18 +175,107 @@ void RenderBackend::beginFrame() {
     SDL_RenderGetClipRect(m_renderer, &m_savedClip);
     m_clips.clear();
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-}
-
-void RenderBackend::endFrame() {
-    assert(m_clips.empty() && "RenderBackend: every pushClip needs its popClip before the frame ends");
+    replay();
     SDL_SetRenderDrawColor(m_renderer, m_savedColour.r, m_savedColour.g, m_savedColour.b, m_savedColour.a);
     SDL_SetRenderDrawBlendMode(m_renderer, m_savedBlend);
     SDL_RenderSetClipRect(m_renderer, m_savedClipEnabled ? &m_savedClip : nullptr);
     SDL_RenderFlush(m_renderer);
     dropUnusedMeshPictures();
+    std::swap(m_frame, m_lastDrawn);
+    m_textureChangesDrawn = m_textureChanges;
+    m_mustDraw = false;
+    return true;
+}
+
+RenderBackend::Command& RenderBackend::record(Command::Kind kind, const std::vector<DrawVertex>* vertices,
+                                              const std::vector<int>* indices) {
+    Command& command = m_frame.commands.emplace_back();
+    command.kind = kind;
+    if (vertices) {
+        command.firstVertex = m_frame.vertices.size();
+        command.vertexCount = vertices->size();
+        m_frame.vertices.insert(m_frame.vertices.end(), vertices->begin(), vertices->end());
+    }
+    if (indices) {
+        command.firstIndex = m_frame.indices.size();
+        command.indexCount = indices->size();
+        m_frame.indices.insert(m_frame.indices.end(), indices->begin(), indices->end());
+    }
+    return command;
+}
+
+void RenderBackend::replay() {
+    for (const Command& c : m_frame.commands) {
+        const DrawVertex* vertices = m_frame.vertices.data() + c.firstVertex;
+        const int* indices = m_frame.indices.data() + c.firstIndex;
+        switch (c.kind) {
+        case Command::Kind::Fill:
+            doFill(c.color);
+            break;
+        case Command::Kind::Quad:
+            doQuad(c.texture, c.corners, c.uvMin, c.uvMax, c.color);
+            break;
+        case Command::Kind::Triangles:
+            doTriangles(c.texture, vertices, c.vertexCount, indices, c.indexCount);
+            break;
+        case Command::Kind::Mesh:
+            doMesh(c.key, c.texture, vertices, c.vertexCount, indices, c.indexCount);
+            break;
+        case Command::Kind::PushClip:
+            doPushClip(c.clip);
+            break;
+        case Command::Kind::PopClip:
+            doPopClip();
+            break;
+        }
+    }
 }
 
 void RenderBackend::fill(Color color) {
+    if (!m_recording)
+        return doFill(color);
+    record(Command::Kind::Fill).color = color;
+}
+
+void RenderBackend::drawQuad(TextureId texture, const std::array<Vec2, 4>& corners, Vec2 uvMin, Vec2 uvMax,
+                             Color color) {
+    if (!m_recording)
+        return doQuad(texture, corners, uvMin, uvMax, color);
+    Command& c = record(Command::Kind::Quad);
+    c.texture = texture, c.corners = corners, c.uvMin = uvMin, c.uvMax = uvMax, c.color = color;
+}
+
+void RenderBackend::drawTriangles(TextureId texture, const std::vector<DrawVertex>& vertices,
+                                  const std::vector<int>& indices) {
+    if (!m_recording)
+        return doTriangles(texture, vertices.data(), vertices.size(), indices.data(), indices.size());
+    record(Command::Kind::Triangles, &vertices, &indices).texture = texture;
+}
+
+void RenderBackend::drawMesh(MeshKey key, TextureId texture, const std::vector<DrawVertex>& vertices,
+                             const std::vector<int>& indices) {
+    if (!m_recording)
+        return doMesh(key, texture, vertices.data(), vertices.size(), indices.data(), indices.size());
+    Command& c = record(Command::Kind::Mesh, &vertices, &indices);
+    c.texture = texture, c.key = key;
+}
+
+void RenderBackend::pushClip(SDL_Rect rect) {
+    if (!m_recording)
+        return doPushClip(rect);
+    ++m_recordedClips;
+    record(Command::Kind::PushClip).clip = rect;
+}
+
+void RenderBackend::popClip() {
+    if (!m_recording)
+        return doPopClip();
+    assert(m_recordedClips > 0 && "RenderBackend::popClip without pushClip");
+    --m_recordedClips;
+    record(Command::Kind::PopClip);
+}
+
+void RenderBackend::doFill(Color color) {
     SDL_Color c = toSdl(color);
     if (c.a == 0)
         return;
@@ -190,8 +295,8 @@ void RenderBackend::fill(Color color) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
-void RenderBackend::drawQuad(TextureId texture, const std::array<Vec2, 4>& corners, Vec2 uvMin, Vec2 uvMax,
-                             Color color) {
+void RenderBackend::doQuad(TextureId texture, const std::array<Vec2, 4>& corners, Vec2 uvMin, Vec2 uvMax,
+                           Color color) {
     SDL_Color c = toSdl(color);
     if (c.a == 0)
         return;
@@ -231,33 +336,33 @@ void RenderBackend::drawQuad(TextureId texture, const std::array<Vec2, 4>& corne
     SDL_RenderGeometry(m_renderer, tex, v, 4, quad, 6);
 }
 
-void RenderBackend::drawTriangles(TextureId texture, const std::vector<DrawVertex>& vertices,
-                                  const std::vector<int>& indices) {
-    if (vertices.empty() || indices.size() < 3)
+void RenderBackend::doTriangles(TextureId texture, const DrawVertex* vertices, size_t vertexCount,
+                                const int* indices, size_t indexCount) {
+    if (vertexCount == 0 || indexCount < 3)
         return;
-    m_scratch.resize(vertices.size());
-    for (size_t i = 0; i < vertices.size(); ++i) {
+    m_scratch.resize(vertexCount);
+    for (size_t i = 0; i < vertexCount; ++i) {
         const DrawVertex& v = vertices[i];
         m_scratch[i] = {{v.position.x, v.position.y}, toSdl(v.color), {v.uv.x, v.uv.y}};
     }
-    SDL_RenderGeometry(m_renderer, lookup(texture), m_scratch.data(), static_cast<int>(m_scratch.size()),
-                       indices.data(), static_cast<int>(indices.size() / 3 * 3));
+    SDL_RenderGeometry(m_renderer, lookup(texture), m_scratch.data(), static_cast<int>(vertexCount), indices,
+                       static_cast<int>(indexCount / 3 * 3));
 }
 
-void RenderBackend::drawMesh(MeshKey key, TextureId texture, const std::vector<DrawVertex>& vertices,
-                             const std::vector<int>& indices) {
+void RenderBackend::doMesh(MeshKey key, TextureId texture, const DrawVertex* vertices, size_t vertexCount,
+                           const int* indices, size_t indexCount) {
     SDL_Texture* source = lookup(texture);
-    if (!source || vertices.empty() || indices.size() < 3 || !keepsMeshPictures()) {
-        drawTriangles(texture, vertices, indices);
+    if (!source || vertexCount == 0 || indexCount < 3 || !keepsMeshPictures()) {
+        doTriangles(texture, vertices, vertexCount, indices, indexCount);
         return;
     }
     // One colour for the whole mesh becomes the blit's modulation; anything else is drawn directly.
-    Color colour = vertices.front().color;
+    Color colour = vertices[0].color;
     float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-    for (const DrawVertex& v : vertices) {
+    for (const DrawVertex& v : std::span(vertices, vertexCount)) {
         if (v.color.r != colour.r || v.color.g != colour.g || v.color.b != colour.b ||
             v.color.a != colour.a) {
-            drawTriangles(texture, vertices, indices);
+            doTriangles(texture, vertices, vertexCount, indices, indexCount);
             return;
         }
         minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
@@ -265,13 +370,13 @@ void RenderBackend::drawMesh(MeshKey key, TextureId texture, const std::vector<D
     }
     constexpr float kLargest = 4096;
     if (!(maxX - minX < kLargest && maxY - minY < kLargest) || !std::isfinite(minX + minY)) {
-        drawTriangles(texture, vertices, indices);
+        doTriangles(texture, vertices, vertexCount, indices, indexCount);
         return;
     }
     // Triangles of one mesh that overlap (a fold turned one over) each blend on the screen; unblended
     // in a picture of their own the last would hide the others.
-    if (!facesOneWay(vertices, indices)) {
-        drawTriangles(texture, vertices, indices);
+    if (!facesOneWay(vertices, indices, indexCount)) {
+        doTriangles(texture, vertices, vertexCount, indices, indexCount);
         return;
     }
     SDL_Color c = toSdl(colour);
@@ -281,8 +386,8 @@ void RenderBackend::drawMesh(MeshKey key, TextureId texture, const std::vector<D
     int x0 = static_cast<int>(std::floor(minX)) - 1, y0 = static_cast<int>(std::floor(minY)) - 1;
     int width = static_cast<int>(std::ceil(maxX)) + 2 - x0,
         height = static_cast<int>(std::ceil(maxY)) + 2 - y0;
-    m_meshScratch.resize(vertices.size());
-    for (size_t i = 0; i < vertices.size(); ++i) {
+    m_meshScratch.resize(vertexCount);
+    for (size_t i = 0; i < vertexCount; ++i) {
         const DrawVertex& v = vertices[i];
         m_meshScratch[i] = {{v.position.x - static_cast<float>(x0), v.position.y - static_cast<float>(y0)},
                             {255, 255, 255, 255},
@@ -290,17 +395,18 @@ void RenderBackend::drawMesh(MeshKey key, TextureId texture, const std::vector<D
     }
     MeshPicture& picture = m_meshPictures[key];
     picture.used = true;
-    bool same = picture.target && picture.texture == texture && picture.indices == indices &&
+    bool same = picture.target && picture.texture == texture &&
+                std::equal(picture.indices.begin(), picture.indices.end(), indices, indices + indexCount) &&
                 picture.vertices.size() == m_meshScratch.size() &&
                 std::memcmp(picture.vertices.data(), m_meshScratch.data(),
                             m_meshScratch.size() * sizeof(SDL_Vertex)) == 0;
     if (!same) {
-        if (!redrawMeshPicture(picture, source, indices, width, height)) {
-            drawTriangles(texture, vertices, indices);
+        if (!redrawMeshPicture(picture, source, indices, indexCount, width, height)) {
+            doTriangles(texture, vertices, vertexCount, indices, indexCount);
             return;
         }
         picture.texture = texture;
-        picture.indices = indices;
+        picture.indices.assign(indices, indices + indexCount);
         picture.vertices = m_meshScratch;
     }
     SDL_Rect from{0, 0, width, height};
@@ -324,8 +430,8 @@ bool RenderBackend::keepsMeshPictures() {
     return sx == 1 && sy == 1;
 }
 
-bool RenderBackend::redrawMeshPicture(MeshPicture& picture, SDL_Texture* source,
-                                      const std::vector<int>& indices, int width, int height) {
+bool RenderBackend::redrawMeshPicture(MeshPicture& picture, SDL_Texture* source, const int* indices,
+                                      size_t indexCount, int width, int height) {
     if (picture.width < width || picture.height < height) {
         if (picture.target)
             SDL_DestroyTexture(picture.target);
@@ -351,7 +457,7 @@ bool RenderBackend::redrawMeshPicture(MeshPicture& picture, SDL_Texture* source,
     SDL_RenderFillRect(m_renderer, &area);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(m_renderer, source, m_meshScratch.data(), static_cast<int>(m_meshScratch.size()),
-                       indices.data(), static_cast<int>(indices.size() / 3 * 3));
+                       indices, static_cast<int>(indexCount / 3 * 3));
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
@@ -372,7 +478,7 @@ void RenderBackend::dropUnusedMeshPictures() {
     }
 }
 
-void RenderBackend::pushClip(SDL_Rect rect) {
+void RenderBackend::doPushClip(SDL_Rect rect) {
     if (!m_clips.empty()) {
         SDL_Rect both{};
         if (!SDL_IntersectRect(&rect, &m_clips.back(), &both))
@@ -383,7 +489,7 @@ void RenderBackend::pushClip(SDL_Rect rect) {
     applyClip();
 }
 
-void RenderBackend::popClip() {
+void RenderBackend::doPopClip() {
     assert(!m_clips.empty() && "RenderBackend::popClip without pushClip");
     m_clips.pop_back();
     applyClip();

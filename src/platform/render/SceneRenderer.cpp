@@ -120,7 +120,7 @@ TextureId SceneRenderer::cornerTexture(int radiusPixels) {
     return texture;
 }
 
-void SceneRenderer::render(const Scene& scene, double time) {
+bool SceneRenderer::render(const Scene& scene, double time) {
     if (m_scene != &scene)
         m_texts.clear();
     m_scene = &scene;
@@ -160,7 +160,7 @@ void SceneRenderer::render(const Scene& scene, double time) {
         Affine toPixels{1 / k, 0, 0, -1 / k, screen.x / 2, screen.y / 2};
         drawCanvas(root, toPixels, 1);
     }
-    m_backend.endFrame();
+    return m_backend.endFrame();
 }
 
 void SceneRenderer::drawCamera(const Camera& camera, SDL_Rect area, bool clip) {

@@ -15,7 +15,9 @@
 #include "platform/time/Tweens.h"
 #include "platform/ui/PointerDispatcher.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace purrnal {
 
@@ -197,6 +199,17 @@ void Runtime::runFrame(double frameDelta, double realDelta) {
         m_pendingScene.reset();
         buildScene(name);
     }
+}
+
+double Runtime::idleFor() const {
+    if (m_paused)
+        return INFINITY; // frames have stopped; only a resume brings them back
+    const Session& s = *m_session;
+    if (m_pendingScene || !s.tweens.idle() || !s.physics.atRest() || s.pointer.focusedField() ||
+        !s.input.state().touches.empty())
+        return 0;
+    double call = s.scheduler.nextDue() - s.clock.time();
+    return std::max(0.0, std::min(call, s.routines.secondsToNextResume()));
 }
 
 void Runtime::passTimeInBackground(double seconds) {
