@@ -34,10 +34,20 @@ void toStraightAlpha(const uint8_t* src, int width, int height, int stride, std:
             dst[x] = a << 24 | un(p >> 16 & 0xff) << 16 | un(p >> 8 & 0xff) << 8 | un(p & 0xff);
         }
     }
+    // Only transparent pixels beside a visible one take a colour: a row mask of "visible here, above or
+    // below" finds them in one look a pixel, instead of looking at all eight neighbours of every one.
+    std::vector<uint8_t> near(static_cast<size_t>(width) + 2);
+    auto visible = [&](int x, int y) {
+        return out[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] >> 24 != 0;
+    };
     for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            near[static_cast<size_t>(x) + 1] =
+                (y > 0 && visible(x, y - 1)) || visible(x, y) || (y + 1 < height && visible(x, y + 1));
         for (int x = 0; x < width; ++x) {
+            size_t at = static_cast<size_t>(x) + 1;
             uint32_t& p = out[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
-            if (p >> 24 != 0)
+            if (p >> 24 != 0 || !(near[at - 1] | near[at] | near[at + 1]))
                 continue;
             uint32_t r = 0, g = 0, b = 0, n = 0;
             for (int dy = -1; dy <= 1; ++dy) {
