@@ -7,6 +7,7 @@
 // - an idle window: the real window loop run offscreen for ten simulated seconds, counting the frames it
 //   drew and the share of a core it took.
 
+#include "art/DiaryPictures.h"
 #include "mainscreen/MainControl.h"
 #include "platform/art/PictureCatalogue.h"
 #include "platform/device/DeviceInput.h"
@@ -235,6 +236,7 @@ BENCHMARK(BM_FirstFrameOfTheDiary)->Unit(benchmark::kMillisecond);
 const std::string& onePng() {
     static std::string path = [] {
         PictureCatalogue catalogue;
+        addDiaryPictures(catalogue);
         const Picture& p = catalogue.get("po-3");
         cairo_surface_t* s = cairo_image_surface_create_for_data(
             const_cast<unsigned char*>(p.data()), CAIRO_FORMAT_ARGB32, p.width(), p.height(), p.stride());

@@ -3,14 +3,15 @@
 // screenshot. (The diary's own first frame and home frame are in HomeBench.)
 // All on SDL's software renderer offscreen (no display needed), at 1080 × 1920.
 
+#include "art/DiaryPictures.h"
 #include "platform/art/PictureCatalogue.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CataloguePictures.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Text.h"
@@ -89,6 +90,7 @@ struct Rig {
 
 void BM_FrameSceneRenderer(benchmark::State& state) {
     PictureCatalogue catalogue;
+    addDiaryPictures(catalogue);
     CataloguePictures pictures(catalogue);
     TextRenderer text;
     Rig rig;
@@ -106,6 +108,7 @@ BENCHMARK(BM_FrameSceneRenderer)->Unit(benchmark::kMillisecond);
 // The same triangles, already in pixels, and the same textures, made beforehand: the floor.
 void BM_FrameBareSdl(benchmark::State& state) {
     PictureCatalogue catalogue;
+    addDiaryPictures(catalogue);
     TextRenderer text;
     Rig rig;
     SDL_Renderer* r = rig.target->renderer();
@@ -177,6 +180,7 @@ BENCHMARK(BM_FrameBareSdl)->Unit(benchmark::kMillisecond);
 void BM_StartupGalleryFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         PictureCatalogue catalogue;
+        addDiaryPictures(catalogue);
         CataloguePictures pictures(catalogue);
         Rig rig;
         TextRenderer text;
@@ -200,6 +204,7 @@ namespace {
 // against SDL's bare upload of the same pixels.
 void BM_PictureUpload(benchmark::State& state) {
     PictureCatalogue catalogue;
+    addDiaryPictures(catalogue);
     const Picture& p = catalogue.get("po-3");
     Rig rig;
     for (auto _ : state)
@@ -210,6 +215,7 @@ BENCHMARK(BM_PictureUpload)->Unit(benchmark::kMillisecond);
 
 void BM_PictureUploadFloorBareSdl(benchmark::State& state) {
     PictureCatalogue catalogue;
+    addDiaryPictures(catalogue);
     const Picture& p = catalogue.get("po-3");
     Rig rig;
     SDL_Renderer* r = rig.target->renderer();
@@ -226,6 +232,7 @@ BENCHMARK(BM_PictureUploadFloorBareSdl)->Unit(benchmark::kMillisecond);
 // A 1080 × 1920 screenshot of forty cats and their labels, written as a PNG.
 void BM_Screenshot(benchmark::State& state) {
     PictureCatalogue catalogue;
+    addDiaryPictures(catalogue);
     CataloguePictures pictures(catalogue);
     TextRenderer text;
     Rig rig;

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "art/DiaryPictures.h"
 #include "journal/JournalCheck.h"
 #include "platform/art/ArtSheet.h"
 #include "platform/art/PictureCatalogue.h"
@@ -8,6 +9,7 @@
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Presenter.h"
+#include "platform/runtime/Quoted.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/store/KeyValueStore.h"
 #include "scenes/SceneCatalog.h"
@@ -23,24 +25,6 @@ namespace {
 int fail(const std::string& message, int status = 1) {
     std::fprintf(stderr, "purrnal: %s\n", message.c_str());
     return status;
-}
-
-std::string storeJson(const KeyValueStore& store) {
-    std::string out = "{";
-    bool first = true;
-    for (const auto& [key, value] : store.entries()) {
-        if (!first)
-            out += ',';
-        first = false;
-        appendJsonString(out, key);
-        out += ':';
-        if (const int* number = std::get_if<int>(&value))
-            out += std::to_string(*number);
-        else
-            appendJsonString(out, std::get<std::string>(value));
-    }
-    out += "}\n";
-    return out;
 }
 
 std::string resolveStorePath(const CommandLine& line, std::string& error) {
@@ -87,37 +71,58 @@ int runHeadless(const CommandLine& line, RuntimeConfig config, const SceneRegist
             return fail("cannot read the script " + *line.script);
         std::stringstream source;
         source << in.rdbuf();
-        if (!driver.runScript(source.str(), error))
-            return fail("script " + *line.script + ", " + error);
+        // A line that does not read is a bad value (status 2), found before any step runs.
+        auto steps = parseScript(source.str(), error);
+        if (!steps)
+            return fail("script " + *line.script + ", " + error, 2);
+        for (const ScriptStep& step : *steps) {
+            if (!driver.run(step, error))
+                return fail("script " + *line.script + ", " + error);
+        }
     }
     driver.frames(line.frames.value_or(line.script ? 0 : 1));
     if (line.screenshot && !driver.shot(*line.screenshot, error))
         return fail(error);
     if (line.dump && !driver.dump(*line.dump, error))
         return fail(error);
-    if (line.dumpStore && !writeTextFile(*line.dumpStore, storeJson(runtime->store()), error))
+    if (line.dumpStore && !writeTextFile(*line.dumpStore, dumpStoreJson(runtime->store()), error))
         return fail(error);
     return 0;
 }
 
+// The diary's own tools, beside the engine's options.
+constexpr const char* CheckStore = "--check-store";
+constexpr const char* ArtSheet = "--art-sheet";
+
+const std::vector<ProgramOption>& programOptions() {
+    static const std::vector<ProgramOption> options = {
+        {CheckStore, "", "report every breach of the journal's invariants (exit 0 when none)"},
+        {ArtSheet, "FILE", "draw every picture of the catalogue with its name"},
+    };
+    return options;
+}
+
 int runCommandLine(const std::vector<std::string>& args) {
     std::string error;
-    auto line = parseCommandLine(args, error);
+    auto line = parseCommandLine(args, error, programOptions());
     if (!line)
         return fail(error, 2);
+    SceneRegistry scenes;
+    registerScenes(scenes);
     if (line->help) {
-        std::fputs(commandLineHelp().c_str(), stdout);
+        std::fputs(commandLineHelp(programOptions(), scenes.names()).c_str(), stdout);
         return 0;
     }
     if (line->version) {
         std::printf("purrnal %s\n", PURRNAL_VERSION);
         return 0;
     }
-    if (line->checkStore)
+    if (line->has(CheckStore))
         return checkStore(*line);
-    if (line->artSheet) {
+    if (const std::string* artSheet = line->value(ArtSheet)) {
         PictureCatalogue catalogue;
-        ArtSheetResult sheets = writeArtSheets(catalogue, *line->artSheet);
+        addDiaryPictures(catalogue);
+        ArtSheetResult sheets = writeArtSheets(catalogue, diaryArtSheets(), *artSheet);
         if (!sheets.error.empty())
             return fail(sheets.error);
         for (const std::string& file : sheets.files)
@@ -137,12 +142,10 @@ int runCommandLine(const std::vector<std::string>& args) {
         config.startTime = parseCommandLineDateTime(*line->now);
         if (!config.startTime)
             return fail(
-                "--now wants a local date-time like \"2024-09-17 10:00:00\"; got \"" + *line->now + "\"", 2);
+                "--now wants a local date-time like \"2024-09-17 10:00:00\"; got " + quoted(*line->now), 2);
     }
-    SceneRegistry scenes;
-    registerScenes(scenes);
     if (!scenes.find(config.sceneName))
-        return fail("there is no scene \"" + config.sceneName + "\"", 2);
+        return fail("there is no scene " + quoted(config.sceneName), 2);
     if (line->headless || line->script || line->dump || line->dumpStore || line->frames)
         return runHeadless(*line, std::move(config), scenes);
     auto runtime = Runtime::create(std::move(config), scenes, error);

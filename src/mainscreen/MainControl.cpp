@@ -1,5 +1,6 @@
 #include "mainscreen/MainControl.h"
 
+#include "art/PictureSets.h"
 #include "emotion/RecordEmotionControl.h"
 #include "journal/CatType.h"
 #include "mainscreen/CatButtonControl.h"
@@ -7,7 +8,6 @@
 #include "mainscreen/DialogContro.h"
 #include "mainscreen/ScreenMetrics.h"
 #include "platform/art/PictureCatalogue.h"
-#include "platform/art/PictureSets.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/dates/LocalClock.h"
 #include "platform/dates/LocaleTexts.h"
@@ -15,7 +15,7 @@
 #include "platform/physics/JellyBody.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/time/Random.h"
 #include "platform/time/Scheduler.h"

@@ -1,8 +1,8 @@
 #include "scenes/EmotionPanel.h"
 
+#include "art/PictureSets.h"
 #include "emotion/RecordEmotionControl.h"
 #include "mainscreen/MainControl.h"
-#include "platform/art/PictureSets.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -1,5 +1,6 @@
 #include "scenes/SceneCatalog.h"
 
+#include "art/DiaryPictures.h"
 #include "platform/runtime/SceneRegistry.h"
 #include "scenes/DiaryScene.h"
 #include "scenes/GalleryScene.h"
@@ -7,6 +8,7 @@
 namespace purrnal {
 
 void registerScenes(SceneRegistry& registry) {
+    registry.addPictureSets(addDiaryPictures);
     registry.add(kDefaultScene, buildDiaryScene);
     registry.add("Gallery", [](Scene& scene, Runtime&) { buildGalleryScene(scene); });
 }

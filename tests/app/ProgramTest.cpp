@@ -1,12 +1,13 @@
 #include "platform/runtime/CommandLine.h"
 #include "platform/store/KeyValueStore.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,6 +42,8 @@ TEST(Program, HelpListsEveryOption) {
     for (const char* option : {"--store", "--scene", "--size", "--now", "--headless", "--script", "--dump",
                                "--dump-store", "--screenshot", "--check-store", "--art-sheet", "--frames"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
+    EXPECT_NE(run.output.find("open another scene: Diary, Gallery\n"), std::string::npos)
+        << "--scene lists the scenes there are, and no other";
 }
 
 TEST(Program, HeadlessRunDumpsTheSceneAsJson) {
@@ -73,17 +76,18 @@ TEST(Program, BadValuesGiveOneLineReasons) {
 }
 
 TEST(Program, AFailedScriptStepNamesItsLine) {
-    std::string pathTemplate = (std::filesystem::temp_directory_path() / "purrnal-script-XXXXXX").string();
-    char* path = pathTemplate.data();
-    int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    const char script[] = "frames 2\ntap NoSuchControl\n";
-    ASSERT_EQ(write(fd, script, sizeof script - 1), static_cast<ssize_t>(sizeof script - 1));
-    close(fd);
-    ProgramRun run = runProgram(std::string("--headless --store :memory: --script ") + path);
-    unlink(path);
+    TempFolder dir;
+    const std::string path = dir.file("script.txt");
+    std::ofstream(path) << "frames 2\ntap NoSuchControl\n";
+    ProgramRun run = runProgram("--headless --store :memory: --script '" + path + "'");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("line 2: no control named \"NoSuchControl\""), std::string::npos) << run.output;
+
+    // A number the step cannot honour is a bad value: nothing runs, status 2.
+    std::ofstream(path) << "frames 2\nwait 1e9\n";
+    ProgramRun bad = runProgram("--headless --store :memory: --script '" + path + "'");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.output.find("line 2: wait takes numbers from 0 to 86400"), std::string::npos) << bad.output;
 }
 
 TEST(CommandLine, ReadsSizesAndRejectsMissingValues) {
@@ -99,11 +103,34 @@ TEST(CommandLine, ReadsSizesAndRejectsMissingValues) {
     EXPECT_EQ(line->dump, "-");
 }
 
+TEST(CommandLine, TheProgramAddsItsOwnOptions) {
+    const std::vector<ProgramOption> own = {{"--tool", "", "a tool"}, {"--export", "FILE", "writes FILE"}};
+    std::string error;
+    auto line = parseCommandLine({"--tool", "--export", "out.json", "--headless"}, error, own);
+    ASSERT_TRUE(line) << error;
+    EXPECT_TRUE(line->has("--tool"));
+    ASSERT_NE(line->value("--export"), nullptr);
+    EXPECT_EQ(*line->value("--export"), "out.json");
+    EXPECT_EQ(line->value("--other"), nullptr);
+    EXPECT_FALSE(parseCommandLine({"--export"}, error, own));
+    EXPECT_EQ(error, "option --export needs a value");
+    EXPECT_FALSE(parseCommandLine({"--tool"}, error)) << "unknown to a program that did not add it";
+
+    std::string help = commandLineHelp(own, {"One", "Two"});
+    EXPECT_NE(help.find("  --export FILE         writes FILE\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("open another scene: One, Two\n"), std::string::npos) << help;
+}
+
+TEST(CommandLine, AnEchoedArgumentIsCut) {
+    std::string error;
+    EXPECT_FALSE(parseCommandLine({"--" + std::string(1 << 20, 'x')}, error));
+    EXPECT_LT(error.size(), 200u) << "a megabyte argument is not echoed whole";
+    EXPECT_EQ(error.rfind("unknown option \"--xxx", 0), 0u) << error;
+}
+
 TEST(Program, CheckStoreReportsBreachesAndPassesASoundJournal) {
-    std::string folderTemplate = (std::filesystem::temp_directory_path() / "purrnal-check-XXXXXX").string();
-    char* folder = folderTemplate.data();
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string store = std::string(folder) + "/store.db";
+    TempFolder dir;
+    const std::string store = dir.file("store.db");
     ProgramRun fresh = runProgram("--check-store --store '" + store + "'");
     EXPECT_EQ(fresh.status, 0) << fresh.output;
 
@@ -117,8 +144,10 @@ TEST(Program, CheckStoreReportsBreachesAndPassesASoundJournal) {
     EXPECT_EQ(broken.status, 1);
     EXPECT_NE(broken.output.find("record 0 has no AllCatName0"), std::string::npos) << broken.output;
 
-    ProgramRun corrupt = runProgram("--check-store --store /etc/hostname");
+    // A file that is not a store, in a folder of the test's own: nothing else on the machine is touched.
+    const std::string notes = dir.file("notes.txt");
+    std::ofstream(notes) << "these are not the cats you are looking for\n";
+    ProgramRun corrupt = runProgram("--check-store --store '" + notes + "'");
     EXPECT_EQ(corrupt.status, 1);
-    EXPECT_NE(corrupt.output.find("/etc/hostname"), std::string::npos) << corrupt.output;
-    std::filesystem::remove_all(folder);
+    EXPECT_NE(corrupt.output.find(notes), std::string::npos) << corrupt.output;
 }

@@ -2,7 +2,7 @@
 #include "mainscreen/CatButtonControl.h"
 #include "mainscreen/MainControl.h"
 #include "platform/physics/JellyBody.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Slider.h"

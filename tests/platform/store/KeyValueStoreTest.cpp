@@ -1,4 +1,5 @@
 #include "platform/store/KeyValueStore.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -24,28 +27,6 @@ using namespace purrnal;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A fresh folder of its own for each test, removed with everything in it at the end.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "purrnal-store-XXXXXX").string();
-        const char* made = ::mkdtemp(pattern.data());
-        EXPECT_NE(made, nullptr) << "mkdtemp failed";
-        m_path = pattern;
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    ~TempDir() {
-        std::error_code ignored;
-        fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(m_path, ignored);
-    }
-    std::string file(const std::string& name) const { return (m_path / name).string(); }
-
-private:
-    fs::path m_path;
-};
 
 std::unique_ptr<KeyValueStore> openStore(const std::string& path) {
     std::string error;
@@ -198,7 +179,7 @@ TEST(KeyValueStore, MissingKeysAndKeysOfTheOtherTypeReadAsZeroAndEmpty) {
 }
 
 TEST(KeyValueStore, WritingTheOtherTypeReplacesTheValueInMemoryAndOnDisk) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.file("purrnal.db");
     {
         auto store = openStore(path);
@@ -234,7 +215,7 @@ TEST(KeyValueStore, StoresKeysAndValuesLiterally) {
         {"nul", StoreValue(-1)},
         {"2024-3-5namess", StoreValue("10:00:00 获得 开心喵\n10:05:00 获得 难过喵\n")},
     };
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.file("purrnal.db");
     {
         auto store = openStore(path);
@@ -273,7 +254,7 @@ TEST(KeyValueStore, StringViewsStayValidAcrossWritesAndMayBeWrittenBack) {
 }
 
 TEST(KeyValueStore, BatchWritesAreSeenAtOnceAndCommittedTogether) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.file("purrnal.db");
     {
         auto store = openStore(path);
@@ -292,7 +273,7 @@ TEST(KeyValueStore, BatchWritesAreSeenAtOnceAndCommittedTogether) {
 }
 
 TEST(KeyValueStore, BatchEndedByAnExceptionTakesBackItsWrites) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.file("purrnal.db");
     {
         auto store = openStore(path);
@@ -336,7 +317,7 @@ TEST(KeyValueStore, BatchEndedByAnExceptionTakesBackItsWrites) {
 }
 
 TEST(KeyValueStore, BatchTakesBackWritesToKeysNotYetReadAndKeysKnownToBeAbsent) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.file("purrnal.db");
     {
         auto store = openStore(path);
@@ -385,7 +366,7 @@ TEST(KeyValueStore, PreloadRemembersEveryKeyOfItsPrefixAndNoneGoesMissing) {
                                            "\xFF\xFF",
                                            "\xFF\xFF"
                                            "a"};
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.file("purrnal.db");
     {
         auto store = openStore(path);
@@ -414,7 +395,7 @@ TEST(KeyValueStore, PreloadRemembersEveryKeyOfItsPrefixAndNoneGoesMissing) {
 }
 
 TEST(KeyValueStore, ProcessKilledInsideABatchKeepsEarlierWritesAndNoneOfTheBatch) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.file("purrnal.db");
     const std::string report = runInChild([&]() -> std::string {
         std::string error;
@@ -439,7 +420,7 @@ TEST(KeyValueStore, ProcessKilledInsideABatchKeepsEarlierWritesAndNoneOfTheBatch
 }
 
 TEST(KeyValueStore, ProcessKilledAtAnyMomentLeavesOnlyWholeBatches) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.file("purrnal.db");
     for (int delayMs : {0, 3, 10, 25}) {
         {
@@ -464,7 +445,7 @@ TEST(KeyValueStore, ProcessKilledAtAnyMomentLeavesOnlyWholeBatches) {
 }
 
 TEST(KeyValueStore, FailedWriteLeavesMemoryAgreeingWithDisk) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.file("purrnal.db");
     // A file size limit makes the disk refuse to grow, as a full disk would.
     const std::string report = runInChild([&]() -> std::string {
@@ -579,7 +560,7 @@ TEST(KeyValueStore, RefusesAFileThatIsNotAStoreAndLeavesItUntouched) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempDir dir;
+        TempFolder dir;
         const std::string path = dir.file("purrnal.db");
         c.make(path);
         const std::string before = readBytes(path);
@@ -615,7 +596,7 @@ TEST(KeyValueStore, ReportsDamageAtOpenOrAtTheFirstReadThatReachesItAndWritesNot
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempDir dir;
+        TempFolder dir;
         const std::string path = dir.file("purrnal.db");
         {
             auto store = openStore(path);
@@ -664,7 +645,7 @@ TEST(KeyValueStore, ReportsDamageAtOpenOrAtTheFirstReadThatReachesItAndWritesNot
 }
 
 TEST(KeyValueStore, ReportsAFolderThatCannotBeCreated) {
-    TempDir dir;
+    TempFolder dir;
     writeBytes(dir.file("plain-file"), "not a folder");
     const std::string inFile = dir.file("plain-file/purrnal.db");
     EXPECT_EQ(openError(inFile), "cannot create the store " + inFile + ": Not a directory");
@@ -678,10 +659,58 @@ TEST(KeyValueStore, ReportsAFolderThatCannotBeCreated) {
     EXPECT_EQ(openError(""), "the store path is empty");
 }
 
+// Root writes through permission bits, so as root the folder is made read-only the way a full system makes
+// it: a read-only mount, in a mount namespace of a child process's own.
+void expectReadOnlyMountRefused(const TempFolder& dir) {
+    const std::string folder = dir.file("locked");
+    fs::create_directory(folder);
+    const std::string existing = folder + "/old.db";
+    openStore(existing)->setInt("Teach", 1);
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(report[0]);
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            ::_exit(77);
+        std::string errors;
+        const std::pair<std::string, std::string> cases[] = {
+            {folder + "/new.db", "cannot create the store " + folder + "/new.db: Read-only file system"},
+            {existing, "the store " + existing + " is read-only"},
+        };
+        for (const auto& [path, expected] : cases) {
+            std::string error;
+            auto store = KeyValueStore::open(path, error);
+            if (store || error != expected)
+                errors += path + ": \"" + error + "\", expected \"" + expected + "\"\n";
+        }
+        if (!errors.empty() && ::write(report[1], errors.data(), errors.size()) < 0)
+            ::_exit(2);
+        ::_exit(errors.empty() ? 0 : 1);
+    }
+    ::close(report[1]);
+    std::string errors;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+        errors.append(buffer, static_cast<size_t>(n));
+    ::close(report[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "running as root where no private read-only mount can be made";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << errors;
+    EXPECT_EQ(openStore(existing)->getInt("Teach"), 1) << "the refused store is unchanged";
+}
+
 TEST(KeyValueStore, RefusesAReadOnlyFolderOrFile) {
+    TempFolder dir;
     if (::geteuid() == 0)
-        GTEST_SKIP() << "running as root, which writes through permission bits";
-    TempDir dir;
+        return expectReadOnlyMountRefused(dir);
     const std::string folder = dir.file("locked");
     fs::create_directory(folder);
     const std::string existing = folder + "/old.db";
@@ -697,7 +726,7 @@ TEST(KeyValueStore, RefusesAReadOnlyFolderOrFile) {
 }
 
 TEST(KeyValueStore, RefusesAStoreInUseByAnotherProcess) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.file("purrnal.db");
     {
         ChildStore child(path);
@@ -715,7 +744,7 @@ TEST(KeyValueStore, RefusesAStoreInUseByAnotherProcess) {
 }
 
 TEST(KeyValueStore, CreatesFilesAndFoldersForTheOwnerOnly) {
-    TempDir dir;
+    TempFolder dir;
     const mode_t previous = ::umask(0);
     const std::string path = dir.file("data/purrnal/purrnal.db");
     auto store = openStore(path);
