@@ -2,8 +2,8 @@
 // - a whole frame of the real diary (update, physics, drawing), with the pile at rest and under a tilt
 //   storm, against the floor of blitting the same forty pictures as blended quads;
 // - the first drawn frame, from nothing to pixels (store, runtime, diary scene, renderer, fonts,
-//   pictures), against the floor of a software renderer, a font map, one line and one picture read from
-//   a PNG;
+//   pictures; cold, or warm with the pictures kept on disk by an earlier start), against the floor of a
+//   software renderer, a font map, one line and one picture read from a PNG;
 // - an idle window: the real window loop run offscreen for ten simulated seconds, counting the frames it
 //   drew and the share of a core it took.
 
@@ -221,16 +221,29 @@ const std::string& fortyCatStore() {
 
 void BM_FirstFrameOfTheDiary(benchmark::State& state) {
     const std::string& store = fortyCatStore();
-    for (auto _ : state) {
+    // Warm: the pictures were kept on disk by an earlier start; cold: every picture is drawn.
+    bool warm = state.range(0) != 0;
+    std::string cache =
+        (std::filesystem::temp_directory_path() / ("purrnal-bench-pictures-" + std::to_string(getpid())))
+            .string();
+    auto start = [&] {
+        RuntimeConfig config = homeConfig(store);
+        if (warm)
+            config.pictureCache = cache;
         std::string error;
-        auto runtime = Runtime::create(homeConfig(store), diaryScenes(), error);
+        auto runtime = Runtime::create(config, diaryScenes(), error);
         runtime->runFrame(kFrame, kFrame);
         auto presenter = Presenter::offscreen(*runtime, error);
         presenter->draw();
         benchmark::DoNotOptimize(presenter.get());
-    }
+    };
+    if (warm)
+        start();
+    for (auto _ : state)
+        start();
+    std::filesystem::remove_all(cache);
 }
-BENCHMARK(BM_FirstFrameOfTheDiary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrameOfTheDiary)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A cat picture as a PNG file, the floor's one picture read from disk.
 const std::string& onePng() {

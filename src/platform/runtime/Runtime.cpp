@@ -73,6 +73,8 @@ std::unique_ptr<Runtime> Runtime::create(RuntimeConfig config, const SceneRegist
         std::make_unique<Lasting>(clock, c.seed, c.simulatedTime ? AudioOutput::Silent : AudioOutput::Device);
     for (const PictureSetsBuilder& sets : scenes.pictureSets())
         sets(runtime->m_lasting->pictures);
+    if (!c.pictureCache.empty())
+        runtime->m_lasting->pictures.setDiskCache(c.pictureCache, PURRNAL_VERSION);
     if (!runtime->startServices(error))
         return nullptr;
     runtime->buildScene(c.sceneName);

@@ -39,6 +39,8 @@ struct RuntimeConfig {
     /// Simulated time: the local now and the real time advance only with the frames (headless runs).
     bool simulatedTime = true;
     unsigned long long seed = 1;
+    /// Where drawn pictures are kept between runs (PictureCatalogue::setDiskCache); empty keeps none.
+    std::string pictureCache;
 };
 
 /// Owns every service of the program (store, clocks, random, scheduler, routines, tweens, physics,
