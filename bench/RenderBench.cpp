@@ -105,6 +105,33 @@ void BM_FrameSceneRenderer(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameSceneRenderer)->Unit(benchmark::kMillisecond);
 
+// The same frame with every cat's mesh changing a little each frame, as when they all wobble: every
+// jelly is drawn anew.
+void BM_FrameSceneRendererAllWobbling(benchmark::State& state) {
+    PictureCatalogue catalogue;
+    addDiaryPictures(catalogue);
+    CataloguePictures pictures(catalogue);
+    TextRenderer text;
+    Rig rig;
+    SceneRenderer renderer(*rig.backend, pictures, text);
+    Scene scene("Cats");
+    buildCats(scene);
+    renderer.render(scene, 0);
+    std::vector<MeshRenderer*> meshes;
+    scene.walk([&](Node& node) {
+        if (auto* mesh = node.get<MeshRenderer>())
+            meshes.push_back(mesh);
+    });
+    float wobble = 0.01f;
+    for (auto _ : state) {
+        wobble = -wobble;
+        for (MeshRenderer* mesh : meshes)
+            mesh->vertices[1].y += wobble;
+        renderer.render(scene, 0);
+    }
+}
+BENCHMARK(BM_FrameSceneRendererAllWobbling)->Unit(benchmark::kMillisecond);
+
 // The same triangles, already in pixels, and the same textures, made beforehand: the floor.
 void BM_FrameBareSdl(benchmark::State& state) {
     PictureCatalogue catalogue;

@@ -122,7 +122,7 @@ std::string fileSafe(std::string_view text) {
         if (std::isalnum(c) || c == '-' || c == '_' || c == '.')
             out += static_cast<char>(c);
         else
-            out += "%" + std::to_string(c);
+            out.append("%").append(std::to_string(c));
     }
     return out;
 }
@@ -130,8 +130,10 @@ std::string fileSafe(std::string_view text) {
 } // namespace
 
 std::string PictureCatalogue::cacheFile(const PictureInfo& info) const {
-    return m_cacheFolder + "/" + fileSafe(m_cacheVersion) + "-" + fileSafe(info.name) + "-" +
-           std::to_string(info.width) + "x" + std::to_string(info.height) + ".pixels";
+    std::string path = m_cacheFolder;
+    path.append("/").append(fileSafe(m_cacheVersion)).append("-").append(fileSafe(info.name));
+    path.append("-").append(std::to_string(info.width)).append("x").append(std::to_string(info.height));
+    return path.append(".pixels");
 }
 
 std::unique_ptr<Picture> PictureCatalogue::readCached(const PictureInfo& info) const {
@@ -174,7 +176,7 @@ void PictureCatalogue::writeCached(const Picture& picture) const {
         header.checksum =
             fnv1a(picture.data() + static_cast<ptrdiff_t>(y) * picture.stride(), row, header.checksum);
     // Written aside and renamed into place, so a run stopped halfway leaves no half file under the name.
-    std::string path = cacheFile(info), partial = path + ".part";
+    std::string path = cacheFile(info), partial = cacheFile(info).append(".part");
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(&header), sizeof header);

@@ -68,19 +68,63 @@ void toStraightAlpha(const uint8_t* src, int width, int height, int stride, std:
     }
 }
 
-// Whether no triangle of the list is turned over against the others (degenerate ones count as either way).
-bool facesOneWay(const DrawVertex* vertices, const int* indices, size_t indexCount) {
-    int sign = 0;
-    for (size_t i = 0; i + 2 < indexCount; i += 3) {
-        Vec2 a = vertices[static_cast<size_t>(indices[i])].position;
-        Vec2 b = vertices[static_cast<size_t>(indices[i + 1])].position;
-        Vec2 c = vertices[static_cast<size_t>(indices[i + 2])].position;
+// Whether two triangles' insides overlap by more than `slack` pixels (so neighbours that share an edge
+// or a corner do not count): no edge of either separates them (separating axes).
+bool overlap(const std::array<Vec2, 3>& p, const std::array<Vec2, 3>& q, float slack) {
+    auto separated = [slack](const std::array<Vec2, 3>& a, const std::array<Vec2, 3>& b) {
+        for (int e = 0; e < 3; ++e) {
+            Vec2 from = a[e], to = a[(e + 1) % 3];
+            Vec2 normal{to.y - from.y, from.x - to.x};
+            float length = std::sqrt(normal.x * normal.x + normal.y * normal.y);
+            if (length < 1e-6f)
+                continue;
+            auto side = [&](Vec2 v) {
+                return ((v.x - from.x) * normal.x + (v.y - from.y) * normal.y) / length;
+            };
+            float third = side(a[(e + 2) % 3]);
+            float sign = third >= 0 ? 1.f : -1.f;
+            // b lies wholly on the far side of this edge (touching within the slack counts as apart).
+            if (sign * side(b[0]) <= slack && sign * side(b[1]) <= slack && sign * side(b[2]) <= slack)
+                return true;
+        }
+        return false;
+    };
+    return !separated(p, q) && !separated(q, p);
+}
+
+// Splits a triangle list where a fold turned triangles over: those, and every triangle they overlap, go
+// to `direct` in their order; the rest, which overlap nothing, to `kept`. Returns false (filling
+// neither) when nothing is turned over. Degenerate triangles face either way.
+bool splitFolds(const DrawVertex* vertices, const int* indices, size_t indexCount, std::vector<int>& kept,
+                std::vector<int>& direct) {
+    size_t count = indexCount / 3;
+    std::vector<std::array<Vec2, 3>> corners(count);
+    std::vector<int> facing(count);
+    float total = 0;
+    for (size_t t = 0; t < count; ++t) {
+        for (size_t k = 0; k < 3; ++k)
+            corners[t][k] = vertices[static_cast<size_t>(indices[3 * t + k])].position;
+        Vec2 a = corners[t][0], b = corners[t][1], c = corners[t][2];
         float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-        int s = area > 0 ? 1 : area < 0 ? -1 : 0;
-        if (s != 0 && sign != 0 && s != sign)
-            return false;
-        if (s != 0)
-            sign = s;
+        facing[t] = area > 0 ? 1 : area < 0 ? -1 : 0;
+        total += area;
+    }
+    int way = total >= 0 ? 1 : -1;
+    std::vector<bool> near(count, false);
+    bool folded = false;
+    for (size_t t = 0; t < count; ++t) {
+        if (facing[t] != -way)
+            continue;
+        folded = near[t] = true;
+        for (size_t u = 0; u < count; ++u)
+            near[u] = near[u] || (u != t && overlap(corners[t], corners[u], 0.5f));
+    }
+    if (!folded)
+        return false;
+    kept.clear(), direct.clear();
+    for (size_t t = 0; t < count; ++t) {
+        std::vector<int>& to = near[t] ? direct : kept;
+        to.insert(to.end(), indices + 3 * t, indices + 3 * t + 3);
     }
     return true;
 }
@@ -377,11 +421,18 @@ void RenderBackend::doMesh(MeshKey key, TextureId texture, const DrawVertex* ver
         doTriangles(texture, vertices, vertexCount, indices, indexCount);
         return;
     }
-    // Triangles of one mesh that overlap (a fold turned one over) each blend on the screen; unblended
-    // in a picture of their own the last would hide the others.
-    if (!facesOneWay(vertices, indices, indexCount)) {
-        doTriangles(texture, vertices, vertexCount, indices, indexCount);
-        return;
+    // Triangles of one mesh that overlap (a fold turned one over) each blend on the screen; unblended in a
+    // picture of their own the last would hide the others. Those are drawn directly, after the rest.
+    const int* allIndices = indices;
+    size_t allCount = indexCount;
+    bool folded = splitFolds(vertices, indices, indexCount, m_keptIndices, m_directIndices);
+    if (folded) {
+        if (m_keptIndices.empty()) {
+            doTriangles(texture, vertices, vertexCount, indices, indexCount);
+            return;
+        }
+        indices = m_keptIndices.data();
+        indexCount = m_keptIndices.size();
     }
     SDL_Color c = toSdl(colour);
     if (c.a == 0)
@@ -406,7 +457,7 @@ void RenderBackend::doMesh(MeshKey key, TextureId texture, const DrawVertex* ver
                             m_meshScratch.size() * sizeof(SDL_Vertex)) == 0;
     if (!same) {
         if (!redrawMeshPicture(picture, source, indices, indexCount, width, height)) {
-            doTriangles(texture, vertices, vertexCount, indices, indexCount);
+            doTriangles(texture, vertices, vertexCount, allIndices, allCount);
             return;
         }
         picture.texture = texture;
@@ -418,6 +469,8 @@ void RenderBackend::doMesh(MeshKey key, TextureId texture, const DrawVertex* ver
     SDL_SetTextureColorMod(picture.target, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(picture.target, c.a);
     SDL_RenderCopy(m_renderer, picture.target, &from, &to);
+    if (folded)
+        doTriangles(texture, vertices, vertexCount, m_directIndices.data(), m_directIndices.size());
 }
 
 bool RenderBackend::keepsMeshPictures() {

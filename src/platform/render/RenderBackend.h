@@ -156,6 +156,8 @@ private:
     std::vector<uint32_t> m_uploadScratch;
     std::unordered_map<MeshKey, MeshPicture> m_meshPictures;
     std::vector<SDL_Vertex> m_meshScratch;
+    std::vector<int> m_keptIndices;   // a folded mesh's triangles that go into its picture
+    std::vector<int> m_directIndices; // and those drawn directly over it
     uint64_t m_meshRedraws = 0;
     int m_meshPictureSupport = -1; // unknown until the first mesh
     Recording m_frame;
