@@ -59,12 +59,12 @@ RuntimeConfig homeConfig(const std::string& store) {
     return config;
 }
 
-// Forty cats of every kind and level, as a diary of a few weeks holds them.
-void saveCats(Runtime& runtime) {
+// Cats of every kind and level, as a diary of a few weeks holds them.
+void saveCats(Runtime& runtime, int cats = kCats) {
     runtime.store().setInt("Teach", 1); // past the tutorial, as an everyday user
     MainControl& main = *MainControl::of(runtime.scene());
     const char* kinds[3] = {"PositiveCat", "NagetiveCat", "HappyCat"};
-    for (int i = 0; i < kCats; ++i)
+    for (int i = 0; i < cats; ++i)
         main.SaveNewCat("开心喵", "开心", 1 + i % 5, kinds[i % 3], i % 6, "");
 }
 
@@ -76,10 +76,10 @@ void runFor(Runtime& runtime, double seconds) {
 struct Home {
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<Presenter> presenter;
-    Home() {
+    explicit Home(int cats = kCats) {
         std::string error;
         runtime = Runtime::create(homeConfig(":memory:"), diaryScenes(), error);
-        saveCats(*runtime);
+        saveCats(*runtime, cats);
         runFor(*runtime, 20); // they fall in and settle
         presenter = Presenter::offscreen(*runtime, error);
         presenter->draw();
@@ -177,11 +177,11 @@ void BM_HomeFrameFloorQuadBlits(benchmark::State& state) {
 }
 BENCHMARK(BM_HomeFrameFloorQuadBlits)->Unit(benchmark::kMillisecond);
 
-// The window loop's pacing over ten seconds of an untouched home screen with forty settled cats: the
-// time each frame really takes is measured, the waits between frames are simulated. Reports the share
-// of a core the loop used and how many frames it ran and drew.
-void BM_IdleWindowFortyCats(benchmark::State& state) {
-    Home home;
+// The window loop's pacing over ten seconds of an untouched home screen with N cats, twenty seconds
+// after they dropped in: the time each frame really takes is measured, the waits between frames are
+// simulated. Reports the share of a core the loop used and how many frames it ran and drew.
+void BM_IdleWindow(benchmark::State& state) {
+    Home home(static_cast<int>(state.range(0)));
     double busy = 0, frames = 0, drawn = 0;
     for (auto _ : state) {
         FramePacer pacer;
@@ -203,7 +203,13 @@ void BM_IdleWindowFortyCats(benchmark::State& state) {
     state.counters["frames_run"] = frames / runs;
     state.counters["frames_drawn"] = drawn / runs;
 }
-BENCHMARK(BM_IdleWindowFortyCats)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_IdleWindow)
+    ->ArgName("cats")
+    ->Arg(0)
+    ->Arg(20)
+    ->Arg(40)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // A store file with forty cats on the screen, written once for the start-up runs.
 const std::string& fortyCatStore() {
