@@ -26,8 +26,8 @@ void onPngError(png_structp png, png_const_charp message) {
 
 void onPngWarning(png_structp, png_const_charp) {}
 
-// Screens are large and written while the user waits: the fastest zlib level with the cheap "sub"
-// filter costs a few milliseconds and still packs flat interface colours well.
+// Screens are large and written while the user waits: the fastest zlib level, and no row filter (on
+// flat interface colours zlib alone packs tighter and faster than after the "sub" filter).
 bool encode(std::FILE* file, const uint32_t* pixels, int width, int height, int pitch, PngErrors& errors) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &errors, onPngError, onPngWarning);
     if (!png)
@@ -39,7 +39,7 @@ bool encode(std::FILE* file, const uint32_t* pixels, int width, int height, int 
     }
     png_init_io(png, file);
     png_set_compression_level(png, 1);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     png_write_info(png, info);
