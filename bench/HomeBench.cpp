@@ -13,6 +13,7 @@
 #include "platform/device/DeviceInput.h"
 #include "platform/physics/JellyBody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screenshot.h"
 #include "platform/runtime/FramePacer.h"
 #include "platform/runtime/Presenter.h"
 #include "platform/runtime/Runtime.h"
@@ -32,7 +33,9 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -316,5 +319,94 @@ void BM_FirstFrameFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstFrameFloor)->Unit(benchmark::kMillisecond);
 
+// Runs a program to its end; false when it could not start or failed.
+bool runProgram(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return false;
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string temporary(const std::string& name) {
+    return (std::filesystem::temp_directory_path() /
+            ("purrnal-bench-" + std::to_string(getpid()) + "-" + name))
+        .string();
+}
+
+// The whole process, from exec to its first frame of the diary with forty cats written as a PNG (every
+// picture drawn: a headless run keeps no picture cache), against the floor program in the same run.
+void BM_FirstFrameWholeProcess(benchmark::State& state) {
+    std::string store = fortyCatStore(), shot = temporary("shot.png");
+    for (auto _ : state) {
+        if (!runProgram({PURRNAL_BINARY, "--headless", "--store", store, "--now", "2024-07-16 10:00:00",
+                         "--frames", "1", "--screenshot", shot}))
+            state.SkipWithError("purrnal failed");
+    }
+    std::remove(shot.c_str());
+}
+BENCHMARK(BM_FirstFrameWholeProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FirstFrameWholeProcessFloor(benchmark::State& state) {
+    std::string shot = temporary("floor.png");
+    for (auto _ : state) {
+        if (!runProgram({"/proc/self/exe", "--first-frame-floor", onePng(), shot}))
+            state.SkipWithError("the floor program failed");
+    }
+    std::remove(shot.c_str());
+}
+BENCHMARK(BM_FirstFrameWholeProcessFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
+
+// The floor program: SDL, a software renderer, a font map, one line, one picture read from a PNG, drawn
+// and written as a PNG screenshot the way the program writes its own.
+int firstFrameFloorProgram(const char* picturePng, const char* shot) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    PangoFontMap* map = pango_cairo_font_map_new();
+    PangoContext* context = pango_font_map_create_context(map);
+    PangoLayout* layout = pango_layout_new(context);
+    PangoFontDescription* font = pango_font_description_from_string("Noto Sans CJK SC");
+    pango_font_description_set_absolute_size(font, 48 * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_text(layout, "每一种心情，都会变成一只猫", -1);
+    int w = 0, h = 0;
+    pango_layout_get_pixel_size(layout, &w, &h);
+    cairo_surface_t* text = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(text);
+    pango_cairo_show_layout(cr, layout);
+    cairo_destroy(cr);
+    cairo_surface_flush(text);
+    cairo_surface_t* picture = cairo_image_surface_create_from_png(picturePng);
+    SDL_SetRenderDrawColor(r, 166, 132, 90, 255);
+    SDL_RenderClear(r);
+    for (cairo_surface_t* s : {text, picture}) {
+        int sw = cairo_image_surface_get_width(s), sh = cairo_image_surface_get_height(s);
+        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, sw, sh);
+        SDL_UpdateTexture(t, nullptr, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s));
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_FRect dst{140, 900, static_cast<float>(sw), static_cast<float>(sh)};
+        SDL_RenderCopyF(r, t, nullptr, &dst);
+        SDL_RenderFlush(r);
+        SDL_DestroyTexture(t);
+    }
+    std::string error;
+    bool written = writePng(shot, static_cast<const uint32_t*>(surface->pixels), surface->w, surface->h,
+                            surface->pitch, error);
+    cairo_surface_destroy(picture);
+    cairo_surface_destroy(text);
+    pango_font_description_free(font);
+    g_object_unref(layout);
+    g_object_unref(context);
+    g_object_unref(map);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+    return written ? 0 : 1;
+}
+
 } // namespace purrnal
