@@ -1,12 +1,12 @@
 #include "platform/render/Screenshot.h"
 
-#include <SDL_endian.h>
 #include <png.h>
 
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace purrnal {
 
@@ -28,7 +28,9 @@ void onPngWarning(png_structp, png_const_charp) {}
 
 // Screens are large and written while the user waits: the fastest zlib level, and no row filter (on
 // flat interface colours zlib alone packs tighter and faster than after the "sub" filter).
-bool encode(std::FILE* file, const uint32_t* pixels, int width, int height, int pitch, PngErrors& errors) {
+// `row` holds width × 3 bytes; it belongs to the caller, so the error jump leaves nothing behind.
+bool encode(std::FILE* file, const uint32_t* pixels, int width, int height, int pitch, PngErrors& errors,
+            uint8_t* row) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &errors, onPngError, onPngWarning);
     if (!png)
         return false;
@@ -43,16 +45,19 @@ bool encode(std::FILE* file, const uint32_t* pixels, int width, int height, int 
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     png_write_info(png, info);
-    // ARGB8888 lies in memory as B, G, R, X on a little-endian machine and as X, R, G, B on a big one.
-#if SDL_BYTEORDER == SDL_LIL_ENDIAN
-    png_set_bgr(png);
-    png_set_filler(png, 0, PNG_FILLER_AFTER);
-#else
-    png_set_filler(png, 0, PNG_FILLER_BEFORE);
-#endif
+    // Rows go out as R, G, B bytes, unpacked here from the 32-bit pixels (cheaper than libpng's own
+    // byte swapping and filler stripping).
     const auto* bytes = reinterpret_cast<const uint8_t*>(pixels);
-    for (int y = 0; y < height; ++y)
-        png_write_row(png, bytes + static_cast<ptrdiff_t>(y) * pitch);
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const uint32_t*>(bytes + static_cast<ptrdiff_t>(y) * pitch);
+        for (int x = 0; x < width; ++x) {
+            uint32_t p = line[x];
+            row[3 * static_cast<size_t>(x)] = static_cast<uint8_t>(p >> 16);
+            row[3 * static_cast<size_t>(x) + 1] = static_cast<uint8_t>(p >> 8);
+            row[3 * static_cast<size_t>(x) + 2] = static_cast<uint8_t>(p);
+        }
+        png_write_row(png, row);
+    }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
@@ -72,7 +77,8 @@ bool writePng(const std::string& path, const uint32_t* pixels, int width, int he
         return false;
     }
     PngErrors errors;
-    bool written = encode(file, pixels, width, height, pitch, errors);
+    std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
+    bool written = encode(file, pixels, width, height, pitch, errors, row.data());
     bool closed = std::fclose(file) == 0;
     if (!written || !closed) {
         std::remove(path.c_str());
