@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -38,6 +39,17 @@ std::string resolveStorePath(const CommandLine& line, std::string& error) {
     if (path.empty())
         error = "no place for the store: set XDG_DATA_HOME or HOME, or give --store PATH";
     return path;
+}
+
+// $XDG_CACHE_HOME/purrnal/pictures, else ~/.cache/purrnal/pictures; empty with neither.
+std::string pictureCacheFolder() {
+    const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+    if (cacheHome && cacheHome[0] == '/')
+        return std::string(cacheHome) + "/purrnal/pictures";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] != '\0')
+        return std::string(home) + "/.cache/purrnal/pictures";
+    return "";
 }
 
 // The check and the repair work on a store that exists: a path with no file is a mistake in the command,
@@ -231,6 +243,8 @@ int runCommandLine(const std::vector<std::string>& args) {
         return fail("there is no scene " + quoted(config.sceneName), 2);
     if (line->headless || line->script || line->dump || line->dumpStore || line->frames)
         return runHeadless(*line, std::move(config), scenes);
+    // A window run keeps its drawn pictures for the next start (headless runs stay self-contained).
+    config.pictureCache = pictureCacheFolder();
     auto runtime = Runtime::create(std::move(config), scenes, error);
     if (!runtime)
         return fail(error);
