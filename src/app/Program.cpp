@@ -1,9 +1,13 @@
 #include "app/Program.h"
 
+#include "calendar/FestivalCalendar.h"
+#include "calendar/YearMoods.h"
+#include "calendar/YearPicture.h"
 #include "journal/JournalCheck.h"
 #include "platform/art/ArtSheet.h"
 #include "platform/art/PictureCatalogue.h"
 #include "platform/dates/DateTimeText.h"
+#include "platform/dates/LocaleTexts.h"
 #include "platform/runtime/AppDriver.h"
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/Json.h"
@@ -68,6 +72,25 @@ int checkStore(const CommandLine& line) {
     return problems.empty() ? 0 : 1;
 }
 
+int yearPicture(const CommandLine& line) {
+    std::string error;
+    std::string path = resolveStorePath(line, error);
+    if (path.empty())
+        return fail(error);
+    auto store = KeyValueStore::open(path, error);
+    if (!store)
+        return fail(error);
+    const MoodDays days = MoodDays::read(*store);
+    if (days.unreadable() > 0)
+        std::fprintf(stderr, "purrnal: left out %d record(s) whose time cannot be read\n", days.unreadable());
+    const LocaleTexts texts;
+    const FestivalCalendar festivals(texts);
+    if (!YearPicture::write(days, festivals, *line.yearPictureYear, *line.yearPicture, error))
+        return fail(error);
+    std::printf("%s\n", line.yearPicture->c_str());
+    return 0;
+}
+
 int runHeadless(const CommandLine& line, RuntimeConfig config, const SceneRegistry& scenes) {
     std::string error;
     auto runtime = Runtime::create(std::move(config), scenes, error);
@@ -115,6 +138,8 @@ int runCommandLine(const std::vector<std::string>& args) {
     }
     if (line->checkStore)
         return checkStore(*line);
+    if (line->yearPicture)
+        return yearPicture(*line);
     if (line->artSheet) {
         PictureCatalogue catalogue;
         ArtSheetResult sheets = writeArtSheets(catalogue, *line->artSheet);

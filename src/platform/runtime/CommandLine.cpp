@@ -96,6 +96,24 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             line.dpi = *n;
+        } else if (arg == "--year-picture") {
+            const std::string* year = value();
+            if (!year)
+                return std::nullopt;
+            auto n = parseNumber<int>(*year);
+            if (!n || *n < 1 || *n > 9999) {
+                error = "--year-picture wants a year from 1 to 9999, then FILE.png; got \"" + *year + "\"";
+                return std::nullopt;
+            }
+            const std::string* file = value();
+            if (!file)
+                return std::nullopt;
+            if (file->empty()) {
+                error = "option --year-picture needs a non-empty file name";
+                return std::nullopt;
+            }
+            line.yearPictureYear = *n;
+            line.yearPicture = *file;
         } else if (arg == "--seed") {
             const std::string* v = value();
             if (!v)
@@ -133,6 +151,7 @@ usage: purrnal [options]
   --dpi N               the headless screen's dots per inch (default 420, a phone's); 0 = unknown
   --check-store         report every breach of the journal's invariants (exit 0 when none)
   --art-sheet FILE      draw every picture of the catalogue with its name and index
+  --year-picture YEAR FILE.png   draw that year's moods, a square a day, as a new PNG (never replaced)
   --help, --version
 
 script steps:

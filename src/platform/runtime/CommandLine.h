@@ -23,6 +23,9 @@ struct CommandLine {
     std::optional<std::string> dumpStore;
     std::optional<std::string> screenshot;
     std::optional<std::string> artSheet;
+    /// --year-picture YEAR FILE: the year drawn and the picture file written.
+    std::optional<int> yearPictureYear;
+    std::optional<std::string> yearPicture;
     std::optional<unsigned long long> seed;
     bool checkStore = false;
     bool help = false;
