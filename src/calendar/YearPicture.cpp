@@ -29,7 +29,7 @@ constexpr double kSquare = 27;
 constexpr double kRow = 44;
 constexpr double kTitleHeight = 150;
 constexpr double kHeaderHeight = 34;
-constexpr double kLegendHeight = 110;
+constexpr double kLegendHeight = 84;
 constexpr int kWidth = static_cast<int>(2 * kMargin + kLabelColumn + 31 * kColumn);
 constexpr int kHeight = static_cast<int>(kTitleHeight + kHeaderHeight + 12 * kRow + kLegendHeight + kMargin);
 

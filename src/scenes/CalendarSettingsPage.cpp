@@ -1,8 +1,8 @@
 #include "scenes/CalendarSettingsPage.h"
 
+#include "art/PictureSets.h"
 #include "calendar/CalendarControl.h"
 #include "calendar/YearCanvas.h"
-#include "platform/art/PictureSets.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"

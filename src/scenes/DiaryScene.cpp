@@ -1,15 +1,14 @@
 #include "scenes/DiaryScene.h"
 
+#include "art/PictureSets.h"
 #include "mainscreen/EmptyHomeHint.h"
 #include "mainscreen/MainControl.h"
 #include "mainscreen/ScreenMetrics.h"
-#include "platform/art/PictureSets.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "scenes/CalendarSettingsPage.h"
 #include "scenes/CatPanel.h"
@@ -49,19 +48,13 @@ Node& comingSoonPanel(Node& parent, const char* name, const char* title, const c
 }
 
 Node& overlay(Node& parent, const char* name, const std::string& firstFrame, const Layout& l) {
-    Node& node = ui::picture(parent, name, firstFrame, {l.width, l.height});
-    node.get<Image>()->pointerTarget = false;
-    FadeGroup& fade = node.add<FadeGroup>();
-    fade.setAlpha(0);
-    fade.setBlocksPointer(false);
-    return node;
+    return ui::fadeOverlay(ui::picture(parent, name, firstFrame, {l.width, l.height}));
 }
 
 void buildTutorial(Node& canvas, MainControl& main, const Layout& l) {
     Node& dim =
         ui::card(canvas, "TeachCanvas", {l.width + 4, l.height + 4}, {}, {0.1f, 0.05f, 0.03f, 0.38f}, 0);
-    dim.get<Image>()->pointerTarget = false;
-    dim.add<FadeGroup>().setBlocksPointer(false);
+    ui::fadeOverlay(dim, 1);
     dim.setActive(false);
     main.teachObject.push_back(&dim);
     const char* hints[] = {"欢迎来到喵记！\n向左滑动屏幕，看看日历和设置吧 ←",

@@ -1,8 +1,8 @@
 #include "scenes/YearView.h"
 
+#include "art/PictureSets.h"
 #include "calendar/YearCanvas.h"
 #include "calendar/YearMoods.h"
-#include "platform/art/PictureSets.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Gauge.h"
 #include "platform/ui/Image.h"
