@@ -73,19 +73,26 @@ void YearCanvas::start() {
 }
 
 void YearCanvas::update() {
-    // The view takes the colour of the page it lies over, whichever interface colour that is.
-    if (Node* parent = node().parent()) {
-        auto* under = parent->get<Image>();
-        auto* own = node().get<Image>();
-        if (under && own)
-            own->color = under->color;
-    }
     // Left open past midnight, today's ring and the trend move on to the new day.
     if (today() != m_drawnToday)
         drawYear();
 }
 
 void YearCanvas::openYearView() {
+    // The view lies on its page's own tinted background; what else the page shows steps aside meanwhile,
+    // so it is neither seen through the view nor drawn under it.
+    if (!node().activeSelf()) {
+        m_hidden.clear();
+        if (Node* page = node().parent()) {
+            for (size_t i = 0; i < page->childCount(); ++i) {
+                Node& sibling = page->childAt(i);
+                if (&sibling != &node() && sibling.activeSelf()) {
+                    sibling.setActive(false);
+                    m_hidden.push_back(&sibling);
+                }
+            }
+        }
+    }
     node().setActive(true);
     setText(savedText, "");
     shownYear = today().year();
@@ -94,6 +101,10 @@ void YearCanvas::openYearView() {
 
 void YearCanvas::closeYearView() {
     node().setActive(false);
+    for (const NodeRef& ref : m_hidden)
+        if (Node* n = ref.get())
+            n->setActive(true);
+    m_hidden.clear();
 }
 
 void YearCanvas::readJournal() {

@@ -8,7 +8,7 @@
 
 namespace purrnal {
 
-/// The year of moods over the calendar page: a square a day, twelve rows of a month each, coloured by the
+/// The year of moods on the calendar page, in place of what the page shows otherwise: a square a day, twelve rows of a month each, coloured by the
 /// day's share of positive cats, with today's ring, the festival marks, the tapped day's detail, the trend
 /// of the last 30 days and the picture to keep. Reads the journal when it opens and after every new cat
 /// while open. Its scene fields are filled by the scene builder.
@@ -63,6 +63,8 @@ private:
     int m_festivalYear = 0;
     DateTime m_drawnToday;
     int m_reportedUnreadable = 0;
+    // What the page showed beside the view when it opened, shown again when it closes.
+    std::vector<NodeRef> m_hidden;
 };
 
 } // namespace purrnal

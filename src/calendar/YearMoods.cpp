@@ -25,12 +25,12 @@ MoodDays MoodDays::read(const KeyValueStore& store) {
     for (int j = 0; j < count; ++j) {
         const std::string typeKey = CatJournal::key("AllCatType", j);
         const std::string timeKey = CatJournal::key("AllCatTime", j);
-        // A record is written whole, so an index with neither key lies past the journal's end: a count
-        // that says more than the store holds does not make the walk run on through empty indices.
-        if (!store.hasKey(typeKey) && !store.hasKey(timeKey))
-            break;
         const std::optional<DateTime> day = parseStoredDate(store.getString(timeKey));
         if (!day) {
+            // A record is written whole, so an index with neither key lies past the journal's end: a count
+            // that says more than the store holds does not make the walk run on through empty indices.
+            if (!store.hasKey(typeKey) && !store.hasKey(timeKey))
+                break;
             ++days.m_unreadable;
             continue;
         }

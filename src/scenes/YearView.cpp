@@ -59,7 +59,7 @@ float legendKey(Node& card, std::string name, Color colour, float size, float x,
 } // namespace
 
 Node& buildYearView(Node& page, float width, float height) {
-    Node& view = ui::page(page, "YearCanvas", {width, height});
+    Node& view = ui::box(page, "YearCanvas", {width, height});
     YearCanvas& control = view.add<YearCanvas>();
     const float top = height / 2;
     const float bottom = -height / 2;
