@@ -35,24 +35,19 @@ size_t slot(int month, int day) {
 // Pango sets a line of the diary's fonts 1.45 times their size apart.
 constexpr float kLineHeight = 1.45f;
 
-// Keeps the first lines of `log` that fit in `room` lines and says how many cats the rest hold.
+// The lines of `log` when they fit in `room` lines; otherwise its first room − 1 lines and one saying how
+// many cats the rest hold.
 std::string fitLog(std::string_view log, int room) {
-    std::string kept;
-    int lines = 0;
+    const auto lines = static_cast<int>(std::count(log.begin(), log.end(), '\n')) +
+                       (log.ends_with('\n') || log.empty() ? 0 : 1);
+    if (lines <= room)
+        return std::string(log);
+    if (room <= 0)
+        return "";
     size_t at = 0;
-    while (at < log.size()) {
-        size_t end = log.find('\n', at);
-        end = end == std::string_view::npos ? log.size() : end + 1;
-        if (lines == room) {
-            const auto rest = std::count(log.begin() + static_cast<ptrdiff_t>(at), log.end(), '\n');
-            kept += "……还有" + std::to_string(std::max<ptrdiff_t>(rest, 1)) + "只猫猫";
-            return kept;
-        }
-        kept.append(log.substr(at, end - at));
-        ++lines;
-        at = end;
-    }
-    return kept;
+    for (int kept = 0; kept < room - 1; ++kept)
+        at = log.find('\n', at) + 1;
+    return std::string(log.substr(0, at)) + "……还有" + std::to_string(lines - (room - 1)) + "只猫猫";
 }
 
 } // namespace
@@ -228,12 +223,15 @@ void YearCanvas::showYearDay(int month, int day) {
         lunar += lunar.empty() ? festival : " · " + festival;
     if (!lunar.empty())
         text += lunar + "\n";
+    // The log gets the lines the date lines leave in the detail's box.
     int room = 6;
     if (Node* label = yearDayText.get()) {
         auto* box = label->get<UiRect>();
         auto* style = label->get<Text>();
-        if (box && style)
-            room = std::max(1, static_cast<int>(box->size().y / (style->fontSize() * kLineHeight)) - 3);
+        if (box && style) {
+            const auto used = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+            room = static_cast<int>(box->size().y / (style->fontSize() * kLineHeight)) - used;
+        }
     }
     text += fitLog(store.getString(key + "namess"), room);
     setText(yearDayText, std::move(text));

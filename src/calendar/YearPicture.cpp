@@ -55,7 +55,7 @@ void draw(cairo_t* cr, TextPainter& text, const MoodDays& days, const FestivalCa
     const double gridLeft = kMargin + kLabelColumn;
     const double gridTop = kTitleHeight + kHeaderHeight;
     for (int d = 1; d <= 31; ++d) {
-        if (d == 1 || d % 5 == 0 || d == 31)
+        if (d == 1 || (d % 5 == 0 && d != 30) || d == 31)
             art::label(context, std::to_string(d), gridLeft + (d - 0.5) * kColumn, kTitleHeight + 14, 16,
                        art::Bark);
     }

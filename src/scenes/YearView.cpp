@@ -66,31 +66,40 @@ Node& buildYearView(Node& page, float width, float height) {
 
     // Header: back, the year between its arrows, and the picture to keep.
     const float headerY = top - 46;
-    ui::button(view, "closeYearView", "closeYearView", "‹ 返回", {84, 40}, {-width / 2 + 60, headerY},
-               call(view, &YearCanvas::closeYearView), ui::Cream, ui::Accent);
-    arrow(view, pictures::ArrowLeft, "previousYear", {-74, headerY}, call(view, &YearCanvas::previousYear));
-    Node& title = ui::onTint(ui::label(view, "yearTitle", "", 26, {104, 44}, {0, headerY}, ui::Cream));
+    // The buttons take what the year and its arrows leave, so that narrow phones fit the row too.
+    const float sideWidth = std::min(92.f, width / 2 - 86 - 18);
+    ui::button(view, "closeYearView", "closeYearView", "‹ 返回", {sideWidth, 40},
+               {-width / 2 + 12 + sideWidth / 2, headerY}, call(view, &YearCanvas::closeYearView), ui::Cream,
+               ui::Accent);
+    arrow(view, pictures::ArrowLeft, "previousYear", {-66, headerY}, call(view, &YearCanvas::previousYear));
+    Node& title = ui::onTint(ui::label(view, "yearTitle", "", 26, {92, 44}, {0, headerY}, ui::Cream));
     title.get<Text>()->setBold(true);
     control.yearTitle = &title;
-    arrow(view, pictures::ArrowRight, "nextYear", {74, headerY}, call(view, &YearCanvas::nextYear));
-    ui::button(view, "saveYearPicture", "saveYearPicture", "保存图片", {92, 40}, {width / 2 - 64, headerY},
-               call(view, &YearCanvas::saveYearPicture), ui::Cream, ui::Accent);
+    arrow(view, pictures::ArrowRight, "nextYear", {66, headerY}, call(view, &YearCanvas::nextYear));
+    ui::button(view, "saveYearPicture", "saveYearPicture", "保存图片", {sideWidth, 40},
+               {width / 2 - 12 - sideWidth / 2, headerY}, call(view, &YearCanvas::saveYearPicture), ui::Cream,
+               ui::Accent);
 
     // The grid: a month a row, a day a column, the day numbers above and the legend below.
     const float cardWidth = width - 24;
     const float labelColumn = 30;
     const float column = (cardWidth - 16 - labelColumn) / 31;
     const float square = column - 2;
-    const float row = std::clamp((height - 470) / 14, square + 7, square * 2.2f);
+    // The rows take what the day's detail (four lines at least) and the trend leave, from a square and
+    // its mark up to a little more than twice a square's height.
+    const float cardTop = headerY - 34;
+    const float dayMinHeight = 44 + 4 * 13 * 1.45f;
+    const float trendMinHeight = 124;
+    const float gridRoom = cardTop - (bottom + 20 + trendMinHeight + dayMinHeight + 20) - 70;
+    const float row = std::clamp(gridRoom / 12, square + 6, square * 2.2f);
     const float gridHeight = 12 * row;
     const float cardHeight = 24 + gridHeight + 46;
-    const float cardTop = headerY - 34;
     Node& card =
         ui::card(view, "YearCard", {cardWidth, cardHeight}, {0, cardTop - cardHeight / 2}, ui::Cream, 24);
     const float left = -cardWidth / 2 + 8 + labelColumn;
     const float gridTop = cardHeight / 2 - 24;
     for (int d = 1; d <= 31; ++d) {
-        if (d == 1 || d % 5 == 0 || d == 31)
+        if (d == 1 || (d % 5 == 0 && d != 30) || d == 31)
             ui::label(card, "DayNumber" + std::to_string(d), std::to_string(d), 9, {column + 8, 14},
                       {left + (static_cast<float>(d) - 0.5f) * column, gridTop + 8}, ui::InkSoft);
     }
@@ -142,17 +151,22 @@ Node& buildYearView(Node& page, float width, float height) {
     ui::label(card, "LegendTodayText", "今天", 11, {28, 18}, {x + 28, legendY}, ui::InkSoft);
 
     // The tapped day: its date, lunar date and festival, and its log.
-    const float trendCardHeight = std::clamp(height * 0.2f, 140.f, 210.f);
     const float dayTop = cardTop - cardHeight - 10;
-    const float dayBottom = bottom + 20 + trendCardHeight + 10;
-    const float dayHeight = std::max(90.f, dayTop - dayBottom);
+    const float below = dayTop - (bottom + 20) - 10;
+    const float trendCardHeight = std::clamp(below * 0.45f, trendMinHeight, 210.f);
+    const float dayHeight = std::max(dayMinHeight, below - trendCardHeight);
     Node& dayCard =
         ui::card(view, "YearDayCard", {cardWidth, dayHeight}, {0, dayTop - dayHeight / 2}, ui::Cream, 24);
     ui::label(dayCard, "Hint", "点一下任意一天，看看那天的心情", 12, {cardWidth - 28, 20},
               {0, dayHeight / 2 - 18}, ui::InkSoft, Align::Start);
-    Node& dayText = ui::label(dayCard, "yearDayText", "", 13, {cardWidth - 28, dayHeight - 44}, {0, -12},
+    Node& dayText = ui::label(dayCard, "yearDayText", "", 13, {cardWidth - 28, dayHeight - 80}, {0, 6},
                               ui::Ink, Align::Start);
     dayText.get<Text>()->setAlignment(Align::Start, Align::Start);
+    // Where a saved picture went, in two lines at the card's foot.
+    Node& saved = ui::label(dayCard, "savedText", "", 11, {cardWidth - 28, 32}, {0, -dayHeight / 2 + 24},
+                            ui::Accent, Align::Start);
+    saved.get<Text>()->setAlignment(Align::Start, Align::End);
+    control.savedText = &saved;
     control.yearDayText = &dayText;
 
     // The trend of the last 30 days, and where a saved picture went.
@@ -163,7 +177,7 @@ Node& buildYearView(Node& page, float width, float height) {
                                {0, trendCardHeight / 2 - 20}, ui::Ink, Align::Start);
     sentence.get<Text>()->setBold(true);
     control.trendText = &sentence;
-    const float chartHeight = trendCardHeight - 86;
+    const float chartHeight = trendCardHeight - 80;
     const float chartWidth = cardWidth - 28;
     Node& chart = ui::card(trendCard, "trendChart", {chartWidth, chartHeight}, {0, -4}, ui::CreamShade, 8);
     chart.get<Image>()->pointerTarget = false;
@@ -183,9 +197,6 @@ Node& buildYearView(Node& page, float width, float height) {
               Align::Start);
     ui::label(trendCard, "TrendEnd", "今天", 10, {60, 16}, {chartWidth / 2 - 30, captionY}, ui::InkSoft,
               Align::End);
-    Node& saved =
-        ui::label(trendCard, "savedText", "", 10, {chartWidth - 120, 16}, {0, captionY}, ui::InkSoft);
-    control.savedText = &saved;
 
     view.setActive(false);
     return view;
