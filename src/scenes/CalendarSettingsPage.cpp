@@ -357,7 +357,7 @@ Node& buildCalendarSettingsPage(Node& canvas, float width, float height) {
     calendarCanvas.get<CalendarControl>()->DayLogSheet =
         &buildDayLogSheet(page, calendarCanvas, width, height);
     buildAbout(page, width, height);
-    Node& openYear = ui::button(page, "openYearView", "openYearView", "一年", {72, 38},
+    Node& openYear = ui::button(page, "openYearView", "openYearView", "全年", {72, 38},
                                 {width / 2 - 56, top - 46}, {}, ui::Cream, ui::Accent);
     openYear.get<Button>()->onClick = [year = NodeRef(&buildYearView(page, width, height))] {
         if (Node* n = year.get())
