@@ -8,14 +8,12 @@
 #include "platform/dates/LocalClock.h"
 #include "platform/dates/LocaleTexts.h"
 #include "platform/store/KeyValueStore.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Gauge.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace purrnal {

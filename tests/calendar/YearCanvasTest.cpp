@@ -6,6 +6,7 @@
 #include "platform/ui/Gauge.h"
 #include "platform/ui/UiRect.h"
 #include "support/Harness.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -237,26 +238,6 @@ TEST(MoodColour, RunsFromBlueThroughGreyToOrange) {
 
 namespace {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "purrnal-year-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            m_path = pattern;
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
-
 bool isPng(const fs::path& file) {
     std::FILE* f = std::fopen(file.c_str(), "rb");
     if (!f)
@@ -276,7 +257,7 @@ int runPurrnal(const std::string& arguments) {
 } // namespace
 
 TEST_F(YearView, SavedPicturesGoToThePicturesFolderAndNeverReplaceOne) {
-    ScratchFolder folder;
+    TempFolder folder("year");
     const fs::path pictures = folder.path() / "Bilder";
     ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
     start({2024, 9, 17, 10, 0});
@@ -301,7 +282,7 @@ TEST_F(YearView, SavedPicturesGoToThePicturesFolderAndNeverReplaceOne) {
 }
 
 TEST(YearPictureCommand, WritesANewPngOnlyForAValidYear) {
-    ScratchFolder folder;
+    TempFolder folder("year");
     const fs::path picture = folder.path() / "year.png";
     EXPECT_EQ(runPurrnal("--year-picture 2026 '" + picture.string() + "' --store :memory:"), 0);
     EXPECT_TRUE(isPng(picture));
