@@ -126,6 +126,7 @@ void YearCanvas::showYear(int year) {
     setText(yearDayText, "");
     if (Node* picked = yearPicked.get())
         picked->setActive(false);
+    m_pickedMonth = 0;
     drawYear();
 }
 
@@ -209,6 +210,8 @@ void YearCanvas::showYearDay(int month, int day) {
     if (month < 1 || month > 12 || day < 1 || day > daysInMonth(shownYear, month))
         return;
     placeRing(yearPicked, month, day);
+    m_pickedMonth = month;
+    m_pickedDay = day;
     const DateTime date(shownYear, month, day);
     const std::string key = MonthGrid::dayKey(shownYear, month, day);
     const KeyValueStore& store = service<KeyValueStore>();
@@ -228,7 +231,12 @@ void YearCanvas::showYearDay(int month, int day) {
         auto* style = label->get<Text>();
         if (box && style) {
             const auto used = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-            room = static_cast<int>(box->size().y / (style->fontSize() * kLineHeight)) - used;
+            const Node* saved = savedText.get();
+            const auto* note = saved ? saved->get<Text>() : nullptr;
+            const int noteLines = note && !note->text().empty() ? 2 : 0;
+            // At least the line that says how many cats the day holds.
+            room = std::max(1, static_cast<int>(box->size().y / (style->fontSize() * kLineHeight)) - used -
+                                   noteLines);
         }
     }
     text += fitLog(store.getString(key + "namess"), room);
@@ -241,6 +249,9 @@ void YearCanvas::saveYearPicture() {
     const std::string path =
         YearPicture::saveInFolder(m_moods, festivals, shownYear, YearPicture::picturesFolder(), error);
     setText(savedText, path.empty() ? "没能保存：" + error : "已保存到 " + path);
+    // The note takes the detail's last lines.
+    if (m_pickedMonth != 0)
+        showYearDay(m_pickedMonth, m_pickedDay);
 }
 
 } // namespace purrnal

@@ -8,10 +8,10 @@
 
 namespace purrnal {
 
-/// The year of moods on the calendar page, in place of what the page shows otherwise: a square a day, twelve rows of a month each, coloured by the
-/// day's share of positive cats, with today's ring, the festival marks, the tapped day's detail, the trend
-/// of the last 30 days and the picture to keep. Reads the journal when it opens and after every new cat
-/// while open. Its scene fields are filled by the scene builder.
+/// The year of moods on the calendar page, in place of what the page shows otherwise: a square a day, twelve
+/// rows of a month each, coloured by the day's share of positive cats, with today's ring, the festival marks,
+/// the tapped day's detail, the trend of the last 30 days and the picture to keep. Reads the journal when it
+/// opens and after every new cat while open. Its scene fields are filled by the scene builder.
 class YearCanvas : public Cloneable<YearCanvas, Behaviour> {
 public:
     // --- Scene fields -----------------------------------------------------------------------------------
@@ -63,6 +63,9 @@ private:
     int m_festivalYear = 0;
     DateTime m_drawnToday;
     int m_reportedUnreadable = 0;
+    // The tapped day; month 0 when none is.
+    int m_pickedMonth = 0;
+    int m_pickedDay = 0;
     // What the page showed beside the view when it opened, shown again when it closes.
     std::vector<NodeRef> m_hidden;
 };

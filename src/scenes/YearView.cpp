@@ -159,10 +159,10 @@ Node& buildYearView(Node& page, float width, float height) {
         ui::card(view, "YearDayCard", {cardWidth, dayHeight}, {0, dayTop - dayHeight / 2}, ui::Cream, 24);
     ui::label(dayCard, "Hint", "点一下任意一天，看看那天的心情", 12, {cardWidth - 28, 20},
               {0, dayHeight / 2 - 18}, ui::InkSoft, Align::Start);
-    Node& dayText = ui::label(dayCard, "yearDayText", "", 13, {cardWidth - 28, dayHeight - 80}, {0, 6},
+    Node& dayText = ui::label(dayCard, "yearDayText", "", 13, {cardWidth - 28, dayHeight - 44}, {0, -12},
                               ui::Ink, Align::Start);
     dayText.get<Text>()->setAlignment(Align::Start, Align::Start);
-    // Where a saved picture went, in two lines at the card's foot.
+    // Where a saved picture went, in two lines at the card's foot; the detail then leaves them free.
     Node& saved = ui::label(dayCard, "savedText", "", 11, {cardWidth - 28, 32}, {0, -dayHeight / 2 + 24},
                             ui::Accent, Align::Start);
     saved.get<Text>()->setAlignment(Align::Start, Align::End);
