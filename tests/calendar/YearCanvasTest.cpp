@@ -2,6 +2,7 @@
 #include "calendar/LunarDayText.h"
 #include "calendar/YearMoods.h"
 #include "platform/dates/DateTimeText.h"
+#include "platform/runtime/SceneDump.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Gauge.h"
 #include "platform/ui/UiRect.h"
@@ -85,6 +86,14 @@ TEST_F(YearView, SquaresCarryTheDaysPositiveShare) {
     EXPECT_FLOAT_EQ(share(4, 2).value_or(-1), 0.f);
     EXPECT_FALSE(share(3, 15));
     EXPECT_FALSE(share(12, 31));
+    // The dump gives a day's share as its value, and no value on a day without cats.
+    const std::string dump = dumpSceneJson(h->runtime().scene());
+    auto dumped = [&](const std::string& name) {
+        const size_t at = dump.find("\"name\":\"" + name + "\"");
+        return at == std::string::npos ? std::string() : dump.substr(at, dump.find("\"children\"", at) - at);
+    };
+    EXPECT_NE(dumped("yearDay-3-14").find("\"value\":0.75"), std::string::npos) << dumped("yearDay-3-14");
+    EXPECT_EQ(dumped("yearDay-3-15").find("\"value\""), std::string::npos) << dumped("yearDay-3-15");
     EXPECT_EQ(shownDays(2), 29);
     EXPECT_EQ(shownDays(4), 30);
     EXPECT_EQ(shownDays(12), 31);
