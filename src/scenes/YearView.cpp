@@ -45,14 +45,14 @@ Node& ring(Node& grid, std::string name, float size, Color colour) {
     return rim;
 }
 
-// A square of the legend with its caption on the right.
-float legendKey(Node& card, std::string name, Color colour, float size, float x, float y, const char* caption,
-                float captionWidth) {
-    ui::card(card, std::move(name), {size, size}, {x + size / 2, y}, colour, size * 0.26f);
+// A square of the legend with its caption on the right, from `x`; returns where the next key may start.
+float legendKey(Node& card, const std::string& name, Color colour, float size, float x, float y,
+                const char* caption, float captionWidth) {
+    ui::card(card, name, {size, size}, {x + size / 2, y}, colour, size * 0.26f);
     if (!caption)
         return x + size + 3;
-    ui::label(card, std::string(caption), caption, 11, {captionWidth, 18},
-              {x + size + 3 + captionWidth / 2, y}, ui::InkSoft, Align::Start);
+    ui::label(card, name + "Text", caption, 11, {captionWidth, 18}, {x + size + 3 + captionWidth / 2, y},
+              ui::InkSoft, Align::Start);
     return x + size + 3 + captionWidth;
 }
 
