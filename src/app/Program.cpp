@@ -1,6 +1,9 @@
 #include "app/Program.h"
 
 #include "art/DiaryPictures.h"
+#include "calendar/FestivalCalendar.h"
+#include "calendar/YearMoods.h"
+#include "calendar/YearPicture.h"
 #include "journal/JournalCheck.h"
 #include "platform/art/ArtSheet.h"
 #include "platform/art/PictureCatalogue.h"
@@ -17,6 +20,7 @@
 #include "scenes/SceneCatalog.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -86,6 +90,33 @@ int checkStore(const CommandLine& line) {
     if (problems.empty())
         std::printf("the journal in %s is sound\n", path.c_str());
     return problems.empty() ? 0 : 1;
+}
+
+// Draws a year of the store's journal as a new picture; an existing file is never written over.
+int yearPicture(const CommandLine& line, const std::vector<std::string>& values) {
+    const std::string& yearText = values.at(0);
+    int year = 0;
+    auto [end, bad] = std::from_chars(yearText.data(), yearText.data() + yearText.size(), year);
+    if (bad != std::errc{} || end != yearText.data() + yearText.size() || year < 1 || year > 9999)
+        return fail("--year-picture wants a year from 1 to 9999; got " + quoted(yearText), 2);
+    std::string path;
+    int status = 0;
+    // Read-only, but a throw-away store can only be opened for writing.
+    const bool throwAway = line.storePath && *line.storePath == ":memory:";
+    auto store = openExistingStore(
+        line, throwAway ? KeyValueStore::Access::ReadWrite : KeyValueStore::Access::ReadOnly, path, status);
+    if (!store)
+        return status;
+    const MoodDays days = MoodDays::read(*store);
+    if (days.unreadable() > 0)
+        std::fprintf(stderr, "purrnal: left out %d record(s) whose time cannot be read\n", days.unreadable());
+    const LocaleTexts texts;
+    const FestivalCalendar festivals(texts);
+    std::string error;
+    if (!YearPicture::write(days, festivals, year, values.at(1), error))
+        return fail(error);
+    std::printf("%s\n", values.at(1).c_str());
+    return 0;
 }
 
 // A path beside the store, named with the local date and time, that does not exist yet.
@@ -184,12 +215,14 @@ int runHeadless(const CommandLine& line, RuntimeConfig config, const SceneRegist
 constexpr const char* CheckStore = "--check-store";
 constexpr const char* RepairStore = "--repair-store";
 constexpr const char* ArtSheet = "--art-sheet";
+constexpr const char* YearPictureOption = "--year-picture";
 
 const std::vector<ProgramOption>& programOptions() {
     static const std::vector<ProgramOption> options = {
         {CheckStore, "", "report every breach of the journal's invariants (exit 0 when none; read-only)"},
         {RepairStore, "", "keep a dated copy of the store beside it, then mend what --check-store reports"},
         {ArtSheet, "FILE", "draw every picture of the catalogue with its name"},
+        {YearPictureOption, "YEAR FILE.png", "draw that year's moods, a square a day, as a new PNG", 2},
     };
     return options;
 }
@@ -213,6 +246,8 @@ int runCommandLine(const std::vector<std::string>& args) {
         return checkStore(*line);
     if (line->has(RepairStore))
         return repairStore(*line);
+    if (const std::vector<std::string>* values = line->values(YearPictureOption))
+        return yearPicture(*line, *values);
     if (const std::string* artSheet = line->value(ArtSheet)) {
         PictureCatalogue catalogue;
         addDiaryPictures(catalogue);

@@ -5,6 +5,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FadeGroup.h"
+#include "platform/ui/Gauge.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollPicker.h"
@@ -88,6 +89,9 @@ void appendNode(std::string& out, const Node& node) {
     } else if (auto* picker = node.get<ScrollPicker>()) {
         field(out, "value");
         appendJsonNumber(out, picker->selectedIndex());
+    } else if (auto* gauge = node.get<Gauge>(); gauge && gauge->value) {
+        field(out, "value");
+        appendJsonNumber(out, *gauge->value);
     }
     field(out, "children");
     out += '[';
