@@ -17,8 +17,11 @@ constexpr float kHalfHeight = 16;
 constexpr Color kRingDot = Color::rgb8(236, 128, 98, 0.55f);
 const char* const kPressHint = "点一下屏幕，就在那里掉下一只软软的猫";
 
-std::vector<std::string> catPictures() {
-    return {"po-1", "po-5", "po-9", "po-14", "po-17", "negood-2", "negood-6"};
+std::vector<PictureInfo> catPictures(Runtime& runtime) {
+    std::vector<PictureInfo> pictures;
+    for (const char* name : {"po-1", "po-5", "po-9", "po-14", "po-17", "negood-2", "negood-6"})
+        pictures.push_back(texture(runtime, name));
+    return pictures;
 }
 
 /// A node of a ring: a Rigidbody2D, a collider, and a hinge that starts switched off (the components
@@ -46,7 +49,7 @@ void buildCircleSoftBodyScene(Scene& scene, Runtime& runtime) {
     auto& body = stage.world.addChild("CircleSoftBody").add<Quillfen::CircleSoftBody>();
     body.pattern = ringNode(stage).ref();
     body.offset = firstOffset(stage);
-    body.texture2D = "po-12";
+    body.texture2D = texture(runtime, "po-12");
 }
 
 void buildCircleSoftBody1Scene(Scene& scene, Runtime& runtime) {
@@ -55,7 +58,7 @@ void buildCircleSoftBody1Scene(Scene& scene, Runtime& runtime) {
     auto& body = holder.add<Quillfen::CircleSoftBody1>();
     body.pattern = ringNode(stage).ref();
     body.offset = firstOffset(stage);
-    body.texture2D = catPictures();
+    body.texture2D = catPictures(runtime);
     body.Canvasobject = holder.addChild("Canvasobject").ref();
 }
 
@@ -64,7 +67,7 @@ void buildCircleSoftBody2Scene(Scene& scene, Runtime& runtime) {
     auto& body = stage.world.addChild("CircleSoftBody2").add<Quillfen::CircleSoftBody2>();
     body.pattern = ringNode(stage).ref();
     body.offset = firstOffset(stage);
-    body.texture2D = catPictures();
+    body.texture2D = catPictures(runtime);
     body.myCamera = stage.world.child("Main Camera")->ref();
     body.centerSize = 2;
     // One body from the start, so the scene never opens empty.

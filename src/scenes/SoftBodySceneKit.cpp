@@ -1,5 +1,6 @@
 #include "scenes/SoftBodySceneKit.h"
 
+#include "platform/art/PictureCatalogue.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -61,7 +62,8 @@ SoftBodyStage buildSoftBodyStage(Scene& scene, Runtime& runtime, const std::stri
     float unitsPerCanvas = 2 * halfHeight / size.y;
     Vec2 half{size.x * 0.5f * unitsPerCanvas, halfHeight};
     float top = halfHeight - kTopBand * unitsPerCanvas;
-    float floorTop = -halfHeight + 0.25f;
+    // Above the row of buttons, so nothing falls behind them.
+    float floorTop = -halfHeight + (60 + kStageButtonHeight + 30) * unitsPerCanvas;
     float t = kWallThickness;
     // The floor's drawn strip is its top; the box reaches far down so nothing sinks through.
     wall(world, "Floor", {0, floorTop - t / 2}, {half.x * 2 + 2 * t, t}, true);
@@ -101,6 +103,12 @@ Node& stageButton(SoftBodyStage& stage, int index, int of, std::string name, std
 } // namespace purrnal
 
 namespace purrnal {
+
+PictureInfo texture(Runtime& runtime, const std::string& picture) {
+    if (auto info = runtime.pictures().info(picture))
+        return *info;
+    return PictureInfo::make(picture, 0, 0);
+}
 
 void clickOnStart(Node& button) {
     button.add<ClickOnStart>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/art/Picture.h"
 #include "platform/scene/Vector.h"
 
 #include <string>
@@ -36,6 +37,10 @@ Node& dotPattern(SoftBodyStage& stage, std::string name, float diameter, Color c
 inline constexpr float kStageButtonHeight = 120;
 Node& stageButton(SoftBodyStage& stage, int index, int of, std::string name, std::string action,
                   std::string caption);
+
+/// The texture of a catalogue picture (its name and size); size 0 × 0 for an unknown name, which
+/// builds nothing.
+PictureInfo texture(Runtime& runtime, const std::string& picture);
 
 /// Clicks a button once when the scene starts, so a demo that waits for a button opens in motion.
 void clickOnStart(Node& button);

@@ -23,7 +23,7 @@ Mesh& meshStage(Scene& scene, Runtime& runtime, const std::string& title, const 
     center.setLocalPosition({0, -0.4f, 0});
     Node& holder = stage.world.addChild("SpringMesh");
     Mesh& mesh = holder.add<Mesh>();
-    mesh.texture2D = picture;
+    mesh.texture2D = texture(runtime, picture);
     mesh.pattern = pattern(stage).ref();
     mesh.center = center.ref();
     mesh.myCamera = stage.world.child("Main Camera")->ref();

@@ -67,7 +67,7 @@ void buildTextureToMeshScene(Scene& scene, Runtime& runtime) {
     Node& pattern = dotPattern(stage, "pattern", 1, Color::rgb8(236, 128, 98, 0), true, 1, 0.4f);
     pattern.get<Image>()->enabled = false;
     auto& cloth = stage.world.addChild("TextureToMesh").add<Quillfen::TextureToMesh>();
-    cloth.texture2D = "po-4";
+    cloth.texture2D = texture(runtime, "po-4");
     cloth.pattern = pattern.ref();
     cloth.center = center.ref();
 }
@@ -79,7 +79,7 @@ void buildTextureToSpriteScene(Scene& scene, Runtime& runtime) {
     Node& parent = stage.world.addChild("liquidParent");
     Node& holder = stage.world.addChild("TextureToSprite");
     auto& mosaic = holder.add<Quillfen::TextureToSprite>();
-    mosaic.texture2D = "po-16";
+    mosaic.texture2D = texture(runtime, "po-16");
     mosaic.liquidPattern = particlePattern(stage, 0.28f).ref();
     mosaic.liquidParent = parent.ref();
     mosaic.center = center.ref();
@@ -98,7 +98,7 @@ void buildLiquidScene(Scene& scene, Runtime& runtime) {
     Node& parent = stage.world.addChild("liquidParent");
     Node& holder = stage.world.addChild("Liquid");
     auto& liquid = holder.add<Quillfen::Liquid>();
-    liquid.texture2D = "po-2";
+    liquid.texture2D = texture(runtime, "po-2");
     liquid.liquidPattern = particlePattern(stage, 0.28f).ref();
     liquid.liquidParent = parent.ref();
     liquid.center = center.ref();
@@ -112,7 +112,7 @@ void buildLiquidScene(Scene& scene, Runtime& runtime) {
 void buildMeshPlaceScene(Scene& scene, Runtime& runtime) {
     SoftBodyStage stage = buildSoftBodyStage(scene, runtime, "扇形拼贴", "每半秒，一组点围出一块猫咪图案", 5);
     auto& place = stage.world.addChild("MeshPlace").add<MeshPlace>();
-    place.texture = "po-21";
+    place.texture = texture(runtime, "po-21");
     // Four outlines around four spots: a triangle, a square, a pentagon and a hexagon.
     const Vec2 spots[] = {{-1.35f, 1.2f}, {1.35f, 1.2f}, {-1.35f, -2}, {1.35f, -2}};
     std::vector<NodeRef>* lists[] = {&place.cupList, &place.cupList1, &place.cupList2, &place.cupList3};

@@ -108,8 +108,8 @@ void CircleSoftBodyCore::update() {
     }
 }
 
-Node* CircleSoftBodyCore::makeDisc(const std::string& picture) {
-    Node& disc = MeshUtility::CreateCircle(node(), textureInfo(scene(), picture), count,
+Node* CircleSoftBodyCore::makeDisc(const PictureInfo& picture) {
+    Node& disc = MeshUtility::CreateCircle(node(), picture, count,
                                            static_cast<float>(radius));
     disc.setName("meshGo");
     disc.setWorldPosition(offset);
@@ -148,7 +148,7 @@ void CircleSoftBodyCore::record(Node& centre, Node* disc) {
     circleSofts.push_back(std::move(soft));
 }
 
-std::string CircleSoftBodyCore::randomPicture(const std::vector<std::string>& pictures) {
+const PictureInfo& CircleSoftBodyCore::randomPicture(const std::vector<PictureInfo>& pictures) {
     auto* random = scene().services().find<Random>();
     int index = random ? random->range(0, static_cast<int>(pictures.size())) : 0;
     return pictures[static_cast<size_t>(index)];

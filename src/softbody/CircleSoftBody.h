@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/art/Picture.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/NodeRef.h"
 #include "platform/scene/Vector.h"
@@ -41,7 +42,7 @@ public:
 
 protected:
     /// The disc of the next body at `offset`, kept as `meshGo`.
-    purrnal::Node* makeDisc(const std::string& picture);
+    purrnal::Node* makeDisc(const purrnal::PictureInfo& picture);
     /// Spawns the centre node at `offset` (under `parent`) with the body settings, then the ring of its
     /// copies into `sprites`; returns the centre. The centre's hinge may be switched off first.
     purrnal::Node& spawnNodes(purrnal::Node& parent, bool hingeOffBeforeRing);
@@ -51,14 +52,14 @@ protected:
     /// Appends the body just made to circleSofts.
     void record(purrnal::Node& centre, purrnal::Node* disc);
     /// One of the pictures, uniformly at random; the list must not be empty.
-    std::string randomPicture(const std::vector<std::string>& pictures);
+    const purrnal::PictureInfo& randomPicture(const std::vector<purrnal::PictureInfo>& pictures);
 };
 
 /// A ring of nodes tied to its centre and its neighbours by springs and to the next by a distance joint,
 /// its neighbour hinges as the template brings them, under a disc of `texture2D`.
 class CircleSoftBody : public purrnal::Cloneable<CircleSoftBody, CircleSoftBodyCore> {
 public:
-    std::string texture2D;
+    purrnal::PictureInfo texture2D;
     void start() override;
     void CreateSoftBodyStructure() override;
 };
@@ -66,7 +67,7 @@ public:
 /// As CircleSoftBody without hinges, its nodes under `Canvasobject`, a disc of a random picture.
 class CircleSoftBody1 : public purrnal::Cloneable<CircleSoftBody1, CircleSoftBodyCore> {
 public:
-    std::vector<std::string> texture2D;
+    std::vector<purrnal::PictureInfo> texture2D;
     purrnal::NodeRef Canvasobject;
     void start() override;
     void CreateSoftBodyStructure() override;
@@ -77,7 +78,7 @@ public:
 /// nothing at start: bodies come through `load` or a press.
 class CircleSoftBody2 : public purrnal::Cloneable<CircleSoftBody2, CircleSoftBodyCore> {
 public:
-    std::vector<std::string> texture2D;
+    std::vector<purrnal::PictureInfo> texture2D;
     float centerSize = 1;
     void CreateSoftBodyStructure() override;
 };

@@ -41,12 +41,12 @@ std::vector<NodeRef> MosaicCore::layBlocks(Look look) {
     std::vector<NodeRef> made;
     const Node* pattern = liquidPattern.get();
     auto* catalogue = scene().services().find<PictureCatalogue>();
-    PictureInfo info = textureInfo(scene(), texture2D);
+    const PictureInfo& info = texture2D;
     int count = size > 0 ? static_cast<int>(width / size) : 0;
     MosaicGrid grid = MosaicGrid::byColumns(info.width, info.height, count);
-    if (!pattern || !catalogue || grid.particleCount() == 0)
+    if (!pattern || grid.particleCount() == 0)
         return made;
-    const Picture* picture = look == Look::MeanColour ? &catalogue->get(texture2D) : nullptr;
+    const Picture* picture = look == Look::MeanColour && catalogue ? &catalogue->get(info.name) : nullptr;
     Vec3 c = worldOf(center);
     Node* parent = parentOr(liquidParent, node());
     float half = static_cast<float>(count) * 0.5f;
@@ -57,10 +57,12 @@ std::vector<NodeRef> MosaicCore::layBlocks(Look look) {
                     c.z};
             Node& particle = spawn(*pattern, *parent, at);
             if (auto* mesh = particle.get<MeshRenderer>()) {
-                if (picture)
-                    mesh->color = blockMeanColour(*picture, i * grid.block, f * grid.block, grid.block);
-                else
+                if (look == Look::MeanColour) {
+                    if (picture)
+                        mesh->color = blockMeanColour(*picture, i * grid.block, f * grid.block, grid.block);
+                } else {
                     setSpriteQuad(*mesh, info, i * grid.block, f * grid.block, grid.block, grid.block);
+                }
             }
             particle.setLayer(kLayoutLayer);
             made.push_back(particle.ref());
@@ -106,7 +108,7 @@ void Liquid::awake() {
 Routine Liquid::_Initialize1() {
     std::vector<NodeRef> mine;
     const Node* pattern = liquidPattern.get();
-    PictureInfo info = textureInfo(scene(), texture2D);
+    const PictureInfo& info = texture2D;
     MosaicGrid grid = MosaicGrid::byColumns(info.width, info.height, countX);
     sprites.clear();
     if (pattern && grid.particleCount() > 0) {

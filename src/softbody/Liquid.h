@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/art/Picture.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/NodeRef.h"
 #include "platform/time/Routine.h"
@@ -17,7 +18,7 @@ class MosaicCore : public purrnal::Behaviour {
 public:
     float width = 7;  ///< mosaic width in world units (block layout)
     float size = 0.3f; ///< particle spacing in world units (block layout)
-    std::string texture2D; ///< picture; its pixels are read
+    purrnal::PictureInfo texture2D; ///< picture; its pixels are read
     purrnal::NodeRef liquidPattern; ///< template of a particle: a MeshRenderer and a Rigidbody2D
     purrnal::NodeRef liquidParent;
     purrnal::NodeRef center;

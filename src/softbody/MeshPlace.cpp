@@ -56,7 +56,7 @@ void MeshPlace::InsertCat(const std::vector<NodeRef>& list) {
         if (Node* n = ref.get())
             nodes.push_back(n);
     }
-    Quillfen::MeshUtility::CreateMeshByTransforms(node(), Quillfen::textureInfo(scene(), texture), nodes);
+    Quillfen::MeshUtility::CreateMeshByTransforms(node(), texture, nodes);
 }
 
 void EdgeColliderUtility::visitRefs(const RefVisitor& visit) {

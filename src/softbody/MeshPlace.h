@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/art/Picture.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/NodeRef.h"
 #include "platform/time/Routine.h"
@@ -10,7 +11,7 @@
 /// Fills four textured fans through the editor's point lists, one every half second after creation.
 class MeshPlace : public purrnal::Cloneable<MeshPlace, purrnal::Behaviour> {
 public:
-    std::string texture;
+    purrnal::PictureInfo texture;
     std::vector<purrnal::NodeRef> cupList;
     std::vector<purrnal::NodeRef> cupList1;
     std::vector<purrnal::NodeRef> cupList2;

@@ -27,7 +27,7 @@ void TextureToMesh::visitRefs(const RefVisitor& visit) {
 }
 
 void TextureToMesh::start() {
-    Node& plane = MeshUtility::CreateTilePlane(node(), textureInfo(scene(), texture2D), size, xCount, yCount);
+    Node& plane = MeshUtility::CreateTilePlane(node(), texture2D, size, xCount, yCount);
     plane.setName("meshGo");
     plane.setWorldPosition(worldOf(center));
     meshGo = plane.ref();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/art/Picture.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/NodeRef.h"
 #include "platform/scene/Vector.h"
@@ -13,7 +14,7 @@ namespace Quillfen {
 /// neighbours by springs and distance joints, the mesh following the nodes every frame.
 class TextureToMesh : public purrnal::Cloneable<TextureToMesh, purrnal::Behaviour> {
 public:
-    std::string texture2D;
+    purrnal::PictureInfo texture2D;
     purrnal::NodeRef pattern; ///< template of a node; needs a Rigidbody2D
     purrnal::NodeRef center;
     int size = 30;            ///< texture pixels per cell; also the node scale and the joint lengths

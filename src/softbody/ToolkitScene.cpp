@@ -1,6 +1,5 @@
 #include "softbody/ToolkitScene.h"
 
-#include "platform/art/PictureCatalogue.h"
 #include "platform/device/DeviceInput.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
@@ -9,14 +8,6 @@
 namespace Quillfen {
 
 using namespace purrnal;
-
-PictureInfo textureInfo(const Scene& scene, std::string_view picture) {
-    if (auto* catalogue = scene.services().find<PictureCatalogue>()) {
-        if (auto info = catalogue->info(picture))
-            return *info;
-    }
-    return PictureInfo::make(std::string(picture), 0, 0);
-}
 
 Vec3 screenToCameraWorld(const Scene& scene, const NodeRef& cameraNode, Vec2 screenPoint) {
     const Node* node = cameraNode.get();

@@ -13,10 +13,6 @@ class Scene;
 
 namespace Quillfen {
 
-/// The size of a picture of the scene's catalogue, as the toolkit's textures are given; an unknown name
-/// (or a scene without a catalogue) has size 0 × 0, so nothing is built from it.
-purrnal::PictureInfo textureInfo(const purrnal::Scene& scene, std::string_view picture);
-
 /// The world point under a screen point (pixels, origin at the lower left) for the camera on
 /// `cameraNode`; the screen point itself when there is no camera.
 purrnal::Vec3 screenToCameraWorld(const purrnal::Scene& scene, const purrnal::NodeRef& cameraNode,
