@@ -19,9 +19,14 @@ void pin(const NodeRef& ref) {
     }
 }
 
+// The finger holds the node: it is placed under the finger each event and carries no speed of its
+// own, or the springs' pull would build up in it between events and fling it away from the finger.
 void followFinger(const NodeRef& select, Vec3 p) {
-    if (Node* n = select.get())
+    if (Node* n = select.get()) {
         n->setWorldPosition({p.x, p.y, n->worldPosition().z});
+        if (auto* body = n->get<Rigidbody2D>())
+            body->setVelocity({});
+    }
 }
 
 } // namespace
