@@ -1,8 +1,9 @@
 // How long the picture catalogue takes to draw. A picture is drawn on first use, inside a frame, so the
 // slowest pictures must stay well inside one frame at 60 Hz: "budget" is the time of one drawing as a share
 // of 16.7 ms (0.5 = half a frame).
+#include "art/DiaryPictures.h"
+#include "art/PictureSets.h"
 #include "platform/art/PictureCatalogue.h"
-#include "platform/art/PictureSets.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,7 @@ void reportBudget(benchmark::State& state, Clock::time_point start) {
 void BM_MakeCatalogue(benchmark::State& state) {
     for (auto _ : state) {
         PictureCatalogue catalogue;
+        addDiaryPictures(catalogue);
         benchmark::DoNotOptimize(catalogue.names().size());
     }
 }
@@ -35,6 +37,7 @@ BENCHMARK(BM_MakeCatalogue)->Unit(benchmark::kMicrosecond);
 // One named picture, drawn again and again (fonts already loaded).
 void BM_DrawPicture(benchmark::State& state, std::string name) {
     PictureCatalogue catalogue;
+    addDiaryPictures(catalogue);
     catalogue.render(name);
     Clock::time_point start = Clock::now();
     for (auto _ : state)
@@ -60,6 +63,7 @@ void BM_FirstFestivalCat(benchmark::State& state) {
     Clock::time_point start = Clock::now();
     for (auto _ : state) {
         PictureCatalogue catalogue;
+        addDiaryPictures(catalogue);
         benchmark::DoNotOptimize(&catalogue.get("festival-334"));
     }
     reportBudget(state, start);
@@ -69,8 +73,11 @@ BENCHMARK(BM_FirstFestivalCat)->Unit(benchmark::kMillisecond);
 // Every picture once, kept as the catalogue keeps them; "bytes" is the pixel memory they then hold.
 void BM_DrawWholeCatalogue(benchmark::State& state) {
     double bytes = 0;
+    size_t pictures = 0;
     for (auto _ : state) {
         PictureCatalogue catalogue;
+        addDiaryPictures(catalogue);
+        pictures = catalogue.names().size();
         bytes = 0;
         for (const std::string& name : catalogue.names()) {
             const Picture& picture = catalogue.get(name);
@@ -79,7 +86,7 @@ void BM_DrawWholeCatalogue(benchmark::State& state) {
     }
     state.counters["bytes"] =
         benchmark::Counter(bytes, benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
-    state.counters["pictures"] = static_cast<double>(PictureCatalogue().names().size());
+    state.counters["pictures"] = static_cast<double>(pictures);
 }
 BENCHMARK(BM_DrawWholeCatalogue)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -3,14 +3,15 @@
 // first drawn frame against the floor of making the target, loading the fonts and drawing one line.
 // All on SDL's software renderer offscreen (no display needed), at 1080 × 1920.
 
+#include "art/DiaryPictures.h"
 #include "platform/art/PictureCatalogue.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CataloguePictures.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Text.h"
@@ -88,6 +89,7 @@ struct Rig {
 
 void BM_FrameSceneRenderer(benchmark::State& state) {
     PictureCatalogue catalogue;
+    addDiaryPictures(catalogue);
     CataloguePictures pictures(catalogue);
     TextRenderer text;
     Rig rig;
@@ -105,6 +107,7 @@ BENCHMARK(BM_FrameSceneRenderer)->Unit(benchmark::kMillisecond);
 // The same triangles, already in pixels, and the same textures, made beforehand: the floor.
 void BM_FrameBareSdl(benchmark::State& state) {
     PictureCatalogue catalogue;
+    addDiaryPictures(catalogue);
     TextRenderer text;
     Rig rig;
     SDL_Renderer* r = rig.target->renderer();
@@ -175,6 +178,7 @@ BENCHMARK(BM_FrameBareSdl)->Unit(benchmark::kMillisecond);
 // From nothing to a drawn frame of one label through the whole stack: target, backend, fonts, scene.
 void BM_StartupToFirstFrame(benchmark::State& state) {
     PictureCatalogue catalogue;
+    addDiaryPictures(catalogue);
     CataloguePictures pictures(catalogue);
     for (auto _ : state) {
         Rig rig;
@@ -240,6 +244,7 @@ BENCHMARK(BM_StartupFloor)->Unit(benchmark::kMillisecond);
 void BM_StartupGalleryFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         PictureCatalogue catalogue;
+        addDiaryPictures(catalogue);
         CataloguePictures pictures(catalogue);
         Rig rig;
         TextRenderer text;

@@ -1,20 +1,26 @@
 #include "app/Program.h"
 
+#include "art/DiaryPictures.h"
 #include "journal/JournalCheck.h"
 #include "platform/art/ArtSheet.h"
 #include "platform/art/PictureCatalogue.h"
 #include "platform/dates/DateTimeText.h"
+#include "platform/dates/LocalClock.h"
+#include "platform/dates/LocaleTexts.h"
 #include "platform/runtime/AppDriver.h"
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Presenter.h"
+#include "platform/runtime/Quoted.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/store/KeyValueStore.h"
 #include "scenes/SceneCatalog.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace purrnal {
 
@@ -23,24 +29,6 @@ namespace {
 int fail(const std::string& message, int status = 1) {
     std::fprintf(stderr, "purrnal: %s\n", message.c_str());
     return status;
-}
-
-std::string storeJson(const KeyValueStore& store) {
-    std::string out = "{";
-    bool first = true;
-    for (const auto& [key, value] : store.entries()) {
-        if (!first)
-            out += ',';
-        first = false;
-        appendJsonString(out, key);
-        out += ':';
-        if (const int* number = std::get_if<int>(&value))
-            out += std::to_string(*number);
-        else
-            appendJsonString(out, std::get<std::string>(value));
-    }
-    out += "}\n";
-    return out;
 }
 
 std::string resolveStorePath(const CommandLine& line, std::string& error) {
@@ -52,20 +40,90 @@ std::string resolveStorePath(const CommandLine& line, std::string& error) {
     return path;
 }
 
-int checkStore(const CommandLine& line) {
+// The check and the repair work on a store that exists: a path with no file is a mistake in the command,
+// and neither creates anything.
+std::unique_ptr<KeyValueStore> openExistingStore(const CommandLine& line, KeyValueStore::Access access,
+                                                 std::string& path, int& status) {
     std::string error;
-    std::string path = resolveStorePath(line, error);
-    if (path.empty())
-        return fail(error);
-    auto store = KeyValueStore::open(path, error);
+    path = resolveStorePath(line, error);
+    status = 1;
+    if (path.empty()) {
+        fail(error);
+        return nullptr;
+    }
+    struct stat info {};
+    if (path != ":memory:" && ::stat(path.c_str(), &info) != 0) {
+        status = fail("there is no store at " + path, 2);
+        return nullptr;
+    }
+    auto store = KeyValueStore::open(path, error, access);
     if (!store)
-        return fail(error);
+        fail(error);
+    return store;
+}
+
+int checkStore(const CommandLine& line) {
+    std::string path;
+    int status = 0;
+    auto store = openExistingStore(line, KeyValueStore::Access::ReadOnly, path, status);
+    if (!store)
+        return status;
     std::vector<std::string> problems = checkJournal(*store);
     for (const std::string& problem : problems)
         std::printf("%s\n", problem.c_str());
     if (problems.empty())
         std::printf("the journal in %s is sound\n", path.c_str());
     return problems.empty() ? 0 : 1;
+}
+
+// A path beside the store, named with the local date and time, that does not exist yet.
+std::string copyPath(const std::string& path) {
+    std::string stamp = toStoredText(LocalClock::real().now());
+    std::replace(stamp.begin(), stamp.end(), ' ', '-');
+    std::erase(stamp, ':');
+    for (int n = 1;; ++n) {
+        std::string candidate = path + "." + stamp;
+        if (n > 1) {
+            candidate += '-';
+            candidate += std::to_string(n);
+        }
+        candidate += ".bak";
+        struct stat info {};
+        if (::lstat(candidate.c_str(), &info) != 0)
+            return candidate;
+    }
+}
+
+int repairStore(const CommandLine& line) {
+    std::string path;
+    int status = 0;
+    auto store = openExistingStore(line, KeyValueStore::Access::ReadWrite, path, status);
+    if (!store)
+        return status;
+    if (checkJournal(*store).empty()) {
+        std::printf("the journal in %s is sound; nothing to mend\n", path.c_str());
+        return 0;
+    }
+    if (std::string refusal = journalRepairRefusal(*store); !refusal.empty())
+        return fail("cannot mend the journal in " + path + ": " + refusal + "; the store is left as it was");
+    // Mending starts only once the store as it was is safe beside it.
+    std::string error;
+    const std::string copy = copyPath(path);
+    if (!store->copyTo(copy, error))
+        return fail(error + "; the store is left as it was");
+    std::printf("kept a copy of the store at %s\n", copy.c_str());
+    LocaleTexts texts;
+    JournalRepair repair = repairJournal(*store, texts);
+    if (!repair.refusal.empty())
+        return fail("cannot mend the journal in " + path + ": " + repair.refusal);
+    for (const std::string& change : repair.changes)
+        std::printf("%s\n", change.c_str());
+    std::vector<std::string> left = checkJournal(*store);
+    for (const std::string& problem : left)
+        std::printf("still: %s\n", problem.c_str());
+    if (left.empty())
+        std::printf("the journal in %s is sound\n", path.c_str());
+    return left.empty() ? 0 : 1;
 }
 
 int runHeadless(const CommandLine& line, RuntimeConfig config, const SceneRegistry& scenes) {
@@ -87,37 +145,66 @@ int runHeadless(const CommandLine& line, RuntimeConfig config, const SceneRegist
             return fail("cannot read the script " + *line.script);
         std::stringstream source;
         source << in.rdbuf();
-        if (!driver.runScript(source.str(), error))
-            return fail("script " + *line.script + ", " + error);
+        // A line that does not read is a bad value (status 2), found before any step runs.
+        auto steps = parseScript(source.str(), error);
+        if (!steps)
+            return fail("script " + *line.script + ", " + error, 2);
+        for (const ScriptStep& step : *steps) {
+            if (!driver.run(step, error))
+                return fail("script " + *line.script + ", " + error);
+        }
     }
     driver.frames(line.frames.value_or(line.script ? 0 : 1));
     if (line.screenshot && !driver.shot(*line.screenshot, error))
         return fail(error);
     if (line.dump && !driver.dump(*line.dump, error))
         return fail(error);
-    if (line.dumpStore && !writeTextFile(*line.dumpStore, storeJson(runtime->store()), error))
+    if (line.dumpStore && !writeTextFile(*line.dumpStore, dumpStoreJson(runtime->store()), error))
         return fail(error);
+    // A store error during the run was logged where it happened and the run went on; it still fails.
+    if (runtime->store().failures() > 0)
+        return fail("the store failed " + std::to_string(runtime->store().failures()) +
+                    " time(s) during the run");
     return 0;
+}
+
+// The diary's own tools, beside the engine's options.
+constexpr const char* CheckStore = "--check-store";
+constexpr const char* RepairStore = "--repair-store";
+constexpr const char* ArtSheet = "--art-sheet";
+
+const std::vector<ProgramOption>& programOptions() {
+    static const std::vector<ProgramOption> options = {
+        {CheckStore, "", "report every breach of the journal's invariants (exit 0 when none; read-only)"},
+        {RepairStore, "", "keep a dated copy of the store beside it, then mend what --check-store reports"},
+        {ArtSheet, "FILE", "draw every picture of the catalogue with its name"},
+    };
+    return options;
 }
 
 int runCommandLine(const std::vector<std::string>& args) {
     std::string error;
-    auto line = parseCommandLine(args, error);
+    auto line = parseCommandLine(args, error, programOptions());
     if (!line)
         return fail(error, 2);
+    SceneRegistry scenes;
+    registerScenes(scenes);
     if (line->help) {
-        std::fputs(commandLineHelp().c_str(), stdout);
+        std::fputs(commandLineHelp(programOptions(), scenes.names()).c_str(), stdout);
         return 0;
     }
     if (line->version) {
         std::printf("purrnal %s\n", PURRNAL_VERSION);
         return 0;
     }
-    if (line->checkStore)
+    if (line->has(CheckStore))
         return checkStore(*line);
-    if (line->artSheet) {
+    if (line->has(RepairStore))
+        return repairStore(*line);
+    if (const std::string* artSheet = line->value(ArtSheet)) {
         PictureCatalogue catalogue;
-        ArtSheetResult sheets = writeArtSheets(catalogue, *line->artSheet);
+        addDiaryPictures(catalogue);
+        ArtSheetResult sheets = writeArtSheets(catalogue, diaryArtSheets(), *artSheet);
         if (!sheets.error.empty())
             return fail(sheets.error);
         for (const std::string& file : sheets.files)
@@ -138,12 +225,10 @@ int runCommandLine(const std::vector<std::string>& args) {
         config.startTime = parseCommandLineDateTime(*line->now);
         if (!config.startTime)
             return fail(
-                "--now wants a local date-time like \"2024-09-17 10:00:00\"; got \"" + *line->now + "\"", 2);
+                "--now wants a local date-time like \"2024-09-17 10:00:00\"; got " + quoted(*line->now), 2);
     }
-    SceneRegistry scenes;
-    registerScenes(scenes);
     if (!scenes.find(config.sceneName))
-        return fail("there is no scene \"" + config.sceneName + "\"", 2);
+        return fail("there is no scene " + quoted(config.sceneName), 2);
     if (line->headless || line->script || line->dump || line->dumpStore || line->frames)
         return runHeadless(*line, std::move(config), scenes);
     auto runtime = Runtime::create(std::move(config), scenes, error);
@@ -153,6 +238,8 @@ int runCommandLine(const std::vector<std::string>& args) {
     if (!presenter)
         return fail("cannot open a window (" + error + "); --headless runs without one");
     presenter->runWindow();
+    // A closed window is the app going away: the screens keep what they hold (drafts) as on a pause.
+    runtime->pause();
     return 0;
 }
 

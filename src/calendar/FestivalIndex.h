@@ -1,16 +1,11 @@
 #pragma once
 
+#include "calendar/FestivalTable.h"
+
 #include <optional>
 #include <string_view>
 
 namespace purrnal {
-
-// Every festival label has a festival index 0..173; index k owns the festival pictures 2k (positive mood)
-// and 2k + 1 (negative mood). The indices reach the journal through the stored picture index, so they never
-// change. "春分" and "秋分" share index 3.
-
-/// The number of festival indices (0 to 173).
-inline constexpr int kFestivalIndexCount = 174;
 
 /// The festival index of a festival label, by exact whole-text match; nullopt for any other text (and "").
 std::optional<int> festivalIndex(std::string_view festivalText);

@@ -3,6 +3,7 @@
 #include "calendar/FestivalIndex.h"
 #include "emotion/CatName.h"
 #include "emotion/EmotionSuggestions.h"
+#include "journal/CatType.h"
 #include "mainscreen/MainControl.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Scene.h"
@@ -13,6 +14,9 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <cstdio>
 
 namespace purrnal {
 
@@ -73,6 +77,101 @@ void RecordEmotionControl::start() {
     getWordNew();
     ChangePositiveOrNevigite();
     ChangePositiveOrNevigite();
+    restoreDraft();
+    m_draftChanged = false;
+    m_started = true;
+}
+
+void RecordEmotionControl::onPause(bool paused) {
+    if (paused)
+        saveDraft();
+}
+
+namespace {
+
+// The draft's keys, one for each part of the form.
+constexpr std::string_view kDraftWord = "DraftEmotionWord";
+constexpr std::string_view kDraftName = "DraftEmotionName";
+constexpr std::string_view kDraftStory = "DraftEmotionStory";
+constexpr std::string_view kDraftLevel = "DraftEmotionLevel";
+constexpr std::string_view kDraftPositive = "DraftEmotionPositive";
+constexpr std::string_view kDraftKeys[] = {kDraftWord, kDraftName, kDraftStory, kDraftLevel, kDraftPositive};
+
+} // namespace
+
+void RecordEmotionControl::formChanged() {
+    if (!m_started)
+        return;
+    m_draftChanged = true;
+    Scheduler& scheduler = service<Scheduler>();
+    scheduler.cancel(m_draftCall);
+    NodeRef self = &node();
+    m_draftCall = scheduler.after(&node(), DraftDelay, [self] {
+        if (Node* n = self.get())
+            if (auto* c = n->get<RecordEmotionControl>())
+                c->saveDraft();
+    });
+}
+
+void RecordEmotionControl::saveDraft() {
+    if (!m_draftChanged)
+        return;
+    service<Scheduler>().cancel(m_draftCall);
+    const std::string word = emotionText(), name = fieldText(inputName), story = fieldText(inputStory);
+    // A draft that fails to reach the disk must not end the session: the form still holds it all.
+    try {
+        if (word.empty() && name.empty() && story.empty() && EmotionLevel == 1 && isPositive) {
+            removeDraft();
+        } else {
+            KeyValueStore& store = service<KeyValueStore>();
+            auto batch = store.batch();
+            store.setString(kDraftWord, word);
+            store.setString(kDraftName, name);
+            store.setString(kDraftStory, story);
+            store.setInt(kDraftLevel, EmotionLevel);
+            store.setInt(kDraftPositive, isPositive ? 1 : 0);
+        }
+        m_draftChanged = false;
+    } catch (const StoreError& error) {
+        std::fprintf(stderr, "purrnal: the draft was not kept: %s\n", error.what());
+    }
+}
+
+void RecordEmotionControl::removeDraft() {
+    KeyValueStore& store = service<KeyValueStore>();
+    auto batch = store.batch();
+    for (std::string_view key : kDraftKeys)
+        store.erase(key);
+}
+
+void RecordEmotionControl::restoreDraft() {
+    KeyValueStore& store = service<KeyValueStore>();
+    if (std::ranges::none_of(kDraftKeys, [&](std::string_view key) { return store.hasKey(key); }))
+        return;
+    if ((store.getInt(kDraftPositive) == 1) != isPositive)
+        ChangePositiveOrNevigite();
+    setFieldText(inpuEmotion, std::string(store.getString(kDraftWord)));
+    setFieldText(inputName, std::string(store.getString(kDraftName)));
+    setFieldText(inputStory, std::string(store.getString(kDraftStory)));
+    // A stored level outside the slider's range is taken to its nearest end.
+    EmotionLevel = std::clamp(store.getInt(kDraftLevel), 1, 5);
+    if (Node* node = emotionLevelSlider.get()) {
+        if (auto* slider = node->get<Slider>())
+            slider->setValue(static_cast<float>(EmotionLevel), Notify::No);
+    }
+}
+
+void RecordEmotionControl::showSaveError(const std::string& sentence) {
+    if (Node* line = saveError.get()) {
+        line->setActive(!sentence.empty());
+        // The reason stands in place of the dialog's title.
+        if (Node* title = line->parent() ? line->parent()->child("Title") : nullptr)
+            title->setActive(sentence.empty());
+        if (Node* label = line->child("Text")) {
+            if (auto* text = label->get<Text>())
+                text->setText(sentence);
+        }
+    }
 }
 
 void RecordEmotionControl::ChangePositiveOrNevigite() {
@@ -98,6 +197,7 @@ void RecordEmotionControl::ChangePositiveOrNevigite() {
         }
     }
     InputEmotionChange();
+    formChanged();
 }
 
 void RecordEmotionControl::showSuggestions() {
@@ -121,6 +221,7 @@ void RecordEmotionControl::AllRandomWord() {
 }
 
 void RecordEmotionControl::InputEmotionChange() {
+    formChanged();
     const std::string text = emotionText();
     if (text.empty()) {
         getWordNew();
@@ -142,6 +243,7 @@ void RecordEmotionControl::ChangeEmotionLevel() {
         if (auto* slider = node->get<Slider>())
             EmotionLevel = static_cast<int>(slider->value());
     }
+    formChanged();
 }
 
 void RecordEmotionControl::showDialogPicture(const std::string& picture) {
@@ -175,7 +277,7 @@ void RecordEmotionControl::isfestival() {
 void RecordEmotionControl::getFestival(int index) {
     const int picture = isPositive ? 2 * index : 2 * index + 1;
     spriteIndex = picture;
-    type = isPositive ? "FestivalPosiCat" : "FestivalNaviCat";
+    type = isPositive ? CatType::FestivalPositive : CatType::FestivalNegative;
     if (picture >= 0 && picture < static_cast<int>(festivalCats.size()))
         showDialogPicture(festivalCats[static_cast<size_t>(picture)]);
 }
@@ -188,7 +290,7 @@ void RecordEmotionControl::getCatPrepare() {
         type = "EmotionCat";
     } else {
         store.setInt("Festival", 1);
-        type = "FestivalCat";
+        type = CatType::Festival;
         isfestival();
     }
     Node* dialog = getCatCanvas.get();
@@ -219,14 +321,31 @@ void RecordEmotionControl::getCatConfirm() {
     Node* dialog = getCatCanvas.get();
     if (!main || !dialog)
         return;
-    std::string recordType = type != "EmotionCat" ? type : isPositive ? "PositiveCat" : "NagetiveCat";
+    std::string recordType(type != "EmotionCat" ? type : isPositive ? CatType::Positive : CatType::Negative);
     Node* name = dialog->find("CatBackground/Name/Text");
     std::string catname = name && name->get<Text>() ? name->get<Text>()->text() : std::string();
-    main->SaveNewCat(catname, emotionText(), EmotionLevel, recordType, spriteIndex, fieldText(inputStory));
+    // A cat that was not saved keeps the dialog open with the reason, and the form keeps everything, so
+    // that confirming again saves it once the cause is gone.
+    if (!main->SaveNewCat(catname, emotionText(), EmotionLevel, recordType, spriteIndex,
+                          fieldText(inputStory))) {
+        showSaveError(main->lastSaveError());
+        m_draftChanged = true;
+        saveDraft();
+        return;
+    }
+    showSaveError("");
     dialog->setActive(false);
+    service<Scheduler>().cancel(m_draftCall);
+    m_draftChanged = false;
+    try {
+        removeDraft();
+    } catch (const StoreError& error) {
+        std::fprintf(stderr, "purrnal: the draft was not removed: %s\n", error.what());
+    }
 }
 
 void RecordEmotionControl::closeGetCatCanvas() {
+    showSaveError("");
     if (Node* dialog = getCatCanvas.get())
         dialog->setActive(false);
 }
@@ -241,6 +360,9 @@ void RecordEmotionControl::FreshOldEmotion() {
         if (auto* slider = node->get<Slider>())
             slider->setValue(1);
     }
+    // What is left of the form is the draft now; nothing left removes it.
+    m_draftChanged = true;
+    saveDraft();
 }
 
 } // namespace purrnal

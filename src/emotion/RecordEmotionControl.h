@@ -2,6 +2,7 @@
 
 #include "emotion/EmotionVocabulary.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/time/Scheduler.h"
 
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ public:
     NodeRef inputName;
     NodeRef inputStory;
     NodeRef miao;
+    /// The get-cat dialog's line that says why an entry was not saved (hidden until one is not).
+    NodeRef saveError;
 
     // --- State ------------------------------------------------------------------------------------------
     bool isPositive = true;
@@ -58,7 +61,19 @@ public:
     /// Closes the get-cat dialog without recording.
     void closeGetCatCanvas();
 
+    // The draft: what the panel holds is kept in the store a few seconds after the last change and when
+    // the app is paused or closed, and comes back when the panel opens, after a restart too. Confirming
+    // the entry removes it, and so does a form cleared to nothing. Its keys start with DraftKeyPrefix.
+    static constexpr std::string_view DraftKeyPrefix = "Draft";
+    /// Seconds after the last change before the draft is kept.
+    static constexpr double DraftDelay = 3;
+    /// Something in the form changed: keeps the draft after DraftDelay.
+    void formChanged();
+    /// Keeps the form as the draft now (or removes the draft when the form is empty), if it changed.
+    void saveDraft();
+
     void start() override;
+    void onPause(bool paused) override;
 
 private:
     MainControl* mainControl() const;
@@ -67,6 +82,13 @@ private:
     std::string festivalLabel() const;
     void showSuggestions();
     void showDialogPicture(const std::string& picture);
+    void restoreDraft();
+    void removeDraft();
+    void showSaveError(const std::string& sentence);
+
+    CallHandle m_draftCall;
+    bool m_draftChanged = false;
+    bool m_started = false;
 };
 
 } // namespace purrnal

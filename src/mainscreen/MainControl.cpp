@@ -1,5 +1,8 @@
 #include "mainscreen/MainControl.h"
 
+#include "album/MemorCanvas.h"
+#include "calendar/CalendarChangeTimeControl.h"
+#include "art/PictureSets.h"
 #include "emotion/RecordEmotionControl.h"
 #include "journal/CatType.h"
 #include "mainscreen/CatButtonControl.h"
@@ -7,7 +10,6 @@
 #include "mainscreen/DialogContro.h"
 #include "mainscreen/ScreenMetrics.h"
 #include "platform/art/PictureCatalogue.h"
-#include "platform/art/PictureSets.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/dates/LocalClock.h"
 #include "platform/dates/LocaleTexts.h"
@@ -15,7 +17,7 @@
 #include "platform/physics/JellyBody.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/time/Random.h"
 #include "platform/time/Scheduler.h"
@@ -34,6 +36,28 @@
 namespace purrnal {
 
 namespace {
+
+// The calm sentence for an entry the journal refused: the entry is not lost (the form keeps it), and the
+// repair makes the journal take it.
+constexpr const char* kDamagedJournalSentence =
+    "日记的计数出了问题，这只猫还没有保存；运行 purrnal --repair-store 修复后再点一次“收下它”。";
+
+// "保存失败" and the reason in plain words.
+std::string saveFailureSentence(StoreError::Cause cause) {
+    switch (cause) {
+    case StoreError::Cause::Full:
+        return "保存失败：磁盘空间不足，腾出一些空间后再点一次“收下它”。";
+    case StoreError::Cause::Damaged:
+        return "保存失败：日记文件有损坏，请运行 purrnal --check-store 检查。";
+    case StoreError::Cause::ReadOnly:
+        return "保存失败：日记文件不能写入。";
+    case StoreError::Cause::Busy:
+        return "保存失败：日记文件正被占用，请稍后再试。";
+    case StoreError::Cause::Other:
+        break;
+    }
+    return "保存失败：日记文件写不进去，请稍后再试。";
+}
 
 void setText(const NodeRef& ref, const std::string& text) {
     if (Node* node = ref.get()) {
@@ -130,11 +154,12 @@ void MainControl::start() {
         service<Scheduler>().every(&node(), 3, 5, [this] { catsSay(); });
     if (Node* album = page(-1)) {
         if (Node* noCat = album->child("NoCat"))
-            noCat->setActive(store.getInt("AllCatNumber") == 0);
+            noCat->setActive(journal().recordCount() == 0);
     }
     nowMainPage = 0;
     setLocalX(page(-1), -withmovesize);
     setLocalX(page(1), withmovesize);
+    giveRangeTable();
     // The interface takes its colour on the first frame too, not only 0.2 s later.
     refreshBackground();
     service<Scheduler>().after(&node(), 0.2, [this] { refreshBackground(); });
@@ -144,6 +169,14 @@ void MainControl::start() {
             setActive(teachObject[i], true);
         isteach = true;
     }
+}
+
+void MainControl::giveRangeTable() {
+    Node* album = page(-1);
+    auto* memor = album ? album->get<MemorCanvas>() : nullptr;
+    Node* picker = memor ? memor->Calendar.get() : nullptr;
+    if (auto* range = picker ? picker->get<CalendarChangeTimeControl>() : nullptr)
+        range->TimeRanges.assign(6, 0);
 }
 
 void MainControl::wallsAndSizes() {
@@ -462,7 +495,22 @@ bool MainControl::SaveNewCat(const std::string& catname, const std::string& Nick
                              const std::string& type, int sprite, const std::string& think) {
     m_lastSaveError.clear();
     SavedCat saved{{catname, Nickname, level, type, sprite, think}, 0};
-    saved.journalIndex = journal().append(saved.record, service<LocalClock>().now());
+    CatJournal& cats = journal();
+    // A refused or failed entry changes nothing: the batch takes back what it wrote, and the panel keeps
+    // the form so that the user can try again.
+    try {
+        std::optional<int> index = cats.append(saved.record, service<LocalClock>().now());
+        if (!index) {
+            std::fprintf(stderr, "purrnal: the entry was not saved: %s\n", cats.appendProblem().c_str());
+            m_lastSaveError = kDamagedJournalSentence;
+            return false;
+        }
+        saved.journalIndex = *index;
+    } catch (const StoreError& error) {
+        std::fprintf(stderr, "purrnal: the entry was not saved: %s\n", error.what());
+        m_lastSaveError = saveFailureSentence(error.cause());
+        return false;
+    }
     service<Scheduler>().after(&node(), 0.2, [this] { refreshBackground(); });
     if (Node* album = page(-1)) {
         if (Node* noCat = album->child("NoCat"))
@@ -540,8 +588,19 @@ std::string MainControl::pictureName(const CatPicture& picture) const {
 void MainControl::getOldCat() {
     CatJournal& cats = journal();
     const DateTime now = service<LocalClock>().now();
+    // A damaged count is reported once; the walk covers the slots that exist, and the slot list is not
+    // rewritten from it (the repair mends it).
+    const std::string countProblem = cats.slotCountProblem();
+    if (!countProblem.empty())
+        std::fprintf(stderr, "purrnal: %s; run purrnal --repair-store\n", countProblem.c_str());
+    const int slots = cats.slotCount();
     int p = 0;
-    for (int n = 0; n < cats.slotCount(); ++n) {
+    for (int n = 0; n < slots; ++n) {
+        CatJournal::Slot slot = cats.slot(n);
+        if (slot.journalIndex < 0 || !cats.hasRecord(slot.journalIndex)) {
+            std::fprintf(stderr, "purrnal: skipping screen slot %d: it links to no record\n", n);
+            continue;
+        }
         std::optional<int> remaining = cats.remainingLevel(n, now);
         if (!remaining) {
             std::fprintf(stderr, "purrnal: skipping screen slot %d: its date-time cannot be read\n", n);
@@ -549,14 +608,13 @@ void MainControl::getOldCat() {
         }
         if (*remaining <= 0)
             continue;
-        CatJournal::Slot slot = cats.slot(n);
         std::string picture =
             pictureName(pictureOfRecord(slot.type, slot.sprite, cats.comforted(slot.journalIndex)));
         creatCat(std::min(p, 31), picture, *remaining, slot.name, slot.type, slot.nickname,
                  slot.journalIndex);
         ++p;
     }
-    if (isChangeDate)
+    if (isChangeDate && countProblem.empty())
         SaveNowCat();
 }
 
@@ -847,9 +905,8 @@ void MainControl::SayTipHide() {
 void MainControl::ChangeCatInfo() {
     destoryShowCat();
     const int j = nowShowCatIndex;
-    KeyValueStore& store = service<KeyValueStore>();
-    const int s = store.getInt(CatJournal::key("AllCatSprite", j));
-    const bool festival = store.getString(CatJournal::key("AllCatType", j)) == CatType::FestivalNegative;
+    const int s = journal().recordSprite(j);
+    const bool festival = journal().recordType(j) == CatType::FestivalNegative;
     const std::string picture = pictureName(festival ? CatPicture{CatPicture::Set::Festival, s - 1}
                                                      : CatPicture{CatPicture::Set::NegativeRelieved, s});
     showPreview(picture);

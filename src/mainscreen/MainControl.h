@@ -164,6 +164,8 @@ public:
 private:
     const FestivalCalendar& festivals() const;
     void wallsAndSizes();
+    /// Hands the album's date-range picker a fresh range table of six zeros.
+    void giveRangeTable();
     void followDrag();
     void stepFrames(bool& showing, float& counter, int& frame, float step,
                     const std::vector<std::string>& frames, const NodeRef& canvas);

@@ -1,7 +1,7 @@
 #include "scenes/CalendarSettingsPage.h"
 
 #include "calendar/CalendarControl.h"
-#include "platform/art/PictureSets.h"
+#include "art/PictureSets.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"

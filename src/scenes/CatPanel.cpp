@@ -1,18 +1,17 @@
 #include "scenes/CatPanel.h"
 
+#include "art/PictureSets.h"
 #include "mainscreen/CatButtonControl.h"
 #include "mainscreen/CatFollowMouse.h"
 #include "mainscreen/DialogContro.h"
 #include "mainscreen/LoveControl.h"
 #include "mainscreen/MainControl.h"
 #include "mainscreen/ScreenMetrics.h"
-#include "platform/art/PictureSets.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/JellyBody.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
@@ -67,10 +66,7 @@ void buildTemplates(Node& canvas, MainControl& main) {
 
     Node& bubble = ui::picture(templates, "DialogPattern", std::string(pictures::SpeechBubble), {118, 58});
     bubble.get<Image>()->preserveAspect = false;
-    bubble.get<Image>()->pointerTarget = false;
-    FadeGroup& fade = bubble.add<FadeGroup>();
-    fade.setAlpha(0);
-    fade.setBlocksPointer(false);
+    ui::fadeOverlay(bubble);
     bubble.add<DialogContro>();
     ui::label(bubble, "Text", "", 17, {104, 40}, {0, 4}, ui::Ink).get<Text>()->setBold(true);
     main.DialogPattern = &bubble;
@@ -154,20 +150,14 @@ Node& buildCatPanel(Scene& scene, Node& canvas, MainControl& main, float width, 
 
     // The thanks fade in over the cat's name card, below the preview.
     Node& tip = ui::card(panel, "SayTip", {full, 86}, {0, top - viewHeight - 52}, ui::Cream, 26);
-    tip.get<Image>()->pointerTarget = false;
-    FadeGroup& tipFade = tip.add<FadeGroup>();
-    tipFade.setAlpha(0);
-    tipFade.setBlocksPointer(false);
+    ui::fadeOverlay(tip);
     ui::label(tip, "Text", "", 15, {full - 24, 76}, {}, ui::Ink);
     main.SayTip = &tip;
 
     Node& heart =
         ui::picture(panel, "LovePattern", std::string(pictures::RisingHeart), {44, 40}, {0, -height / 4});
-    heart.get<Image>()->pointerTarget = false;
     heart.setActive(false);
-    FadeGroup& heartFade = heart.add<FadeGroup>();
-    heartFade.setAlpha(0);
-    heartFade.setBlocksPointer(false);
+    ui::fadeOverlay(heart);
     heart.add<LoveControl>();
     main.LovePattern = &heart;
     return panel;

@@ -1,16 +1,16 @@
 #include "scenes/DiaryScene.h"
 
+#include "art/PictureSets.h"
 #include "mainscreen/EmptyHomeHint.h"
 #include "mainscreen/MainControl.h"
 #include "mainscreen/ScreenMetrics.h"
-#include "platform/art/PictureSets.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
+#include "scenes/AlbumPage.h"
 #include "scenes/CalendarSettingsPage.h"
 #include "scenes/CatPanel.h"
 #include "scenes/EmotionPanel.h"
@@ -49,19 +49,13 @@ Node& comingSoonPanel(Node& parent, const char* name, const char* title, const c
 }
 
 Node& overlay(Node& parent, const char* name, const std::string& firstFrame, const Layout& l) {
-    Node& node = ui::picture(parent, name, firstFrame, {l.width, l.height});
-    node.get<Image>()->pointerTarget = false;
-    FadeGroup& fade = node.add<FadeGroup>();
-    fade.setAlpha(0);
-    fade.setBlocksPointer(false);
-    return node;
+    return ui::fadeOverlay(ui::picture(parent, name, firstFrame, {l.width, l.height}));
 }
 
 void buildTutorial(Node& canvas, MainControl& main, const Layout& l) {
     Node& dim =
         ui::card(canvas, "TeachCanvas", {l.width + 4, l.height + 4}, {}, {0.1f, 0.05f, 0.03f, 0.38f}, 0);
-    dim.get<Image>()->pointerTarget = false;
-    dim.add<FadeGroup>().setBlocksPointer(false);
+    ui::fadeOverlay(dim, 1);
     dim.setActive(false);
     main.teachObject.push_back(&dim);
     const char* hints[] = {"欢迎来到喵记！\n向左滑动屏幕，看看日历和设置吧 ←",
@@ -151,19 +145,7 @@ void buildDiaryScene(Scene& scene, Runtime& runtime) {
 
     // Pages and panels, by their index among the main canvas's entries.
     main.Canvasbackground.resize(11);
-    Node& album = ui::page(canvas, "MemorCanvas", {l.width, l.height});
-    ui::onTint(ui::label(album, "Title", "回忆相册", 30, {l.width - 40, 60}, {0, l.top() - 70}, ui::Cream))
-        .get<Text>()
-        ->setBold(true);
-    Node& shelf = ui::card(album, "Shelf", {l.width - 48, 250}, {0, 20}, ui::Cream, 28);
-    ui::picture(shelf, "cat", "po-16", {150, 140}, {0, 45});
-    ui::label(shelf, "Text", "每一只猫咪都好好收着呢\n相册正在布置中，很快就能翻看", 17, {l.width - 80, 70},
-              {0, -70}, ui::InkSoft);
-    Node& noCat = ui::card(album, "NoCat", {l.width - 48, 250}, {0, 20}, ui::Cream, 28);
-    ui::picture(noCat, "cat", std::string(pictures::EmptyAlbum), {150, 120}, {0, 45});
-    ui::label(noCat, "Text", "还没有猫咪哦\n去主页记录第一份心情吧", 17, {l.width - 80, 70}, {0, -70},
-              ui::InkSoft);
-    main.Canvasbackground[7] = &album;
+    main.Canvasbackground[7] = &buildAlbumPage(canvas, main, l.width, l.height);
 
     main.Canvasbackground[10] = &buildCalendarSettingsPage(canvas, l.width, l.height);
 

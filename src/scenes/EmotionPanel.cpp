@@ -1,8 +1,8 @@
 #include "scenes/EmotionPanel.h"
 
+#include "art/PictureSets.h"
 #include "emotion/RecordEmotionControl.h"
 #include "mainscreen/MainControl.h"
-#include "platform/art/PictureSets.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -35,6 +35,12 @@ void buildDialog(Node& panel, RecordEmotionControl& control, float width, float 
         [c] { c->closeGetCatCanvas(); }, ui::CreamShade, ui::Accent);
     ui::button(card, "getCatConfirm", "getCatConfirm", "收下它", {w - 6, 48}, {w / 2 + 3, -170},
                [c] { c->getCatConfirm(); });
+    // In place of the title, while the cat was not saved: why not. It stays inside the card, which fits
+    // every screen.
+    Node& error = ui::card(card, "saveError", {cardWidth - 24, 84}, {0, 172}, ui::CreamShade, 20);
+    ui::label(error, "Text", "", 14, {cardWidth - 48, 76}, {}, ui::Accent).get<Text>()->setWrap(true);
+    error.setActive(false);
+    control.saveError = &error;
 }
 
 void buildGuidance(Node& panel, RecordEmotionControl& control, float width, float height) {
@@ -141,6 +147,13 @@ Node& buildEmotionPanel(Node& canvas, MainControl& main, float width, float heig
         &ui::inputField(panel, "inputName", "名字（可选，取前三个字）", {full, 46}, {0, top - 404}, false);
     control.inputStory =
         &ui::inputField(panel, "inputStory", "发生了什么？写下你的故事……", {full, 92}, {0, top - 480}, true);
+    for (const NodeRef& field : {control.inputName, control.inputStory}) {
+        field.get()->get<InputField>()->onValueChanged = [self](const std::string&) {
+            if (Node* p = self.get())
+                if (auto* control = p->get<RecordEmotionControl>())
+                    control->formChanged();
+        };
+    }
     ui::button(
         panel, "openGuidance", "openGuidance", "写作提示", {96, 32}, {full / 2 - 56, top - 536},
         [c] {

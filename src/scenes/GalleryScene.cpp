@@ -1,5 +1,7 @@
 #include "scenes/GalleryScene.h"
 
+#include "scenes/UiKit.h"
+
 #include "platform/art/PictureCatalogue.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/DeviceInput.h"
@@ -28,31 +30,12 @@ namespace purrnal {
 
 namespace {
 
-const Color ink = Color::rgb8(72, 44, 36);
 const Color paper = Color::rgb8(255, 246, 232);
 const Color warm = Color::rgb8(215, 172, 117);
 
-Node& box(Node& parent, const std::string& name, Vec2 size, Vec2 at) {
-    Node& n = parent.addChild(name);
-    n.add<UiRect>(size);
-    n.setLocalPosition({at.x, at.y, 0});
-    return n;
-}
-
-Text& label(Node& parent, const std::string& name, const std::string& text, Vec2 size, Vec2 at,
-            float fontSize, Align horizontal = Align::Center) {
-    Text& t = box(parent, name, size, at).add<Text>(text);
-    t.setFontSize(fontSize);
-    t.setColor(ink);
-    t.setAlignment(horizontal, Align::Center);
-    return t;
-}
-
-Image& panel(Node& parent, const std::string& name, Vec2 size, Vec2 at, Color colour, float radius = 36) {
-    Image& image = box(parent, name, size, at).add<Image>();
-    image.color = colour;
-    image.cornerRadius = radius;
-    return image;
+// The text of a label the kit made.
+Text& text(Node& node) {
+    return *node.get<Text>();
 }
 
 // A jelly cat resting between the walls, sliding with the tilt.
@@ -150,41 +133,36 @@ void buildCanvas(Scene& scene) {
     Node& canvas = scene.createRoot("Canvas", Space::Canvas);
     canvas.add<CanvasScaler>().unitsHigh = 1920;
 
-    Text& title = label(canvas, "Title", "喵记 · 画廊", {800, 110}, {0, 860}, 64);
-    title.setBold(true);
-    label(canvas, "Subtitle", "每一种心情，都会变成一只猫。♪♩♫♬ 😺", {840, 60}, {0, 785}, 32);
+    text(ui::label(canvas, "Title", "喵记 · 画廊", 64, {800, 110}, {0, 860})).setBold(true);
+    ui::label(canvas, "Subtitle", "每一种心情，都会变成一只猫。♪♩♫♬ 😺", 32, {840, 60}, {0, 785});
 
-    Node& card = panel(canvas, "StoryCard", {840, 300}, {0, 590}, paper).node();
-    Text& story = label(card, "Text",
-                        "今天下午去公园晒太阳，看见一只橘猫在长椅上打盹。风很轻，阳光很暖，"
-                        "我坐在它旁边发了一会儿呆——好久没有这么放松了！明天也要记得出门走走。",
-                        {780, 260}, {0, 0}, 36, Align::Start);
-    story.setAlignment(Align::Start, Align::Start);
+    Node& card = ui::card(canvas, "StoryCard", {840, 300}, {0, 590}, paper, 36);
+    text(ui::label(card, "Text",
+                   "今天下午去公园晒太阳，看见一只橘猫在长椅上打盹。风很轻，阳光很暖，"
+                   "我坐在它旁边发了一会儿呆——好久没有这么放松了！明天也要记得出门走走。",
+                   36, {780, 260}))
+        .setAlignment(Align::Start, Align::Start);
 
-    Text& rich = label(canvas, "RichLine",
-                       "今天的心情：<color=#D9534F>开心</color>，也有一点<color=#4A7BD0>想家</color>。",
-                       {840, 64}, {0, 405}, 38);
-    rich.setRichText(true);
+    text(ui::label(canvas, "RichLine",
+                   "今天的心情：<color=#D9534F>开心</color>，也有一点<color=#4A7BD0>想家</color>。", 38,
+                   {840, 64}, {0, 405}))
+        .setRichText(true);
 
     // A row of catalogue pictures, kept in their own proportions.
     const char* row[] = {"po-3", "ne-7", "festival-2", "activity-4"};
     for (int i = 0; i < 4; ++i) {
-        Node& tile = box(canvas, "Picture" + std::to_string(i), {190, 180},
-                         {-306.f + 204.f * static_cast<float>(i), 250});
-        panel(tile, "background", {190, 180}, {0, 0}, paper, 28);
-        Image& image = box(tile, "CatIcon", {170, 160}, {0, 0}).add<Image>();
-        image.picture = row[i];
-        image.preserveAspect = true;
+        Node& tile = ui::box(canvas, "Picture" + std::to_string(i), {190, 180},
+                             {-306.f + 204.f * static_cast<float>(i), 250});
+        ui::card(tile, "background", {190, 180}, {}, paper, 28);
+        ui::picture(tile, "CatIcon", row[i], {170, 160});
     }
 
     // A button that counts its taps.
     Node& buttonNode =
-        panel(canvas, "ButtonDownPlay", {360, 110}, {-220, 80}, Color::rgb8(142, 104, 67), 55).node();
+        ui::card(canvas, "ButtonDownPlay", {360, 110}, {-220, 80}, Color::rgb8(142, 104, 67), 55);
     auto& button = buttonNode.add<Button>();
     button.action = "ButtonDownPlay";
-    Text& buttonLabel = label(buttonNode, "Text", "摸一摸", {340, 100}, {0, 0}, 40);
-    buttonLabel.setColor(paper);
-    NodeRef labelRef = buttonLabel.node().ref();
+    NodeRef labelRef = ui::label(buttonNode, "Text", "摸一摸", 40, {340, 100}, {}, paper).ref();
     Services* services = &scene.services();
     button.onClick = [labelRef, services, taps = 0]() mutable {
         if (Audio* audio = services->find<Audio>())
@@ -194,42 +172,39 @@ void buildCanvas(Scene& scene) {
     };
 
     // A slider with its fill and handle, and its value beside it.
-    Node& sliderNode = box(canvas, "AnweiButton0", {380, 40}, {210, 95});
-    panel(sliderNode, "Track", {380, 24}, {0, 0}, Color::rgb8(232, 214, 190), 12);
+    Node& sliderNode = ui::box(canvas, "AnweiButton0", {380, 40}, {210, 95});
+    ui::card(sliderNode, "Track", {380, 24}, {}, Color::rgb8(232, 214, 190), 12);
     auto& slider = sliderNode.add<Slider>();
     slider.setRange(1, 5, true);
     slider.setValue(3, Notify::No);
-    panel(sliderNode, "Fill", {380, 24}, {0, 0}, warm, 12);
-    panel(sliderNode, "Handle", {48, 48}, {0, 0}, Color::rgb8(142, 104, 67), 24);
-    Text& value = label(canvas, "SliderValue", "情绪强度 3", {380, 50}, {210, 40}, 30);
-    NodeRef valueRef = value.node().ref();
+    ui::card(sliderNode, "Fill", {380, 24}, {}, warm, 12);
+    ui::card(sliderNode, "Handle", {48, 48}, {}, Color::rgb8(142, 104, 67), 24);
+    NodeRef valueRef = ui::label(canvas, "SliderValue", "情绪强度 3", 30, {380, 50}, {210, 40}).ref();
     slider.onValueChanged = [valueRef](float v) {
         if (Node* n = valueRef.get())
             n->get<Text>()->setText("情绪强度 " + std::to_string(static_cast<int>(v)));
     };
 
     // An input field with its placeholder.
-    Node& fieldNode =
-        panel(canvas, "anweiInput", {840, 100}, {0, -60}, Color::rgb8(255, 255, 255), 24).node();
+    Node& fieldNode = ui::card(canvas, "anweiInput", {840, 100}, {0, -60}, Color::rgb8(255, 255, 255), 24);
     auto& field = fieldNode.add<InputField>();
     field.characterLimit = 40;
-    Text& placeholder =
-        label(fieldNode, "Placeholder", "写下想对它说的话……", {780, 90}, {0, 0}, 34, Align::Start);
-    placeholder.setColor(Color::rgb8(170, 140, 120));
-    label(fieldNode, "Text", "", {780, 90}, {0, 0}, 34, Align::Start);
+    ui::label(fieldNode, "Placeholder", "写下想对它说的话……", 34, {780, 90}, {}, Color::rgb8(170, 140, 120),
+              Align::Start);
+    ui::label(fieldNode, "Text", "", 34, {780, 90}, {}, ui::Ink, Align::Start);
 
     // The preview panel: a live view of the cat far away in the world.
-    Node& catPanel = panel(canvas, "CatBackground", {400, 330}, {-220, -300}, paper).node();
-    Node& view = box(catPanel, "Preview", {360, 250}, {0, 20});
-    label(catPanel, "Name", "已缓解消极喵", {380, 50}, {0, -135}, 30);
+    Node& catPanel = ui::card(canvas, "CatBackground", {400, 330}, {-220, -300}, paper, 36);
+    Node& view = ui::box(catPanel, "Preview", {360, 250}, {0, 20});
+    ui::label(catPanel, "Name", "已缓解消极喵", 30, {380, 50}, {0, -135});
 
     // A fading, bobbing note (tweened when the scene has tweens) and a minute picker.
-    Node& note = panel(canvas, "SayTip", {380, 150}, {210, -250}, Color::rgb8(255, 255, 255), 40).node();
+    Node& note = ui::card(canvas, "SayTip", {380, 150}, {210, -250}, Color::rgb8(255, 255, 255), 40);
     note.add<FadeGroup>();
     note.add<GalleryPulse>();
-    label(note, "Text", "谢谢主人的摸摸！\n有我在呢 ❤️", {360, 130}, {0, 0}, 30);
+    ui::label(note, "Text", "谢谢主人的摸摸！\n有我在呢 ❤️", 30, {360, 130});
 
-    Node& pickerNode = panel(canvas, "MinutePicker", {380, 180}, {210, -440}, paper, 30).node();
+    Node& pickerNode = ui::card(canvas, "MinutePicker", {380, 180}, {210, -440}, paper, 30);
     auto& picker = pickerNode.add<ScrollPicker>();
     picker.cellHeight = 60;
     std::vector<std::string> minutes;
@@ -238,8 +213,7 @@ void buildCanvas(Scene& scene) {
     picker.setCells(std::move(minutes));
     picker.select(9, Notify::No);
     picker.settle(10);
-    Text& cellStyle = label(pickerNode, "Text", "", {380, 60}, {0, 0}, 36);
-    cellStyle.setColor(ink);
+    ui::label(pickerNode, "Text", "", 36, {380, 60});
 
     // The preview camera is made after its viewport so it can point at it.
     Node& world = *scene.find("World");

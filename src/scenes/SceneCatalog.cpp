@@ -1,5 +1,6 @@
 #include "scenes/SceneCatalog.h"
 
+#include "art/DiaryPictures.h"
 #include "platform/runtime/SceneRegistry.h"
 #include "scenes/CircleSoftBodyScenes.h"
 #include "scenes/DemoMenuScene.h"
@@ -51,6 +52,7 @@ std::vector<Quillfen::SceneEntity> demoMenuEntries() {
 }
 
 void registerScenes(SceneRegistry& registry) {
+    registry.addPictureSets(addDiaryPictures);
     registry.add(kDefaultScene, buildDiaryScene);
     registry.add("Gallery", [](Scene& scene, Runtime&) { buildGalleryScene(scene); });
     for (const DemoScene& demo : demoScenes())

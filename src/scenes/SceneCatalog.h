@@ -8,7 +8,7 @@ namespace purrnal {
 
 class SceneRegistry;
 
-/// Every scene of the program, by name: "Diary" (the default), the demo menu "Main" and its demos.
+/// Every scene of the program, by name ("Diary" is the default), and the pictures they draw with.
 void registerScenes(SceneRegistry& registry);
 /// The entries of the demo menu in order: every demo scene, then "Diary".
 std::vector<Quillfen::SceneEntity> demoMenuEntries();

@@ -1,7 +1,8 @@
 #include "scenes/UiKit.h"
 
-#include "platform/art/PictureSets.h"
+#include "art/PictureSets.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
@@ -50,6 +51,15 @@ Node& button(Node& parent, std::string name, std::string action, std::string cap
     b.action = std::move(action);
     b.onClick = std::move(onClick);
     label(node, "Text", std::move(caption), size.y * 0.4f, size, {}, textColour).get<Text>()->setBold(true);
+    return node;
+}
+
+Node& fadeOverlay(Node& node, float alpha) {
+    if (Image* image = node.get<Image>())
+        image->pointerTarget = false;
+    FadeGroup& fade = node.add<FadeGroup>();
+    fade.setAlpha(alpha);
+    fade.setBlocksPointer(false);
     return node;
 }
 

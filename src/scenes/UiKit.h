@@ -34,6 +34,10 @@ Node& slider(Node& parent, std::string name, Vec2 size, Vec2 at, float min, floa
 Node& inputField(Node& parent, std::string name, std::string placeholder, Vec2 size, Vec2 at,
                  bool multiLine = false);
 
+/// Makes `node` (a card or picture) a see-through overlay: its image takes no pointer hits, and a fade group
+/// starting at `alpha` lets hits pass through the whole subtree. Returns `node`.
+Node& fadeOverlay(Node& node, float alpha = 0);
+
 /// The tag of labels that lie on a tinted page: they turn dark on light interface colours.
 inline constexpr const char* OnTintTag = "onTint";
 /// Marks a label as lying on a tinted page; returns it.

@@ -1,7 +1,7 @@
 #include "softbody/Liquid.h"
 
 #include "platform/art/PictureCatalogue.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Routines.h"
 #include "platform/ui/Button.h"

@@ -1,6 +1,6 @@
 #include "softbody/MeshUtility.h"
 
-#include "platform/render/MeshRenderer.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Node.h"
 
 #include <cmath>

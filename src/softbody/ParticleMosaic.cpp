@@ -1,7 +1,7 @@
 #include "softbody/ParticleMosaic.h"
 
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Node.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SpringJoint2D.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "softbody/MeshUtility.h"
 #include "softbody/ToolkitScene.h"

@@ -2,7 +2,7 @@
 
 #include "platform/physics/DistanceJoint2D.h"
 #include "platform/physics/SpringJoint2D.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Node.h"
 #include "softbody/MeshUtility.h"
 #include "softbody/SpringMeshCore.h"

@@ -1,5 +1,6 @@
 #include "platform/runtime/CommandLine.h"
 #include "platform/store/KeyValueStore.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,9 +40,12 @@ ProgramRun runProgram(const std::string& arguments) {
 TEST(Program, HelpListsEveryOption) {
     ProgramRun run = runProgram("--help");
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--store", "--scene", "--size", "--now", "--headless", "--script", "--dump",
-                               "--dump-store", "--screenshot", "--check-store", "--art-sheet", "--frames"})
+    for (const char* option :
+         {"--store", "--scene", "--size", "--now", "--headless", "--script", "--dump", "--dump-store",
+          "--screenshot", "--check-store", "--repair-store", "--art-sheet", "--frames"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
+    EXPECT_NE(run.output.find("open another scene: Diary, Gallery, Gestures, Main\n"), std::string::npos)
+        << "--scene lists the scenes there are, and no other";
 }
 
 TEST(Program, HeadlessRunDumpsTheSceneAsJson) {
@@ -75,17 +80,18 @@ TEST(Program, BadValuesGiveOneLineReasons) {
 }
 
 TEST(Program, AFailedScriptStepNamesItsLine) {
-    std::string pathTemplate = (std::filesystem::temp_directory_path() / "purrnal-script-XXXXXX").string();
-    char* path = pathTemplate.data();
-    int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    const char script[] = "frames 2\ntap NoSuchControl\n";
-    ASSERT_EQ(write(fd, script, sizeof script - 1), static_cast<ssize_t>(sizeof script - 1));
-    close(fd);
-    ProgramRun run = runProgram(std::string("--headless --store :memory: --script ") + path);
-    unlink(path);
+    TempFolder dir;
+    const std::string path = dir.file("script.txt");
+    std::ofstream(path) << "frames 2\ntap NoSuchControl\n";
+    ProgramRun run = runProgram("--headless --store :memory: --script '" + path + "'");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("line 2: no control named \"NoSuchControl\""), std::string::npos) << run.output;
+
+    // A number the step cannot honour is a bad value: nothing runs, status 2.
+    std::ofstream(path) << "frames 2\nwait 1e9\n";
+    ProgramRun bad = runProgram("--headless --store :memory: --script '" + path + "'");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.output.find("line 2: wait takes numbers from 0 to 86400"), std::string::npos) << bad.output;
 }
 
 TEST(CommandLine, ReadsSizesAndRejectsMissingValues) {
@@ -101,26 +107,87 @@ TEST(CommandLine, ReadsSizesAndRejectsMissingValues) {
     EXPECT_EQ(line->dump, "-");
 }
 
-TEST(Program, CheckStoreReportsBreachesAndPassesASoundJournal) {
-    std::string folderTemplate = (std::filesystem::temp_directory_path() / "purrnal-check-XXXXXX").string();
-    char* folder = folderTemplate.data();
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string store = std::string(folder) + "/store.db";
+TEST(CommandLine, TheProgramAddsItsOwnOptions) {
+    const std::vector<ProgramOption> own = {{"--tool", "", "a tool"}, {"--export", "FILE", "writes FILE"}};
+    std::string error;
+    auto line = parseCommandLine({"--tool", "--export", "out.json", "--headless"}, error, own);
+    ASSERT_TRUE(line) << error;
+    EXPECT_TRUE(line->has("--tool"));
+    ASSERT_NE(line->value("--export"), nullptr);
+    EXPECT_EQ(*line->value("--export"), "out.json");
+    EXPECT_EQ(line->value("--other"), nullptr);
+    EXPECT_FALSE(parseCommandLine({"--export"}, error, own));
+    EXPECT_EQ(error, "option --export needs a value");
+    EXPECT_FALSE(parseCommandLine({"--tool"}, error)) << "unknown to a program that did not add it";
+
+    std::string help = commandLineHelp(own, {"One", "Two"});
+    EXPECT_NE(help.find("  --export FILE         writes FILE\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("open another scene: One, Two\n"), std::string::npos) << help;
+}
+
+TEST(CommandLine, AnEchoedArgumentIsCut) {
+    std::string error;
+    EXPECT_FALSE(parseCommandLine({"--" + std::string(1 << 20, 'x')}, error));
+    EXPECT_LT(error.size(), 200u) << "a megabyte argument is not echoed whole";
+    EXPECT_EQ(error.rfind("unknown option \"--xxx", 0), 0u) << error;
+}
+
+TEST(Program, CheckAndRepairWorkOnAStoreThatExistsAndTheRepairKeepsACopy) {
+    TempFolder dir;
+    const std::string store = dir.file("diary/store.db");
+    for (const char* option : {"--check-store", "--repair-store"}) {
+        ProgramRun missing = runProgram(std::string(option) + " --store '" + store + "'");
+        EXPECT_EQ(missing.status, 2) << option;
+        EXPECT_EQ(missing.output, "purrnal: there is no store at " + store + "\n");
+        EXPECT_FALSE(std::filesystem::exists(dir.file("diary"))) << option << " created a folder";
+    }
+
+    ASSERT_EQ(runProgram("--headless --store '" + store + "' --frames 1").status, 0);
     ProgramRun fresh = runProgram("--check-store --store '" + store + "'");
     EXPECT_EQ(fresh.status, 0) << fresh.output;
-
     {
         std::string error;
         auto kv = KeyValueStore::open(store, error);
         ASSERT_TRUE(kv) << error;
-        kv->setInt("AllCatNumber", 2); // two records counted, none present
+        kv->setString("NowCatNumber", "7");
+        kv->setInt("AllCatNumber", 2147483647);
     }
     ProgramRun broken = runProgram("--check-store --store '" + store + "'");
     EXPECT_EQ(broken.status, 1);
-    EXPECT_NE(broken.output.find("record 0 has no AllCatName0"), std::string::npos) << broken.output;
+    EXPECT_NE(broken.output.find("AllCatNumber is 2147483647 but the records stop at 0"), std::string::npos)
+        << broken.output;
+    EXPECT_NE(broken.output.find("NowCatNumber holds \"7\""), std::string::npos) << broken.output;
 
-    ProgramRun corrupt = runProgram("--check-store --store /etc/hostname");
-    EXPECT_EQ(corrupt.status, 1);
-    EXPECT_NE(corrupt.output.find("/etc/hostname"), std::string::npos) << corrupt.output;
-    std::filesystem::remove_all(folder);
+    ProgramRun repair = runProgram("--repair-store --store '" + store + "'");
+    EXPECT_EQ(repair.status, 0) << repair.output;
+    EXPECT_NE(repair.output.find("AllCatNumber: 2147483647 → 0\n"), std::string::npos) << repair.output;
+    int copies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.file("diary")))
+        copies += entry.path().string().ends_with(".bak");
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(runProgram("--check-store --store '" + store + "'").status, 0);
+    ProgramRun again = runProgram("--repair-store --store '" + store + "'");
+    EXPECT_NE(again.output.find("nothing to mend"), std::string::npos) << again.output;
+
+    const std::string text = dir.file("notes.txt");
+    { std::ofstream(text) << "not a store"; }
+    ProgramRun notStore = runProgram("--check-store --store '" + text + "'");
+    EXPECT_EQ(notStore.status, 1);
+    EXPECT_NE(notStore.output.find("is not a SQLite database"), std::string::npos) << notStore.output;
+}
+
+TEST(Program, TheClockStopsAtTheLastMomentAStoreCanHold) {
+    TempFolder dir;
+    const std::string script = dir.file("steps.txt");
+    const std::string dump = dir.file("store.json");
+    {
+        std::ofstream(script) << "tap openEmotionPanel\ntype inpuEmotion 开心\nwait 5\ntap getCatPrepare\n"
+                                 "tap getCatConfirm\n";
+    }
+    ProgramRun run = runProgram("--headless --store :memory: --now '9999-12-31 23:59:58' --script '" +
+                                script + "' --dump-store '" + dump + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    std::ifstream in(dump);
+    const std::string json((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(json.find("\"AllCatTime0\":\"9999-12-31 23:59:59\""), std::string::npos) << json;
 }

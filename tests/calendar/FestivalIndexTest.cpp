@@ -89,3 +89,10 @@ TEST(FestivalIndex, TheDetectorsProduceExactlyTheIndexedLabels) {
     EXPECT_EQ(indexed.size(), 175u);
     EXPECT_EQ(produced, indexed);
 }
+
+TEST(FestivalIndex, TheRibbonOfAnIndexJoinsItsLabels) {
+    EXPECT_EQ(festivalRibbon(3), "春分·秋分");
+    EXPECT_EQ(festivalRibbon(158), "春节");
+    EXPECT_EQ(festivalRibbon(-1), "");
+    EXPECT_EQ(festivalRibbon(kFestivalIndexCount), "");
+}

@@ -4,9 +4,16 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/ChildProcess.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace purrnal;
 
@@ -133,4 +140,140 @@ TEST_F(EmotionPanel, NamesCutEachPartToThreeUnits) {
     h->type("inpuEmotion", "欣喜若狂");
     h->tap("getCatPrepare");
     EXPECT_EQ(h->text("getCatCanvas/CatBackground/Name/Text"), "周末午欣喜若喵");
+}
+
+namespace {
+
+struct Form {
+    std::string word, name, story;
+    int level;
+    bool positive;
+    friend bool operator==(const Form&, const Form&) = default;
+};
+
+Form formOf(Harness& h) {
+    auto& c = *h.node("EmotionCanvas").get<RecordEmotionControl>();
+    return {h.text("inpuEmotion"), h.text("inputName"), h.text("inputStory"), c.EmotionLevel, c.isPositive};
+}
+
+bool hasDraft(KeyValueStore& store) {
+    return !store.keysStartingWith(RecordEmotionControl::DraftKeyPrefix).empty();
+}
+
+} // namespace
+
+TEST_F(EmotionPanel, TheFormComesBackAfterARestartUntilTheEntryIsConfirmed) {
+    open();
+    h->tap("@ChangePositiveOrNevigite");
+    h->type("inpuEmotion", "难过");
+    h->type("inputName", "小雨");
+    h->type("inputStory", "今天下了一整天的雨，\n心里也湿漉漉的。");
+    h->slide("emotionLevelSlider", 4);
+    const Form typed = formOf(*h);
+    EXPECT_FALSE(hasDraft(h->store())) << "kept a few seconds after the last change, not at each keystroke";
+    h->wait(RecordEmotionControl::DraftDelay + 0.5);
+    EXPECT_TRUE(hasDraft(h->store()));
+
+    h->restart();
+    h->tap("@openEmotionPanel");
+    h->frames(1);
+    EXPECT_EQ(formOf(*h), typed);
+
+    // A pause keeps the latest change at once, without waiting.
+    h->type("inputStory", typed.story + "晚上雨停了。");
+    h->runScript("pause\nresume\n");
+    h->restart();
+    h->tap("@openEmotionPanel");
+    h->frames(1);
+    EXPECT_EQ(h->text("inputStory"), typed.story + "晚上雨停了。");
+
+    h->tap("getCatPrepare");
+    h->tap("getCatConfirm");
+    EXPECT_EQ(h->store().getString("AllCatThink0"), typed.story + "晚上雨停了。");
+    EXPECT_FALSE(hasDraft(h->store()));
+    h->restart();
+    h->tap("@openEmotionPanel");
+    h->frames(1);
+    EXPECT_EQ(formOf(*h), (Form{"", "", "", 1, true}));
+}
+
+TEST_F(EmotionPanel, ClearingTheFormRemovesTheDraft) {
+    open();
+    h->type("inputStory", "写了一半");
+    h->wait(RecordEmotionControl::DraftDelay + 0.5);
+    ASSERT_TRUE(hasDraft(h->store()));
+    h->tap("@FreshOldEmotion");
+    EXPECT_FALSE(hasDraft(h->store()));
+}
+
+TEST_F(EmotionPanel, AnEntryTheJournalRefusesKeepsTheFormAndSaysHowToMendIt) {
+    open();
+    h->store().setString("AllCatNumber", "three");
+    h->type("inpuEmotion", "开心");
+    h->type("inputStory", "一个不想丢掉的故事");
+    h->tap("getCatPrepare");
+    h->tap("getCatConfirm");
+    EXPECT_TRUE(h->node("getCatCanvas").activeSelf()) << "the dialog stays for another try";
+    EXPECT_TRUE(h->node("saveError").activeSelf());
+    EXPECT_NE(h->text("saveError/Text").find("--repair-store"), std::string::npos)
+        << h->text("saveError/Text");
+    EXPECT_EQ(h->text("inputStory"), "一个不想丢掉的故事");
+    EXPECT_FALSE(h->store().hasKey("AllCatName0"));
+
+    ASSERT_EQ(repairJournal(h->store(), h->runtime().localeTexts()).refusal, "");
+    h->tap("getCatConfirm");
+    EXPECT_FALSE(h->node("getCatCanvas").activeSelf());
+    EXPECT_EQ(h->store().getInt("AllCatNumber"), 1);
+    EXPECT_EQ(h->store().getString("AllCatThink0"), "一个不想丢掉的故事");
+    EXPECT_TRUE(checkJournal(h->store()).empty());
+}
+
+// A full disk is a file size limit here. The diary runs in a child process, which reports what it saw.
+TEST(EmotionPanelOnAFullDisk, AFailedSaveKeepsTheDiaryOpenAndTheEntryIsSavedOnceThereIsRoom) {
+    std::string folderTemplate = (std::filesystem::temp_directory_path() / "purrnal-full-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folderTemplate.data()), nullptr);
+    const std::string path = folderTemplate + "/purrnal.db";
+    const std::string problems = runInChild([&] {
+        std::string problems;
+        {
+            std::signal(SIGXFSZ, SIG_IGN);
+            HarnessOptions options;
+            options.storePath = path;
+            Harness h(options);
+            h.store().setInt("Teach", 1);
+            h.tap("@openEmotionPanel");
+            h.frames(1);
+            h.type("inpuEmotion", "开心");
+            h.type("inputStory", std::string(20000, 'x'));
+            h.tap("getCatPrepare");
+            struct stat wal {};
+            ::stat((path + "-wal").c_str(), &wal);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            const rlim_t unlimited = limit.rlim_cur;
+            limit.rlim_cur = static_cast<rlim_t>(wal.st_size);
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            h.tap("getCatConfirm");
+            if (h.text("saveError/Text").rfind("保存失败", 0) != 0)
+                problems += "no failure sentence: " + h.text("saveError/Text") + "; ";
+            if (!h.node("getCatCanvas").activeSelf() || h.text("inputStory").size() != 20000)
+                problems += "the form was not kept; ";
+            if (h.store().hasKey("AllCatName0") || h.store().getInt("AllCatNumber") != 0)
+                problems += "memory holds part of the failed entry; ";
+            limit.rlim_cur = unlimited;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            h.tap("getCatConfirm");
+            if (h.store().getInt("AllCatNumber") != 1 || h.store().getString("AllCatThink0").size() != 20000)
+                problems += "the entry was not saved once there was room; ";
+            if (h.node("saveError").activeSelf() || h.node("getCatCanvas").activeSelf())
+                problems += "the dialog did not close after the save; ";
+        }
+        std::string error;
+        auto reopened = KeyValueStore::open(path, error);
+        if (!reopened || reopened->getInt("AllCatNumber") != 1 || !checkJournal(*reopened).empty())
+            problems += "the file does not hold exactly one sound entry; ";
+        return problems;
+    });
+    EXPECT_EQ(problems, "");
+    std::filesystem::remove_all(folderTemplate);
 }

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <functional>
+
 using namespace purrnal;
 
 namespace {
@@ -19,7 +23,8 @@ protected:
         ASSERT_TRUE(store) << error;
         journal = std::make_unique<CatJournal>(*store, texts);
     }
-    int add(const char* type, int level, DateTime when, int sprite = 3, const char* name = "开心喵") {
+    std::optional<int> add(const char* type, int level, DateTime when, int sprite = 3,
+                           const char* name = "开心喵") {
         return journal->append({name, "开心", level, type, sprite, "story"}, when);
     }
     void expectSound() {
@@ -176,4 +181,166 @@ TEST_F(CatJournalTest, CheckReportsBrokenCountersAndLinks) {
     EXPECT_NE(problems[0].find("SaveHappyCat"), std::string::npos);
     EXPECT_NE(problems[1].find("slot 0"), std::string::npos);
     EXPECT_NE(problems[2].find("2024-3-5number"), std::string::npos);
+}
+
+namespace {
+
+// A journal of four cats over two days, with a comfort log and a deletion, that a case then damages.
+void fillJournal(CatJournal& journal) {
+    const DateTime first(2024, 3, 5, 9, 0);
+    journal.append({"甲喵", "开心", 3, "PositiveCat", 1, "晒太阳"}, first);
+    journal.append({"乙喵", "难过", 2, "NagetiveCat", 4, "下雨了"}, first.addHours(2));
+    journal.append({"丙喵", "平静", 4, "PositiveCat", 2, ""}, first.addHours(26));
+    journal.append({"丁喵", "开心", 5, "FestivalPosiCat", 6, "过节"}, first.addHours(27));
+    journal.comfort(1, "抱抱", first.addHours(3));
+    journal.remove(2);
+}
+
+// Every record's name, story, time and comfort log, which the repair must leave as they were.
+std::vector<std::string> recordTexts(const KeyValueStore& store) {
+    std::vector<std::string> texts;
+    for (int j = 0; j < 4; ++j) {
+        for (CatJournal::Field field :
+             {CatJournal::Field::Name, CatJournal::Field::Think, CatJournal::Field::Time})
+            texts.emplace_back(store.getString(CatJournal::recordKey(field, j)));
+        texts.emplace_back(store.getString(CatJournal::key(CatJournal::ComfortLogPrefix, j)));
+    }
+    return texts;
+}
+
+} // namespace
+
+// Each crafted store: what the check must name, whether the writer still appends, and the repair mends it.
+TEST_F(CatJournalTest, CheckNamesWhatTheDiaryCannotUseAndTheRepairMendsIt) {
+    struct Case {
+        const char* name;
+        std::function<void(KeyValueStore&)> damage;
+        const char* reported;
+        bool appends;
+    };
+    const Case cases[] = {
+        {"record count as text", [](KeyValueStore& s) { s.setString("AllCatNumber", "four"); },
+         "AllCatNumber holds \"four\", not a whole number", false},
+        {"negative record count", [](KeyValueStore& s) { s.setInt("AllCatNumber", -5); },
+         "AllCatNumber is -5, a negative count; the records stop at 4", false},
+        {"record count past the records", [](KeyValueStore& s) { s.setInt("AllCatNumber", INT_MAX); },
+         "AllCatNumber is 2147483647 but the records stop at 4", false},
+        {"record count short of the records", [](KeyValueStore& s) { s.setInt("AllCatNumber", 2); },
+         "a record stands at 2, past AllCatNumber", false},
+        {"slot count as text", [](KeyValueStore& s) { s.setString("NowCatNumber", "7"); },
+         "NowCatNumber holds \"7\", not a whole number", false},
+        {"slot count past the slots", [](KeyValueStore& s) { s.setInt("NowCatNumber", INT_MAX); },
+         "NowCatNumber is 2147483647 but the screen slots stop at 4", false},
+        {"negative slot count", [](KeyValueStore& s) { s.setInt("NowCatNumber", -1); },
+         "NowCatNumber is -1, a negative count", false},
+        {"slot time", [](KeyValueStore& s) { s.setString("CatTime0", "garbage"); },
+         "slot 0 has an unreadable CatTime0 \"garbage\"", true},
+        {"slot level", [](KeyValueStore& s) { s.setInt("CatLevel2", 9); },
+         "slot 2 has CatLevel2 9, outside 1..5", true},
+        {"slot link as text", [](KeyValueStore& s) { s.setString("CatIndex1", "1"); },
+         "slot 1 links to record \"1\", outside the journal", true},
+        {"slot link negative", [](KeyValueStore& s) { s.setInt("CatIndex3", -2); },
+         "slot 3 links to record -2, outside the journal", true},
+        {"record level", [](KeyValueStore& s) { s.setInt("AllCatNickLevel0", 0); },
+         "record 0 has level 0, outside 1..5", true},
+        {"change stamp", [](KeyValueStore& s) { s.setString("AllCatChangeTime1", "soon"); },
+         "record 1 has an unreadable AllCatChangeTime1 \"soon\"", true},
+        {"day count as text", [](KeyValueStore& s) { s.setString("2024-3-5number", "2"); },
+         "2024-3-5number is \"2\" but 2 record(s) fall on that day", true},
+        {"day log short", [](KeyValueStore& s) { s.setString("2024-3-6namess", ""); },
+         "2024-3-6namess has fewer lines than the 2 record(s) of that day", true},
+        {"counters",
+         [](KeyValueStore& s) {
+             s.setInt("SaveHappyCat", 40);
+             s.setString("DlelteCatNumber", "x");
+         },
+         "SaveHappyCat is 40 but the records give 3", true},
+        {"recording days",
+         [](KeyValueStore& s) {
+             s.setInt("SaveDays", 0);
+             s.setString("SaveTime", "later");
+         },
+         "SaveDays is 0 but the records fall on 2 day(s)", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        fillJournal(*journal);
+        expectSound();
+        // Drafts are the panels' own keys and never count as damage.
+        store->setString("DraftEmotionStory", "还没写完");
+        const std::vector<std::string> before = recordTexts(*store);
+        c.damage(*store);
+
+        const std::vector<std::string> problems = checkJournal(*store);
+        EXPECT_TRUE(std::ranges::any_of(problems, [&](const std::string& p) {
+            return p.find(c.reported) == 0;
+        })) << (problems.empty() ? "sound" : problems.front());
+        EXPECT_EQ(journal->appendProblem().empty(), c.appends) << journal->appendProblem();
+
+        EXPECT_EQ(journalRepairRefusal(*store), "");
+        const JournalRepair repair = repairJournal(*store, texts);
+        EXPECT_EQ(repair.refusal, "");
+        EXPECT_FALSE(repair.changes.empty());
+        expectSound();
+        EXPECT_EQ(recordTexts(*store), before);
+        EXPECT_EQ(store->getString("DraftEmotionStory"), "还没写完");
+        ASSERT_EQ(journal->append({"戊喵", "开心", 1, "PositiveCat", 0, ""}, DateTime(2024, 3, 7, 8, 0)), 4);
+        expectSound();
+    }
+}
+
+TEST_F(CatJournalTest, DamagedCountersNeverLetTheWriterOverwriteOrOverflow) {
+    fillJournal(*journal);
+    struct Case {
+        const char* counter;
+        StoreValue value;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"AllCatNumber", std::string("abc"), "AllCatNumber holds the text \"abc\", not a whole number"},
+        {"AllCatNumber", 0, "AllCatNumber is 0 but record 0 already exists"},
+        {"AllCatNumber", -5, "AllCatNumber is -5, a negative count"},
+        {"AllCatNumber", INT_MAX, "AllCatNumber is 2147483647, too large to count one more"},
+        {"AllCatNumber", 9, "AllCatNumber is 9 but the records stop at 4"},
+        {"NowCatNumber", INT_MAX, "NowCatNumber is 2147483647, too large to count one more"},
+        {"NowCatNumber", 6, "NowCatNumber is 6 but the screen slots stop at 4"},
+    };
+    const auto untouched = store->entries();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        if (const int* number = std::get_if<int>(&c.value))
+            store->setInt(c.counter, *number);
+        else
+            store->setString(c.counter, std::get<std::string>(c.value));
+        const auto damaged = store->entries();
+        EXPECT_EQ(
+            journal->append({"新喵", "开心", 1, "PositiveCat", 0, "新的故事"}, DateTime(2024, 3, 8, 8, 0)),
+            std::nullopt);
+        EXPECT_EQ(journal->appendProblem(), c.problem);
+        EXPECT_TRUE(store->entries() == damaged) << "a refused entry wrote something";
+        store->setInt(c.counter, 4);
+    }
+    EXPECT_TRUE(store->entries() == untouched);
+}
+
+TEST_F(CatJournalTest, RepairRefusesDamagedRecordsAndChangesNothing) {
+    fillJournal(*journal);
+    store->setInt("SaveHappyCat", 40);
+    store->setString("AllCatTime2", "someday");
+    const auto before = store->entries();
+    EXPECT_NE(journalRepairRefusal(*store).find("record 2 has an unreadable AllCatTime2"), std::string::npos);
+    const JournalRepair repair = repairJournal(*store, texts);
+    EXPECT_NE(repair.refusal, "");
+    EXPECT_TRUE(repair.changes.empty());
+    EXPECT_TRUE(store->entries() == before);
+}
+
+TEST_F(CatJournalTest, WalksDrivenByAHugeCountCostWhatTheRecordsCost) {
+    fillJournal(*journal);
+    store->setInt("AllCatNumber", INT_MAX);
+    store->setInt("NowCatNumber", INT_MAX);
+    EXPECT_EQ(journal->recordCount(), 4);
+    EXPECT_EQ(journal->slotCount(), 4);
+    EXPECT_FALSE(checkJournal(*store).empty());
 }

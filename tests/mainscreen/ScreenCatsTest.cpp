@@ -2,7 +2,7 @@
 #include "mainscreen/CatButtonControl.h"
 #include "mainscreen/MainControl.h"
 #include "platform/physics/JellyBody.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Slider.h"
@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 using namespace purrnal;
@@ -240,4 +241,32 @@ TEST_F(ScreenCats, ASwipeOverACatSwitchesTheFilterWithoutOpeningItsPanel) {
     h->wait(0.3);
     h->tap("ButtonCanvas/#0");
     EXPECT_TRUE(h->node("CatCanvas").activeSelf()) << "a tap still opens it";
+}
+
+TEST_F(ScreenCats, AStoredCountBeyondTheSlotsRestoresTheCatsThatExistAndKeepsTheList) {
+    struct Case {
+        const char* name;
+        std::function<void(KeyValueStore&)> damage;
+        size_t shown;
+    };
+    const Case cases[] = {
+        {"huge slot count", [](KeyValueStore& s) { s.setInt("NowCatNumber", 2147483647); }, 3},
+        {"huge record count", [](KeyValueStore& s) { s.setInt("AllCatNumber", 2147483647); }, 3},
+        {"slot count as text", [](KeyValueStore& s) { s.setString("NowCatNumber", "3"); }, 0},
+        {"slot linking nowhere", [](KeyValueStore& s) { s.setInt("CatIndex1", -4); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start({2024, 3, 5, 10, 0});
+        for (int i = 0; i < 3; ++i)
+            save("PositiveCat", 3);
+        c.damage(h->store());
+        // The first start of a new day, when the slot list would be rewritten from what was restored.
+        h->setNow({2024, 3, 6, 9, 0});
+        h->restart();
+        EXPECT_EQ(bodies().size(), c.shown);
+        EXPECT_TRUE(h->store().hasKey("CatIndex2")) << "the slots were kept for the repair";
+        ASSERT_EQ(repairJournal(h->store(), h->runtime().localeTexts()).refusal, "");
+        EXPECT_TRUE(checkJournal(h->store()).empty());
+    }
 }

@@ -1,4 +1,5 @@
 #include "scenes/GalleryScene.h"
+#include "art/DiaryPictures.h"
 #include "platform/art/PictureCatalogue.h"
 #include "platform/render/CataloguePictures.h"
 #include "platform/render/OffscreenTarget.h"
@@ -22,6 +23,7 @@ struct GalleryRig {
     TextRenderer text;
     Scene scene{"Gallery"};
     GalleryRig() {
+        addDiaryPictures(catalogue);
         scene.services().provide(&catalogue);
         buildGalleryScene(scene);
     }

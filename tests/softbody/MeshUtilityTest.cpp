@@ -1,4 +1,4 @@
-#include "platform/render/MeshRenderer.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "softbody/MeshUtility.h"
 

@@ -2,7 +2,6 @@
 
 #include "platform/art/ArtKit.h"
 #include "platform/art/PictureCatalogue.h"
-#include "platform/art/PictureSets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,13 +19,6 @@ constexpr int TitleHeight = 56;
 constexpr Rgb Backgrounds[] = {{47, 28, 32},   {104, 68, 41},   {142, 104, 67},
                                {185, 144, 96}, {215, 172, 117}, {252, 207, 142}};
 
-struct Sheet {
-    std::string suffix;
-    std::string title;
-    std::vector<std::string> names;
-    int columns;
-};
-
 std::string sheetPath(const std::string& pngPath, const std::string& suffix) {
     std::string stem = pngPath;
     if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".png") == 0)
@@ -34,40 +26,8 @@ std::string sheetPath(const std::string& pngPath, const std::string& suffix) {
     return stem + "-" + suffix + ".png";
 }
 
-std::vector<Sheet> sheetsOf(PictureCatalogue& catalogue) {
-    std::vector<Sheet> sheets;
-    sheets.push_back({"po", "积极情绪猫 po-0 … po-28 (28 = 其他)", pictures::poEmotionCats(), 8});
-    std::vector<std::string> negative;
-    auto ne = pictures::neEmotionCats();
-    auto good = pictures::neGoodEmotionCats();
-    for (size_t i = 0; i < ne.size(); ++i) {
-        negative.push_back(ne[i]);
-        negative.push_back(good[i]);
-    }
-    sheets.push_back({"negative", "消极情绪猫与被安慰后的样子 ne-i · negood-i (35 = 其他)", negative, 12});
-    auto festival = pictures::festivalCats();
-    constexpr size_t PerPage = 96;
-    for (size_t page = 0; page * PerPage < festival.size(); ++page) {
-        size_t end = std::min(festival.size(), (page + 1) * PerPage);
-        sheets.push_back({"festival-" + std::to_string(page + 1),
-                          "节日猫 festival-" + std::to_string(page * PerPage) + " … " +
-                              std::to_string(end - 1) + "（2k 开心 · 2k+1 低落）",
-                          {festival.begin() + page * PerPage, festival.begin() + end},
-                          12});
-    }
-    sheets.push_back(
-        {"activity", "活动猫 activity-0 … activity-49 (41–49 = 自定义)", pictures::activityCats(), 10});
-    std::vector<std::string> rest;
-    for (const std::string& name : catalogue.names()) {
-        if (name.starts_with("ui-") || name.starts_with("mode-") || name.starts_with("heart-frame-") ||
-            name.starts_with("festival-frame-"))
-            rest.push_back(name);
-    }
-    sheets.push_back({"interface", "界面图片", rest, 8});
-    return sheets;
-}
-
-bool writeSheet(PictureCatalogue& catalogue, const Sheet& sheet, const std::string& path, TextPainter& text) {
+bool writeSheet(PictureCatalogue& catalogue, const ArtSheetPage& sheet, const std::string& path,
+                TextPainter& text) {
     struct Thumb {
         double scale;
         int width, height;
@@ -126,14 +86,15 @@ bool writeSheet(PictureCatalogue& catalogue, const Sheet& sheet, const std::stri
 
 } // namespace
 
-ArtSheetResult writeArtSheets(PictureCatalogue& catalogue, const std::string& pngPath) {
+ArtSheetResult writeArtSheets(PictureCatalogue& catalogue, const std::vector<ArtSheetPage>& pages,
+                              const std::string& pngPath) {
     ArtSheetResult result;
     if (pngPath.empty()) {
         result.error = "--art-sheet needs a file name, for example --art-sheet art.png";
         return result;
     }
     TextPainter text;
-    for (const Sheet& sheet : sheetsOf(catalogue)) {
+    for (const ArtSheetPage& sheet : pages) {
         std::string path = sheetPath(pngPath, sheet.suffix);
         if (!writeSheet(catalogue, sheet, path, text)) {
             result.error = "could not write the art sheet " + path + " (is the folder there and writable?)";

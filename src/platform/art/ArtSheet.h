@@ -13,10 +13,18 @@ struct ArtSheetResult {
     std::string error;
 };
 
-/// Draws every picture of `catalogue` as a labelled thumbnail (160 px tall) on a few PNG sheets named
-/// after `pngPath`: "sheet.png" gives sheet-po.png, sheet-negative.png (each negative cat beside its
-/// comforted twin), sheet-festival-1.png … -4.png (happy and low-mood cat of each festival side by side),
-/// sheet-activity.png and sheet-interface.png. Pictures are drawn afresh and not kept by the catalogue.
-ArtSheetResult writeArtSheets(PictureCatalogue& catalogue, const std::string& pngPath);
+/// One sheet: the pictures it shows, in order, `columns` to a row under a title.
+struct ArtSheetPage {
+    std::string suffix; ///< the file is named after the sheet path with "-suffix" before ".png"
+    std::string title;
+    std::vector<std::string> names;
+    int columns = 8;
+};
+
+/// Draws the pictures of each page as labelled thumbnails (160 px tall) on one PNG each, named after
+/// `pngPath`: "sheet.png" and the page "po" give sheet-po.png. Pictures are drawn afresh and not kept by
+/// the catalogue; writing stops at the first file that cannot be written.
+ArtSheetResult writeArtSheets(PictureCatalogue& catalogue, const std::vector<ArtSheetPage>& pages,
+                              const std::string& pngPath);
 
 } // namespace purrnal

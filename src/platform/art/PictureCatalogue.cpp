@@ -1,8 +1,6 @@
 #include "platform/art/PictureCatalogue.h"
 
 #include "platform/art/ArtKit.h"
-#include "platform/art/CatArt.h"
-#include "platform/art/PictureSets.h"
 #include "platform/art/TextPainter.h"
 
 #include <algorithm>
@@ -13,45 +11,37 @@
 namespace purrnal {
 
 namespace {
+
 constexpr size_t NotFound = static_cast<size_t>(-1);
+
+void paintStandIn(art::ArtContext& a) {
+    using namespace art;
+    roundedRectPath(a.cr, 8, 8, a.width - 16, a.height - 16, 24);
+    fillOutline(a.cr, Stone);
+    label(a, "?", a.width / 2, a.height / 2, a.height * 0.45, Paper);
 }
 
+} // namespace
+
 PictureCatalogue::PictureCatalogue() {
-    using namespace art;
-    m_entries.reserve(600);
-    auto addSet = [this](const std::vector<std::string>& names, Size size, auto paint) {
-        for (size_t i = 0; i < names.size(); ++i)
-            add(names[i], size.width, size.height,
-                [paint, i](ArtContext& a) { paint(a, static_cast<int>(i)); });
-    };
-    addSet(pictures::poEmotionCats(), EmotionCatSize, paintPoEmotionCat);
-    addSet(pictures::neEmotionCats(), EmotionCatSize,
-           [](ArtContext& a, int i) { paintNeEmotionCat(a, i, false); });
-    addSet(pictures::neGoodEmotionCats(), EmotionCatSize,
-           [](ArtContext& a, int i) { paintNeEmotionCat(a, i, true); });
-    addSet(pictures::festivalCats(), FestivalCatSize, paintFestivalCat);
-    addSet(pictures::activityCats(), ActivityCatSize, paintActivityCat);
-    std::vector<std::string> interfaceNames;
-    for (const auto& set : {pictures::modePictures(), pictures::heartFrames(), pictures::festivalFrames(),
-                            pictures::starSprites(), pictures::switchSprites(),
-                            pictures::albumToggleSprites(), pictures::interfacePictures()})
-        interfaceNames.insert(interfaceNames.end(), set.begin(), set.end());
-    interfaceNames.emplace_back(pictures::Placeholder);
-    for (const std::string& name : interfaceNames) {
-        Size size = interfacePictureSize(name);
-        add(name, size.width, size.height, [name](ArtContext& a) { paintInterfacePicture(a, name); });
-    }
-    m_placeholder = indexOf(pictures::Placeholder);
+    // The stand-in until the program names its own placeholder: never listed, never matched by a name.
+    m_entries.push_back({PictureInfo::make("", 200, 200), paintStandIn, nullptr});
 }
 
 PictureCatalogue::~PictureCatalogue() = default;
 
-void PictureCatalogue::add(std::string name, int width, int height,
-                           std::function<void(art::ArtContext&)> paint) {
+void PictureCatalogue::add(std::string name, int width, int height, PicturePainter paint) {
     assert(!m_byName.contains(name) && "PictureCatalogue: two pictures share a name");
     assert(width > 0 && height > 0 && "PictureCatalogue: a picture needs a size");
     m_byName.emplace(name, m_entries.size());
     m_entries.push_back({PictureInfo::make(std::move(name), width, height), std::move(paint), nullptr});
+}
+
+void PictureCatalogue::setPlaceholder(std::string_view name) {
+    size_t i = indexOf(name);
+    assert(i != NotFound && "PictureCatalogue: the placeholder must be added first");
+    if (i != NotFound)
+        m_placeholder = i;
 }
 
 size_t PictureCatalogue::indexOf(std::string_view name) const {
@@ -93,17 +83,17 @@ std::unique_ptr<Picture> PictureCatalogue::render(std::string_view name, double 
 
 std::vector<std::string> PictureCatalogue::names() const {
     std::vector<std::string> names;
-    names.reserve(m_entries.size());
-    for (const Entry& entry : m_entries)
-        names.push_back(entry.info.name);
+    names.reserve(m_entries.size() - 1);
+    for (size_t i = 1; i < m_entries.size(); ++i)
+        names.push_back(m_entries[i].info.name);
     return names;
 }
 
 void PictureCatalogue::warmUpText() {
     CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8));
     cairo_t* cr = cairo_create(surface.get());
-    // The ribbon's face and weight, with CJK and Latin text, so both fonts are loaded.
-    textPainter().drawCentred(cr, "节日 NEW", 4, 4, TextStyle{});
+    // CJK and Latin text in the default face, so both fonts are loaded.
+    textPainter().drawCentred(cr, "字 Aa", 4, 4, TextStyle{});
     cairo_destroy(cr);
 }
 

@@ -18,29 +18,40 @@ namespace art {
 struct ArtContext;
 }
 
-/// Every picture of the diary by name: cats, icons and interface pictures, all drawn with Cairo. Knows each
-/// picture's size without drawing it, draws a picture on its first `get` and keeps it for its own life, so no
-/// picture is drawn twice. Owned by the Runtime; main thread only.
+/// Draws one picture into a context whose user space spans the picture's pixel size.
+using PicturePainter = std::function<void(art::ArtContext&)>;
+
+/// Every picture of the program by name, all drawn with Cairo. The program adds its pictures (a name, a
+/// size and a painter each) before the first frame; the catalogue knows each picture's size without drawing
+/// it, draws a picture on its first `get` and keeps it for its own life, so no picture is drawn twice. Owned
+/// by the Runtime; main thread only.
 class PictureCatalogue {
 public:
-    /// Lists every picture; nothing is drawn and no font is loaded yet, so making one is cheap.
+    /// An empty catalogue; nothing is drawn and no font is loaded yet, so making one is cheap.
     PictureCatalogue();
     ~PictureCatalogue();
     PictureCatalogue(const PictureCatalogue&) = delete;
     PictureCatalogue& operator=(const PictureCatalogue&) = delete;
+
+    /// Adds a picture `width` × `height` pixels (both positive) under a name no other picture has. The
+    /// painter is kept for the catalogue's life and called on the main thread whenever the picture is drawn.
+    void add(std::string name, int width, int height, PicturePainter paint);
+    /// Makes the picture `name` (already added) the one shown for unknown names; until then a grey tile
+    /// with a "?" stands in.
+    void setPlaceholder(std::string_view name);
 
     /// True when a picture of that name exists.
     bool contains(std::string_view name) const;
     /// The name and size of a picture, without drawing it; empty for an unknown name.
     std::optional<PictureInfo> info(std::string_view name) const;
     /// The picture of that name, drawn now if it never was. An unknown name gives the placeholder picture
-    /// (a grey cat with a "?") and a message on stderr once. The reference stays valid for the catalogue's
+    /// and a message on stderr once. The reference stays valid for the catalogue's
     /// life.
     const Picture& get(std::string_view name);
     /// A fresh drawing of a picture at `scale` × its pixel size (at least 1 × 1 pixel), not kept by the
     /// catalogue: for art sheets and previews. The caller owns it. An unknown name draws the placeholder.
     std::unique_ptr<Picture> render(std::string_view name, double scale = 1);
-    /// Every name, in the catalogue's order: the numbered sets in index order, then the interface pictures.
+    /// Every name, in the order the pictures were added (the built-in stand-in not included).
     std::vector<std::string> names() const;
     /// Loads the picture font now (some 10 ms on the first call, nothing after), so that the first picture
     /// with text, the first festival cat, fits in its frame; call it while the app starts, if at all.
@@ -51,11 +62,10 @@ public:
 private:
     struct Entry {
         PictureInfo info;
-        std::function<void(art::ArtContext&)> paint;
+        PicturePainter paint;
         std::unique_ptr<Picture> picture;
     };
 
-    void add(std::string name, int width, int height, std::function<void(art::ArtContext&)> paint);
     size_t indexOf(std::string_view name) const;
     std::unique_ptr<Picture> draw(const Entry& entry, double scale);
     TextPainter& textPainter();

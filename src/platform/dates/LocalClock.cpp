@@ -39,9 +39,16 @@ LocalClock LocalClock::simulated(DateTime start) {
 }
 
 DateTime LocalClock::now() const {
-    if (m_simulated)
-        return m_start.addSeconds(m_elapsedMicroseconds / kMicrosecondsPerSecond);
-    return systemLocalNow().addSeconds(m_offsetSeconds);
+    const DateTime from = m_simulated ? m_start : systemLocalNow();
+    const int64_t seconds = m_simulated ? m_elapsedMicroseconds / kMicrosecondsPerSecond : m_offsetSeconds;
+    // Stored moments have a four-digit year: the clock stops at the last moment they can hold.
+    if (seconds >= secondsBetween(from, lastMoment()))
+        return lastMoment();
+    return from.addSeconds(seconds);
+}
+
+DateTime LocalClock::lastMoment() {
+    return DateTime(9999, 12, 31, 23, 59, 59);
 }
 
 void LocalClock::advance(double seconds) {

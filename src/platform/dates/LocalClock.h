@@ -21,8 +21,10 @@ public:
     /// A simulated clock standing at `start`.
     static LocalClock simulated(DateTime start);
 
-    /// The current local date-time.
+    /// The current local date-time; never past lastMoment(), where the clock stops.
     DateTime now() const;
+    /// The last moment a stored date-time can hold, 9999-12-31 23:59:59.
+    static DateTime lastMoment();
     /// True for a clock made by simulated().
     bool isSimulated() const { return m_simulated; }
     /// Moves a simulated clock on by `seconds` (≥ 0; fractions add up, so frames of 1/60 s count).

@@ -28,21 +28,17 @@ void Collider2D::addFixture(b2Body& body, b2FixtureDef& def, const b2Shape& shap
 }
 
 void Collider2D::ensureFixtures() {
-    if (!m_fixtures.empty() || m_destroyed || m_invalid)
+    if (!m_fixtures.empty() || released() || m_invalid)
         return;
-    if (!m_world) {
-        m_world = scene().services().find<PhysicsWorld>();
-        if (!m_world) {
+    if (!world()) {
+        if (!findWorld(scene())) {
             physicsWarning(node(), "a collider needs a PhysicsWorld service in its scene");
-            m_destroyed = true;
+            markReleased();
             return;
         }
-        m_serial = m_world->nextSerial();
+        m_serial = world()->nextSerial();
     }
-    if (!m_attached) {
-        m_world->attach(*this);
-        m_attached = true;
-    }
+    attachToWorld();
     if (!isActiveAndEnabled())
         return;
 
@@ -58,7 +54,7 @@ void Collider2D::ensureFixtures() {
         b2BodyDef def;
         def.position = toB2(m_nodePosition.xy());
         def.angle = toRadians(m_nodeRotation);
-        m_ownBody = m_world->box2d().CreateBody(&def);
+        m_ownBody = world()->box2d().CreateBody(&def);
         body = m_ownBody;
     }
     b2FixtureDef def;
@@ -85,12 +81,12 @@ void Collider2D::removeFixtures() {
         // Our own body: forget the fixtures first, so Box2D's goodbye does not call back into us.
         for (b2Fixture* fixture : m_fixtures)
             fixture->GetUserData().pointer = 0;
-        m_world->box2d().DestroyBody(m_ownBody);
+        world()->box2d().DestroyBody(m_ownBody);
         m_ownBody = nullptr;
     } else if (!m_fixtures.empty()) {
         for (b2Fixture* fixture : m_fixtures)
             fixture->GetBody()->DestroyFixture(fixture);
-        if (!m_destroyed)
+        if (!released())
             m_rigidbody->refreshMass();
     }
     m_fixtures.clear();
@@ -98,12 +94,9 @@ void Collider2D::removeFixtures() {
 }
 
 void Collider2D::release() {
-    m_destroyed = true;
+    markReleased();
     removeFixtures();
-    if (m_attached) {
-        m_world->detach(*this);
-        m_attached = false;
-    }
+    detachFromWorld();
 }
 
 void Collider2D::fixtureDestroyed(b2Fixture* fixture) {
@@ -121,7 +114,7 @@ void Collider2D::rebuild() {
 
 void Collider2D::shapeChanged() {
     m_invalid = false;
-    if (!m_attached)
+    if (!attachedToWorld())
         return; // not started: the first build takes the data
     removeFixtures();
     ensureFixtures();

@@ -80,16 +80,13 @@ private:
     bool m_trigger = false;
 
     // Live state: never copied.
-    PhysicsWorld* m_world = nullptr;
     std::vector<b2Fixture*> m_fixtures;
     b2Body* m_ownBody = nullptr;
     Rigidbody2D* m_rigidbody = nullptr;
     uint64_t m_serial = 0;
     Vec3 m_nodePosition;
     float m_nodeRotation = 0;
-    bool m_attached = false;
     bool m_invalid = false; // the data could not make a shape; retried after the next change
-    bool m_destroyed = false;
 };
 
 } // namespace purrnal

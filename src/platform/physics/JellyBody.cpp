@@ -3,7 +3,7 @@
 #include "platform/physics/B2Convert.h"
 #include "platform/physics/PhysicsWarning.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Node.h"
 
 #include <algorithm>
@@ -194,7 +194,7 @@ JellyBody::Shape JellyBody::makeShape() const {
 void JellyBody::start() {
     m_started = true;
     mesh().picture = m_picture;
-    if (!m_preview && findWorld()) {
+    if (!m_preview && findWorld(scene())) {
         // Bodies made on top of others would stay entangled with them: take the nearest free place.
         m_shape = makeShape();
         Vec3 position = node().worldPosition();
@@ -202,12 +202,6 @@ void JellyBody::start() {
         node().setWorldPosition({place.x, place.y, position.z});
     }
     rebuild();
-}
-
-PhysicsWorld* JellyBody::findWorld() {
-    if (!m_world)
-        m_world = scene().services().find<PhysicsWorld>();
-    return m_world;
 }
 
 bool JellyBody::isFree(Vec2 center, float radius) const {
@@ -230,7 +224,7 @@ bool JellyBody::isFree(Vec2 center, float radius) const {
     b2AABB box;
     box.lowerBound = {center.x - radius, center.y - radius};
     box.upperBound = {center.x + radius, center.y + radius};
-    m_world->box2d().QueryAABB(&query, box);
+    world()->box2d().QueryAABB(&query, box);
     return !query.blocked;
 }
 
@@ -272,7 +266,7 @@ void JellyBody::applyRighting() {
     // Sleeping bodies take no forces; a body asleep is at rest anyway, and a new tilt wakes it.
     if (!m_center || !m_center->IsEnabled() || !m_center->IsAwake())
         return;
-    Vec2 gravity = m_world->gravity();
+    Vec2 gravity = world()->gravity();
     float pull = gravity.length();
     if (pull < 1e-3f)
         return; // no up to turn to: the body keeps its angle
@@ -312,7 +306,7 @@ void JellyBody::applyRighting() {
 }
 
 void JellyBody::rebuild() {
-    if (!m_started || m_destroyed)
+    if (!m_started || released())
         return;
     Vec2 center = centerPosition();
     float angle = m_center ? ringAngle() : toRadians(node().worldRotation());
@@ -336,11 +330,11 @@ void JellyBody::build(Vec2 center, float angle, Vec2 velocity) {
         physicsWarning(node(), "a jelly this small (or without a size) cannot be built; showing it at rest");
         return;
     }
-    if (!findWorld()) {
+    if (!findWorld(scene())) {
         physicsWarning(node(), "a jelly needs a PhysicsWorld service in its scene; showing it at rest");
         return;
     }
-    b2World& world = m_world->box2d();
+    b2World& box2d = world()->box2d();
     const Tuning& tuning = m_bouncy ? kBouncing : kCalm;
     bool enabled = isActiveAndEnabled();
     auto makeBody = [&](Vec2 offset, float radius, float mass) {
@@ -351,7 +345,7 @@ void JellyBody::build(Vec2 center, float angle, Vec2 velocity) {
         def.fixedRotation = true; // the ring's turning shows the rolling; the circles need not spin
         def.linearDamping = tuning.linearDamping;
         def.enabled = enabled;
-        b2Body* body = world.CreateBody(&def);
+        b2Body* body = box2d.CreateBody(&def);
         b2CircleShape circle;
         circle.m_radius = radius;
         b2FixtureDef fixture;
@@ -375,7 +369,7 @@ void JellyBody::build(Vec2 center, float angle, Vec2 velocity) {
         def.length = b2Distance(a->GetPosition(), b->GetPosition());
         def.minLength = minShare * def.length;
         def.maxLength = maxShare * def.length;
-        return static_cast<b2DistanceJoint*>(world.CreateJoint(&def));
+        return static_cast<b2DistanceJoint*>(box2d.CreateJoint(&def));
     };
     int count = static_cast<int>(m_ring.size());
     for (int k = 0; k < count; ++k) {
@@ -385,10 +379,7 @@ void JellyBody::build(Vec2 center, float angle, Vec2 velocity) {
     applyTuning();
 
     m_nodePosition = node().worldPosition();
-    if (!m_attached) {
-        m_world->attach(*this, PhysicsWorld::StepHook::EveryStep); // the righting acts every substep
-        m_attached = true;
-    }
+    attachToWorld(PhysicsWorld::StepHook::EveryStep); // the righting acts every substep
 }
 
 void JellyBody::applyTuning() {
@@ -425,13 +416,13 @@ void JellyBody::applyTuning() {
 void JellyBody::destroyBodies() {
     if (!m_center)
         return;
-    b2World& world = m_world->box2d();
+    b2World& box2d = world()->box2d();
     auto destroy = [&](b2Body* body) {
         // Unmark the fixtures first: their owner may be half destroyed already.
         for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
             fixture->GetUserData().pointer = 0;
         PhysicsWorld::wakeTouching(*body);
-        world.DestroyBody(body); // takes its joints along
+        box2d.DestroyBody(body); // takes its joints along
     };
     destroy(m_center);
     for (b2Body* body : m_ring)
@@ -443,12 +434,9 @@ void JellyBody::destroyBodies() {
 }
 
 void JellyBody::release() {
-    m_destroyed = true;
+    markReleased();
     destroyBodies();
-    if (m_attached) {
-        m_world->detach(*this);
-        m_attached = false;
-    }
+    detachFromWorld();
 }
 
 void JellyBody::beforeSteps() {

@@ -87,7 +87,6 @@ private:
     };
 
     Shape makeShape() const;
-    PhysicsWorld* findWorld();
     bool isFree(Vec2 center, float radius) const;
     Vec2 freePlace(Vec2 wanted) const;
     void rebuild();
@@ -109,7 +108,6 @@ private:
     int m_ringCount = kDefaultRingCount;
 
     // Live state: never copied.
-    PhysicsWorld* m_world = nullptr;
     Shape m_shape;
     b2Body* m_center = nullptr;
     std::vector<b2Body*> m_ring;
@@ -119,8 +117,6 @@ private:
     Vec2 m_builtScale;
     Vec3 m_nodePosition;
     bool m_started = false;
-    bool m_attached = false;
-    bool m_destroyed = false;
 };
 
 } // namespace purrnal

@@ -39,22 +39,18 @@ Vec2 Joint2D::connectedPointToWorld(Vec2 local) const {
 b2Joint* Joint2D::make(b2JointDef& def) {
     def.collideConnected = m_enableCollision;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    return m_world->box2d().CreateJoint(&def);
+    return world()->box2d().CreateJoint(&def);
 }
 
 void Joint2D::refresh() {
-    if (m_destroyed)
+    if (released())
         return;
-    if (!m_world) {
-        m_world = scene().services().find<PhysicsWorld>();
-        if (!m_world) {
-            physicsWarning(node(), "a joint needs a PhysicsWorld service in its scene");
-            m_destroyed = true;
-            return;
-        }
-        m_world->attach(*this);
-        m_attached = true;
+    if (!findWorld(scene())) {
+        physicsWarning(node(), "a joint needs a PhysicsWorld service in its scene");
+        markReleased();
+        return;
     }
+    attachToWorld();
     bool wanted = isActiveAndEnabled() && (!m_hasConnection || !m_connected.empty());
     if (!wanted) {
         destroyJoint();
@@ -70,7 +66,7 @@ void Joint2D::refresh() {
         return;
     }
     b2Body* ownBody = own->ensureBody();
-    b2Body* otherBody = other ? other->ensureBody() : &m_world->groundBody();
+    b2Body* otherBody = other ? other->ensureBody() : &world()->groundBody();
     if (!ownBody || !otherBody)
         return;
     if (ownBody == otherBody) {
@@ -84,7 +80,7 @@ void Joint2D::refresh() {
 void Joint2D::rebuild() {
     m_invalid = false;
     destroyJoint();
-    if (m_attached)
+    if (attachedToWorld())
         refresh();
 }
 
@@ -93,17 +89,14 @@ void Joint2D::destroyJoint() {
         return;
     m_joint->GetBodyA()->SetAwake(true);
     m_joint->GetBodyB()->SetAwake(true);
-    m_world->box2d().DestroyJoint(m_joint);
+    world()->box2d().DestroyJoint(m_joint);
     m_joint = nullptr;
 }
 
 void Joint2D::release() {
-    m_destroyed = true;
+    markReleased();
     destroyJoint();
-    if (m_attached) {
-        m_world->detach(*this);
-        m_attached = false;
-    }
+    detachFromWorld();
 }
 
 } // namespace purrnal

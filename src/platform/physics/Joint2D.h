@@ -70,10 +70,7 @@ private:
     bool m_enableCollision = false;
 
     // Live state: never copied.
-    PhysicsWorld* m_world = nullptr;
-    bool m_attached = false;
     bool m_invalid = false;
-    bool m_destroyed = false;
 };
 
 } // namespace purrnal

@@ -36,12 +36,11 @@ Rigidbody2D::~Rigidbody2D() {
 }
 
 b2Body* Rigidbody2D::ensureBody() {
-    if (m_body || m_destroyed)
+    if (m_body || released())
         return m_body;
-    m_world = scene().services().find<PhysicsWorld>();
-    if (!m_world) {
+    if (!findWorld(scene())) {
         physicsWarning(node(), "Rigidbody2D needs a PhysicsWorld service in its scene");
-        m_destroyed = true;
+        markReleased();
         return nullptr;
     }
     rememberNodePose();
@@ -57,9 +56,9 @@ b2Body* Rigidbody2D::ensureBody() {
     def.fixedRotation = contains(m_constraints, Freeze::Rotation);
     def.bullet = m_bullet;
     def.enabled = isActiveAndEnabled();
-    m_body = m_world->box2d().CreateBody(&def);
+    m_body = world()->box2d().CreateBody(&def);
     m_frozenAt = m_nodePosition.xy();
-    m_world->attach(*this, PhysicsWorld::StepHook::EveryStep);
+    attachToWorld(PhysicsWorld::StepHook::EveryStep);
     // Colliders that came first made static bodies of their own; they move onto this body now.
     for (auto& component : node().components()) {
         if (auto* collider = dynamic_cast<Collider2D*>(component.get()))
@@ -70,12 +69,12 @@ b2Body* Rigidbody2D::ensureBody() {
 }
 
 void Rigidbody2D::release() {
-    m_destroyed = true;
+    markReleased();
     if (!m_body)
         return;
-    m_world->detach(*this);
+    detachFromWorld();
     PhysicsWorld::wakeTouching(*m_body);
-    m_world->box2d().DestroyBody(m_body); // takes its fixtures and joints along; their components hear of it
+    world()->box2d().DestroyBody(m_body); // takes its fixtures and joints along; their components hear of it
     m_body = nullptr;
 }
 

@@ -99,12 +99,10 @@ private:
     float m_angularVelocity = 0;
 
     // Live state: never copied.
-    PhysicsWorld* m_world = nullptr;
     b2Body* m_body = nullptr;
     Vec3 m_nodePosition; // the node's world pose as last synced or written, to notice moves by code
     float m_nodeRotation = 0;
     Vec2 m_frozenAt; // where frozen position axes are held
-    bool m_destroyed = false;
 };
 
 } // namespace purrnal

@@ -68,10 +68,8 @@ RenderBackend::RenderBackend(SDL_Renderer* renderer) : m_renderer(renderer) {
 }
 
 RenderBackend::~RenderBackend() {
-    for (Slot& slot : m_slots) {
-        if (slot.texture)
-            SDL_DestroyTexture(slot.texture);
-    }
+    for (SlotId id : m_textures.ids())
+        SDL_DestroyTexture(m_textures.get(id)->texture);
 }
 
 Vec2 RenderBackend::size() const {
@@ -93,40 +91,36 @@ TextureId RenderBackend::createTexture(const uint8_t* premultipliedArgb, int wid
     SDL_UpdateTexture(texture, nullptr, m_uploadScratch.data(), width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    Slot slot{texture, width, height};
-    if (!m_free.empty()) {
-        TextureId id = m_free.back();
-        m_free.pop_back();
-        m_slots[id - 1] = slot;
-        return id;
-    }
-    m_slots.push_back(slot);
-    return static_cast<TextureId>(m_slots.size());
+    return m_textures.insert({texture, width, height}).index + 1;
 }
 
 void RenderBackend::destroyTexture(TextureId texture) {
-    if (!lookup(texture))
-        return;
-    SDL_DestroyTexture(m_slots[texture - 1].texture);
-    m_slots[texture - 1] = {};
-    m_free.push_back(texture);
+    if (const Slot* slot = find(texture)) {
+        SDL_DestroyTexture(slot->texture);
+        m_textures.erase(m_textures.idAt(texture - 1));
+    }
+}
+
+const RenderBackend::Slot* RenderBackend::find(TextureId texture) const {
+    if (texture == 0 || texture > m_textures.slotCount())
+        return nullptr;
+    return m_textures.get(m_textures.idAt(texture - 1));
 }
 
 SDL_Texture* RenderBackend::lookup(TextureId texture) const {
-    if (texture == 0 || texture > m_slots.size())
-        return nullptr;
-    return m_slots[texture - 1].texture;
+    const Slot* slot = find(texture);
+    return slot ? slot->texture : nullptr;
 }
 
 Vec2 RenderBackend::textureSize(TextureId texture) const {
-    if (!lookup(texture))
+    const Slot* s = find(texture);
+    if (!s)
         return {};
-    const Slot& s = m_slots[texture - 1];
-    return {static_cast<float>(s.width), static_cast<float>(s.height)};
+    return {static_cast<float>(s->width), static_cast<float>(s->height)};
 }
 
 size_t RenderBackend::textureCount() const {
-    return m_slots.size() - m_free.size();
+    return m_textures.size();
 }
 
 void RenderBackend::beginFrame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/SlotMap.h"
 #include "platform/scene/Vector.h"
 
 #include <SDL.h>
@@ -70,12 +71,12 @@ private:
         int width = 0;
         int height = 0;
     };
+    const Slot* find(TextureId texture) const;
     SDL_Texture* lookup(TextureId texture) const;
     void applyClip();
 
     SDL_Renderer* m_renderer;
-    std::vector<Slot> m_slots;
-    std::vector<TextureId> m_free;
+    SlotMap<Slot> m_textures; // a TextureId is its slot's index + 1, so that 0 names none
     std::vector<SDL_Rect> m_clips;
     std::vector<SDL_Vertex> m_scratch;
     std::vector<uint32_t> m_uploadScratch;

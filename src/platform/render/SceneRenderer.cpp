@@ -1,9 +1,9 @@
 #include "platform/render/SceneRenderer.h"
 
 #include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/PictureSource.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/FadeGroup.h"

@@ -3,6 +3,7 @@
 #include "platform/dates/DateTimeText.h"
 #include "platform/dates/LocalClock.h"
 #include "platform/device/DeviceInput.h"
+#include "platform/runtime/Quoted.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/SceneDump.h"
 #include "platform/scene/Scene.h"
@@ -47,7 +48,17 @@ bool writeTextFile(const std::string& path, const std::string& text, std::string
 
 AppDriver::AppDriver(Runtime& runtime, double frameDelta) : m_runtime(runtime), m_frameDelta(frameDelta) {}
 
+bool AppDriver::stopped(std::string& error) const {
+    if (m_runtime.running())
+        return false;
+    error = m_runtime.stopReason().empty() ? "the program is not running"
+                                           : "the program has stopped: " + m_runtime.stopReason();
+    return true;
+}
+
 Node* AppDriver::findControl(const std::string& name) const {
+    if (!m_runtime.running())
+        return nullptr;
     Scene& scene = m_runtime.scene();
     Node* firstShown = nullptr;
     Node* first = nullptr;
@@ -107,16 +118,16 @@ bool AppDriver::onScreen(Vec2 pixel) const {
 
 bool AppDriver::checkReachable(const Node& node, const std::string& name, std::string& error) const {
     if (!node.activeInHierarchy()) {
-        error = "\"" + name + "\" is hidden";
+        error = quoted(name) + " is hidden";
         return false;
     }
     if (node.space() != Space::Canvas || !node.get<UiRect>()) {
-        error = "\"" + name + "\" is not an interface control";
+        error = quoted(name) + " is not an interface control";
         return false;
     }
     Vec2 pixel = screenPointOf(node);
     if (!onScreen(pixel)) {
-        error = "\"" + name + "\" is off the screen";
+        error = quoted(name) + " is off the screen";
         return false;
     }
     Vec2 screen = m_runtime.config().screenSize;
@@ -125,28 +136,45 @@ bool AppDriver::checkReachable(const Node& node, const std::string& name, std::s
         scaler ? scaler->screenToCanvas(pixel, screen) : Vec2{pixel.x - screen.x / 2, screen.y / 2 - pixel.y};
     Node* hit = hitTest(m_runtime.scene(), point);
     if (!hit) {
-        error = "\"" + name + "\" takes no taps (nothing there reacts)";
+        error = quoted(name) + " takes no taps (nothing there reacts)";
         return false;
     }
     bool same =
         hit == &node || hit->isDescendantOf(node) || (node.isDescendantOf(*hit) && hit->get<Button>());
     if (!same) {
-        error = "\"" + name + "\" is covered by \"" + hit->name() + "\"";
+        error = quoted(name) + " is covered by " + quoted(hit->name());
         return false;
     }
     return true;
 }
 
 bool AppDriver::tap(const std::string& name, std::string& error) {
+    return tapControl(name, false, error);
+}
+
+bool AppDriver::tapIfShown(const std::string& name, std::string& error) {
+    return tapControl(name, true, error);
+}
+
+bool AppDriver::tapControl(const std::string& name, bool onlyIfShown, std::string& error) {
+    if (stopped(error))
+        return false;
     Node* node = findControl(name);
     if (!node) {
-        error = "no control named \"" + name + "\"";
+        error = "no control named " + quoted(name);
         return false;
     }
-    if (!checkReachable(*node, name, error))
-        return false;
-    if (auto* button = findInParents<Button>(node); button && (!button->interactable || !button->enabled)) {
-        error = "\"" + name + "\" is not interactable";
+    std::string why;
+    bool tappable = checkReachable(*node, name, why);
+    if (auto* button = findInParents<Button>(node);
+        tappable && button && (!button->interactable || !button->enabled)) {
+        why = quoted(name) + " is not interactable";
+        tappable = false;
+    }
+    if (!tappable) {
+        if (onlyIfShown)
+            return true; // not there for a person to tap: nothing to do
+        error = why;
         return false;
     }
     Vec2 pixel = screenPointOf(*node);
@@ -162,18 +190,20 @@ T* AppDriver::reachable(const std::string& name, const char* kind, std::string& 
     Node* node = findControl(name);
     T* control = node ? node->get<T>() : nullptr;
     if (!control) {
-        error = node ? "\"" + name + "\" is no " + kind : "no control named \"" + name + "\"";
+        error = node ? quoted(name) + " is no " + kind : "no control named " + quoted(name);
         return nullptr;
     }
     return checkReachable(*node, name, error) ? control : nullptr;
 }
 
 bool AppDriver::type(const std::string& name, const std::string& text, std::string& error) {
+    if (stopped(error))
+        return false;
     InputField* field = reachable<InputField>(name, "input field", error);
     if (!field)
         return false;
     if (!field->interactable) {
-        error = "\"" + name + "\" is not interactable";
+        error = quoted(name) + " is not interactable";
         return false;
     }
     m_runtime.pointer().focus(field);
@@ -183,6 +213,8 @@ bool AppDriver::type(const std::string& name, const std::string& text, std::stri
 }
 
 bool AppDriver::submit(const std::string& name, std::string& error) {
+    if (stopped(error))
+        return false;
     InputField* field = reachable<InputField>(name, "input field", error);
     if (!field)
         return false;
@@ -193,15 +225,17 @@ bool AppDriver::submit(const std::string& name, std::string& error) {
 }
 
 bool AppDriver::slide(const std::string& name, float value, std::string& error) {
+    if (stopped(error))
+        return false;
     Slider* slider = reachable<Slider>(name, "slider", error);
     if (!slider)
         return false;
     if (!slider->interactable) {
-        error = "\"" + name + "\" is not interactable";
+        error = quoted(name) + " is not interactable";
         return false;
     }
     if (value < slider->minValue() || value > slider->maxValue()) {
-        error = "\"" + name + "\" goes from " + std::to_string(slider->minValue()) + " to " +
+        error = quoted(name) + " goes from " + std::to_string(slider->minValue()) + " to " +
                 std::to_string(slider->maxValue());
         return false;
     }
@@ -211,6 +245,8 @@ bool AppDriver::slide(const std::string& name, float value, std::string& error) 
 }
 
 bool AppDriver::press(Vec2 at, std::string& error, int finger) {
+    if (stopped(error))
+        return false;
     if (!onScreen(at)) {
         error = "the point lies off the screen";
         return false;
@@ -224,6 +260,8 @@ bool AppDriver::press(Vec2 at, std::string& error, int finger) {
 }
 
 bool AppDriver::move(Vec2 to, double seconds, std::string& error, int finger) {
+    if (stopped(error))
+        return false;
     auto held = m_fingers.find(finger);
     if (held == m_fingers.end()) {
         error = "move of finger " + std::to_string(finger) + ", which is not down";
@@ -244,6 +282,8 @@ bool AppDriver::move(Vec2 to, double seconds, std::string& error, int finger) {
 }
 
 bool AppDriver::release(std::string& error, int finger) {
+    if (stopped(error))
+        return false;
     auto held = m_fingers.find(finger);
     if (held == m_fingers.end()) {
         error = finger == 0 ? "release without a press"
@@ -284,7 +324,7 @@ void AppDriver::wait(double seconds) {
 bool AppDriver::setNow(const std::string& dateTime, std::string& error) {
     auto moment = parseCommandLineDateTime(dateTime);
     if (!moment) {
-        error = "cannot read the date-time \"" + dateTime + "\" (write it like 2024-09-17 10:00:00)";
+        error = "cannot read the date-time " + quoted(dateTime) + " (write it like 2024-09-17 10:00:00)";
         return false;
     }
     m_runtime.localClock().setNow(*moment);
@@ -305,6 +345,8 @@ bool AppDriver::restart(std::string& error) {
 }
 
 bool AppDriver::shot(const std::string& path, std::string& error) {
+    if (stopped(error))
+        return false;
     if (!m_shoot) {
         error = "this program cannot draw screenshots";
         return false;
@@ -313,6 +355,8 @@ bool AppDriver::shot(const std::string& path, std::string& error) {
 }
 
 bool AppDriver::dump(const std::string& path, std::string& error) {
+    if (stopped(error))
+        return false;
     return writeTextFile(path, dumpSceneJson(m_runtime.scene()), error);
 }
 
@@ -323,6 +367,9 @@ bool AppDriver::run(const ScriptStep& step, std::string& error) {
     switch (step.kind) {
     case Kind::Tap:
         ok = tap(step.name, error);
+        break;
+    case Kind::TapIfShown:
+        ok = tapIfShown(step.name, error);
         break;
     case Kind::Type:
         ok = type(step.name, step.text, error);

@@ -24,10 +24,14 @@ public:
     void setScreenshooter(Screenshooter shoot) { m_shoot = std::move(shoot); }
 
     /// The control a NAME of a script means: "@action" (the first shown button wired to that operation),
-    /// a path ("Panel/#0/Text") or a node name; of several with one name the first shown one wins.
+    /// a path ("Panel/#0/Text") or a node name; of several with one name the first shown one wins. nullptr
+    /// for none, and once the program has stopped.
     Node* findControl(const std::string& name) const;
 
     bool tap(const std::string& name, std::string& error);
+    /// Taps `name` when a person could (shown, on the screen, uncovered, interactable); otherwise does
+    /// nothing and succeeds. A name no control has is still an error, so a misspelt name never passes.
+    bool tapIfShown(const std::string& name, std::string& error);
     bool type(const std::string& name, const std::string& text, std::string& error);
     bool submit(const std::string& name, std::string& error);
     bool slide(const std::string& name, float value, std::string& error);
@@ -61,6 +65,9 @@ public:
     Runtime& runtime() { return m_runtime; }
 
 private:
+    /// True, with the reason, once the program has stopped (a restart could not reopen the store).
+    bool stopped(std::string& error) const;
+    bool tapControl(const std::string& name, bool onlyIfShown, std::string& error);
     bool checkReachable(const Node& node, const std::string& name, std::string& error) const;
     /// The control T of a shown, uncovered node of that name, or nullptr with the reason.
     template <class T> T* reachable(const std::string& name, const char* kind, std::string& error) const;

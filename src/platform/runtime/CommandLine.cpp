@@ -1,5 +1,7 @@
 #include "platform/runtime/CommandLine.h"
 
+#include "platform/runtime/Quoted.h"
+
 #include <charconv>
 
 namespace purrnal {
@@ -12,6 +14,21 @@ template <class T> std::optional<T> parseNumber(const std::string& text) {
     if (error != std::errc{} || end != text.data() + text.size())
         return std::nullopt;
     return value;
+}
+
+const ProgramOption* findOption(const std::vector<ProgramOption>& options, const std::string& name) {
+    for (const ProgramOption& option : options) {
+        if (option.name == name)
+            return &option;
+    }
+    return nullptr;
+}
+
+std::string helpLine(const std::string& option, const std::string& help) {
+    constexpr size_t Column = 22;
+    std::string line = "  " + option;
+    line += option.size() < Column ? std::string(Column - option.size(), ' ') : std::string("  ");
+    return line + help + "\n";
 }
 
 } // namespace
@@ -27,7 +44,8 @@ std::optional<Vec2> parseScreenSize(const std::string& text) {
     return Vec2{static_cast<float>(*w), static_cast<float>(*h)};
 }
 
-std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error,
+                                            const std::vector<ProgramOption>& programOptions) {
     CommandLine line;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -38,32 +56,32 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             }
             return &args[++i];
         };
+        auto text = [&]() -> const std::string* {
+            const std::string* v = value();
+            if (v && v->empty()) {
+                error = "option " + arg + " needs a non-empty value";
+                return nullptr;
+            }
+            return v;
+        };
         if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else if (arg == "--version") {
             line.version = true;
         } else if (arg == "--headless") {
             line.headless = true;
-        } else if (arg == "--check-store") {
-            line.checkStore = true;
         } else if (arg == "--store" || arg == "--scene" || arg == "--now" || arg == "--script" ||
-                   arg == "--dump" || arg == "--dump-store" || arg == "--screenshot" ||
-                   arg == "--art-sheet") {
-            const std::string* v = value();
+                   arg == "--dump" || arg == "--dump-store" || arg == "--screenshot") {
+            const std::string* v = text();
             if (!v)
                 return std::nullopt;
-            if (v->empty()) {
-                error = "option " + arg + " needs a non-empty value";
-                return std::nullopt;
-            }
             std::optional<std::string>& target = arg == "--store"        ? line.storePath
                                                  : arg == "--scene"      ? line.scene
                                                  : arg == "--now"        ? line.now
                                                  : arg == "--script"     ? line.script
                                                  : arg == "--dump"       ? line.dump
                                                  : arg == "--dump-store" ? line.dumpStore
-                                                 : arg == "--screenshot" ? line.screenshot
-                                                                         : line.artSheet;
+                                                                         : line.screenshot;
             target = *v;
         } else if (arg == "--size") {
             const std::string* v = value();
@@ -71,8 +89,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             auto size = parseScreenSize(*v);
             if (!size) {
-                error = "--size wants WIDTHxHEIGHT in pixels (16 to 16384 each), like 1080x1920; got \"" +
-                        *v + "\"";
+                error = "--size wants WIDTHxHEIGHT in pixels (16 to 16384 each), like 1080x1920; got " +
+                        quoted(*v);
                 return std::nullopt;
             }
             line.size = *size;
@@ -82,7 +100,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             auto n = parseNumber<int>(*v);
             if (!n || *n < 0) {
-                error = "--frames wants a whole number of frames, 0 or more; got \"" + *v + "\"";
+                error = "--frames wants a whole number of frames, 0 or more; got " + quoted(*v);
                 return std::nullopt;
             }
             line.frames = *n;
@@ -102,26 +120,37 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             auto n = parseNumber<unsigned long long>(*v);
             if (!n) {
-                error = "--seed wants a whole number; got \"" + *v + "\"";
+                error = "--seed wants a whole number; got " + quoted(*v);
                 return std::nullopt;
             }
             line.seed = *n;
+        } else if (const ProgramOption* option = findOption(programOptions, arg)) {
+            const std::string* v = option->value.empty() ? &option->value : text();
+            if (!v)
+                return std::nullopt;
+            line.programOptions[arg] = *v;
         } else {
-            error = "unknown option \"" + arg + "\" (see purrnal --help)";
+            error = "unknown option " + quoted(arg) + " (see purrnal --help)";
             return std::nullopt;
         }
     }
     return line;
 }
 
-std::string commandLineHelp() {
-    return R"(purrnal — a mood diary where every feeling becomes a cat
+std::string commandLineHelp(const std::vector<ProgramOption>& programOptions,
+                            const std::vector<std::string>& scenes) {
+    std::string sceneList;
+    for (const std::string& scene : scenes)
+        sceneList += (sceneList.empty() ? "" : ", ") + scene;
+    std::string help = R"(purrnal — a mood diary where every feeling becomes a cat
 
 usage: purrnal [options]
 
   --store PATH          the store file (default: the XDG data folder); ":memory:" for a throw-away one
-  --scene NAME          open another scene (the demo menu is "Main")
-  --size WxH            the logical screen in pixels (default 1080x1920)
+)";
+    help += helpLine("--scene NAME",
+                     sceneList.empty() ? "open another scene" : "open another scene: " + sceneList);
+    help += R"(  --size WxH            the logical screen in pixels (default 1080x1920)
   --now "DATETIME"      pretend the local time starts there, e.g. "2024-09-17 10:00:00"; it then runs on
   --headless            no window: render offscreen, simulate time (60 frames a second)
   --script FILE         run the steps of FILE (headless), one a line
@@ -131,19 +160,25 @@ usage: purrnal [options]
   --screenshot FILE     write a PNG of the last frame
   --seed N              seed the random source (headless runs default to 1)
   --dpi N               the headless screen's dots per inch (default 420, a phone's); 0 = unknown
-  --check-store         report every breach of the journal's invariants (exit 0 when none)
-  --art-sheet FILE      draw every picture of the catalogue with its name and index
-  --help, --version
+)";
+    for (const ProgramOption& option : programOptions)
+        help += helpLine(option.value.empty() ? option.name : option.name + " " + option.value, option.help);
+    help += R"(  --help, --version
 
 script steps:
-  tap NAME | type NAME TEXT | submit NAME | slide NAME VALUE
+  tap NAME | tap? NAME | type NAME TEXT | submit NAME | slide NAME VALUE
   drag X1 Y1 X2 Y2 SECONDS | press X Y [FINGER] | move X Y [FINGER] [SECONDS]
   release [FINGER] | tilt X Y   (FINGER 0 to 99, 0 when left out)
   wait SECONDS | frames N | now DATETIME | pause | resume | restart
   shot FILE | dump FILE
   NAME is a node name, a path ("Panel/#0/Text") or "@action" (the operation a button calls).
+  tap? taps only when the control is shown. TEXT is typed as written after the space that follows NAME;
+  \n, \t, \s and \\ stand for a line break, a tab, a space and a backslash.
   Coordinates are screen pixels, origin at the top left, y down. Lines starting with # are comments.
+  Limits: frames 0 to 1000000, wait 0 to 86400 seconds, a drag 0 to 60 seconds, tilt -10 to 10; a line
+  beyond them, or one that does not read, stops the run before its first step (status 2).
 )";
+    return help;
 }
 
 } // namespace purrnal

@@ -2,11 +2,20 @@
 
 #include "platform/scene/Vector.h"
 
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace purrnal {
+
+/// An option a program adds to the engine's own: `--name` alone, or `--name VALUE` when it takes a value.
+struct ProgramOption {
+    std::string name;  ///< with its dashes, e.g. "--check-store"
+    std::string value; ///< the value's name in --help ("FILE"); "" for an option that takes none
+    std::string help;  ///< one line for --help
+};
 
 /// Everything the command line can ask for. Texts are kept as given; the Runtime reads the date.
 struct CommandLine {
@@ -22,19 +31,29 @@ struct CommandLine {
     std::optional<std::string> dump;
     std::optional<std::string> dumpStore;
     std::optional<std::string> screenshot;
-    std::optional<std::string> artSheet;
     std::optional<unsigned long long> seed;
-    bool checkStore = false;
     bool help = false;
     bool version = false;
+    /// The program's own options that were given, with their values ("" for one that takes none).
+    std::map<std::string, std::string, std::less<>> programOptions;
+
+    /// True when the program's option `name` was given.
+    bool has(std::string_view name) const { return programOptions.contains(name); }
+    /// The value given to the program's option `name`; nullptr when it was not given.
+    const std::string* value(std::string_view name) const {
+        auto it = programOptions.find(name);
+        return it == programOptions.end() ? nullptr : &it->second;
+    }
 };
 
-/// Reads the arguments (without the program name). On a bad option or value returns nullopt and sets
-/// `error` to a one-line reason.
-std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error);
+/// Reads the arguments (without the program name), knowing the engine's options and `programOptions`. On a
+/// bad option or value returns nullopt and sets `error` to a one-line reason.
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error,
+                                            const std::vector<ProgramOption>& programOptions = {});
 /// Parses "WIDTHxHEIGHT" with both sides whole numbers from 16 to 16384.
 std::optional<Vec2> parseScreenSize(const std::string& text);
-/// The text of --help.
-std::string commandLineHelp();
+/// The text of --help: the engine's options, then `programOptions`; `scenes` are the names --scene takes.
+std::string commandLineHelp(const std::vector<ProgramOption>& programOptions = {},
+                            const std::vector<std::string>& scenes = {});
 
 } // namespace purrnal

@@ -1,5 +1,7 @@
 #include "platform/runtime/Runtime.h"
 
+#include "platform/runtime/Quoted.h"
+
 #include "platform/art/PictureCatalogue.h"
 #include "platform/audio/Audio.h"
 #include "platform/dates/LocalClock.h"
@@ -9,6 +11,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/StoreError.h"
 #include "platform/time/FrameClock.h"
 #include "platform/time/Random.h"
 #include "platform/time/Routines.h"
@@ -17,6 +20,7 @@
 #include "platform/ui/PointerDispatcher.h"
 
 #include <cassert>
+#include <stdexcept>
 
 namespace purrnal {
 
@@ -61,7 +65,7 @@ Runtime::~Runtime() {
 std::unique_ptr<Runtime> Runtime::create(RuntimeConfig config, const SceneRegistry& scenes,
                                          std::string& error) {
     if (!scenes.find(config.sceneName)) {
-        error = "there is no scene \"" + config.sceneName + "\"";
+        error = "there is no scene " + quoted(config.sceneName);
         return nullptr;
     }
     auto runtime = std::make_unique<Runtime>(PassKey{}, std::move(config), scenes);
@@ -71,6 +75,8 @@ std::unique_ptr<Runtime> Runtime::create(RuntimeConfig config, const SceneRegist
                                        : LocalClock::real();
     runtime->m_lasting =
         std::make_unique<Lasting>(clock, c.seed, c.simulatedTime ? AudioOutput::Silent : AudioOutput::Device);
+    for (const PictureSetsBuilder& sets : scenes.pictureSets())
+        sets(runtime->m_lasting->pictures);
     if (!runtime->startServices(error))
         return nullptr;
     runtime->buildScene(c.sceneName);
@@ -124,6 +130,8 @@ void Runtime::closeScene() {
 }
 
 KeyValueStore& Runtime::store() {
+    if (!m_session->store)
+        throw StoreError("the program has stopped: " + m_stopReason);
     return *m_session->store;
 }
 LocalClock& Runtime::localClock() {
@@ -169,11 +177,15 @@ PointerDispatcher& Runtime::pointer() {
     return m_session->pointer;
 }
 Scene& Runtime::scene() {
+    if (!m_scene)
+        throw std::logic_error("the program has stopped: " + m_stopReason);
     return *m_scene;
 }
 
 void Runtime::runFrame(double frameDelta, double realDelta) {
     assert(!m_inFrame && "Runtime::runFrame: a frame cannot start inside another one");
+    if (!running())
+        return;
     Session& s = *m_session;
     if (s.input.takePauseRequest())
         pause();
@@ -213,21 +225,21 @@ void Runtime::passTimeInBackground(double seconds) {
 }
 
 void Runtime::pause() {
-    if (m_paused)
+    if (m_paused || !running())
         return;
     m_scene->broadcastPause(true);
     m_paused = true;
 }
 
 void Runtime::resume() {
-    if (!m_paused)
+    if (!m_paused || !running())
         return;
     m_paused = false;
     m_scene->broadcastPause(false);
 }
 
 bool Runtime::loadScene(const std::string& name) {
-    if (!m_scenes.find(name))
+    if (!m_scenes.find(name) || !running())
         return false;
     if (m_inFrame)
         m_pendingScene = name;
@@ -237,17 +249,25 @@ bool Runtime::loadScene(const std::string& name) {
 }
 
 bool Runtime::restart(std::string& error) {
-    std::string sceneName = m_scene ? m_scene->name() : m_config.sceneName;
+    if (!running()) {
+        error = "the program has stopped: " + m_stopReason;
+        return false;
+    }
+    std::string sceneName = m_scene->name();
     closeScene();
-    // A throw-away store cannot be reopened: it lives on, as a file would.
+    // A throw-away store cannot be reopened: it lives on, as a file would. A file's lock is held for the
+    // store's whole life, so the old store must close before the new one can open: when that fails there
+    // is nothing left to run on, and the program stops instead of running without a store.
     std::unique_ptr<KeyValueStore> store;
     if (m_config.storePath == ":memory:") {
         store = std::move(m_session->store);
     } else {
         m_session->store.reset();
         store = KeyValueStore::open(m_config.storePath, error);
-        if (!store)
+        if (!store) {
+            m_stopReason = "the restart could not reopen the store (" + error + ")";
             return false;
+        }
     }
     Vec3 tilt = m_session->input.acceleration();
     m_session = std::make_unique<Session>(std::move(store));

@@ -60,6 +60,7 @@ public:
     Runtime& operator=(const Runtime&) = delete;
     ~Runtime();
 
+    /// The store. Throws StoreError naming stopReason() once the program has stopped.
     KeyValueStore& store();
     LocalClock& localClock();
     /// The current local date-time.
@@ -76,6 +77,7 @@ public:
     DeviceInput& input();
     const DeviceState& device() const;
     PointerDispatcher& pointer();
+    /// The current scene. Throws std::logic_error naming stopReason() once the program has stopped.
     Scene& scene();
     const RuntimeConfig& config() const { return m_config; }
 
@@ -93,8 +95,13 @@ public:
     /// Opens another scene at the end of the current frame (at once outside a frame); false if unknown.
     bool loadScene(const std::string& name);
     /// Ends the program's life and starts it again on the same store (reopened from its file) and the same
-    /// local time; false with an error when the store cannot be reopened.
+    /// local time. When the store cannot be reopened, returns false with the error and the program stays
+    /// stopped: no scene, no store, frames do nothing, and scene() and store() throw with the reason.
     bool restart(std::string& error);
+    /// False once a restart failed to reopen the store.
+    bool running() const { return m_scene != nullptr; }
+    /// Why the program stopped; "" while it runs.
+    const std::string& stopReason() const { return m_stopReason; }
 
 private:
     struct Session;
@@ -110,6 +117,7 @@ private:
     std::unique_ptr<Scene> m_scene;
     std::optional<std::string> m_pendingScene;
     std::function<void()> m_sceneClosing;
+    std::string m_stopReason;
     bool m_inFrame = false;
     bool m_paused = false;
 };

@@ -1,8 +1,8 @@
 #include "platform/runtime/SceneDump.h"
 
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Json.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FadeGroup.h"

@@ -10,7 +10,7 @@ class Scene;
 /// A component with a lifecycle: awake() once when its node is first active in the hierarchy (for a
 /// template copy: at the copy), start() before its first update, then update() and lateUpdate() every
 /// frame while it is enabled and its node is active. onPause(true/false) when the app goes to the
-/// background and comes back; onDestroy() just before its node is freed.
+/// background and comes back; onDestroy() once, just before its node is freed (or the scene closes).
 class Behaviour : public Component {
 public:
     Behaviour() = default;
@@ -40,6 +40,7 @@ private:
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
+    bool m_destroyed = false; // onDestroy ran: a node destroyed with its parent in one frame hears it once
 };
 
 } // namespace purrnal

@@ -27,7 +27,7 @@ float safeDivide(float a, float b) {
 
 Node::Node(PassKey, Scene& scene, std::string name, Node* parent)
     : m_scene(&scene), m_name(std::move(name)), m_parent(parent) {
-    m_index = scene.registerNode(this);
+    m_id = scene.registerNode(this);
 }
 
 Node::~Node() = default;

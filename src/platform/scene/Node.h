@@ -122,7 +122,7 @@ private:
     Space m_space = Space::Canvas;
     int m_layer = 0;
     std::string m_tag;
-    uint32_t m_index = 0;
+    SlotId m_id; // in the scene's registry
 };
 
 } // namespace purrnal

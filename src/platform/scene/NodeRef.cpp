@@ -9,12 +9,11 @@ NodeRef::NodeRef(const Node* node) {
     if (!node)
         return;
     m_scene = &node->scene();
-    m_index = node->m_index;
-    m_generation = m_scene->generationOf(m_index);
+    m_id = node->m_id;
 }
 
 Node* NodeRef::get() const {
-    return m_scene ? m_scene->resolve(m_index, m_generation) : nullptr;
+    return m_scene ? m_scene->resolve(m_id) : nullptr;
 }
 
 } // namespace purrnal

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scene/SlotMap.h"
+
 #include <cstdint>
 
 namespace purrnal {
@@ -21,15 +23,14 @@ public:
     bool empty() const { return get() == nullptr; }
 
     friend bool operator==(const NodeRef& a, const NodeRef& b) {
-        return a.m_scene == b.m_scene && a.m_index == b.m_index && a.m_generation == b.m_generation;
+        return a.m_scene == b.m_scene && a.m_id == b.m_id;
     }
-    uint32_t index() const { return m_index; }
-    uint32_t generation() const { return m_generation; }
+    uint32_t index() const { return m_id.index; }
+    uint32_t generation() const { return m_id.generation; }
 
 private:
     Scene* m_scene = nullptr;
-    uint32_t m_index = 0;
-    uint32_t m_generation = 0;
+    SlotId m_id;
 };
 
 } // namespace purrnal

@@ -11,10 +11,7 @@ Scene::Scene(std::string name, Runtime* runtime) : m_name(std::move(name)), m_ru
 Scene::~Scene() {
     // Behaviours release what they hold in services (bodies, sounds) while the whole tree still stands.
     for (auto& root : m_roots) {
-        walkSubtreeBehaviours(*root, [](Behaviour& b) {
-            if (b.m_awoken)
-                b.onDestroy();
-        });
+        walkSubtreeBehaviours(*root, notifyDestroy);
     }
     while (!m_roots.empty())
         m_roots.pop_back();
@@ -26,21 +23,8 @@ Node& Scene::createRoot(std::string name, Space space) {
     return *m_roots.back();
 }
 
-uint32_t Scene::registerNode(Node* node) {
-    if (!m_freeSlots.empty()) {
-        uint32_t index = m_freeSlots.back();
-        m_freeSlots.pop_back();
-        m_slots[index].node = node;
-        return index;
-    }
-    m_slots.push_back({node, 1});
-    return static_cast<uint32_t>(m_slots.size() - 1);
-}
-
-Node* Scene::resolve(uint32_t index, uint32_t generation) const {
-    if (index >= m_slots.size() || m_slots[index].generation != generation)
-        return nullptr;
-    return m_slots[index].node;
+SlotId Scene::registerNode(Node* node) {
+    return m_nodes.insert(node);
 }
 
 void Scene::walk(const std::function<void(Node&)>& f) const {
@@ -131,10 +115,7 @@ void Scene::destroy(Node& node) {
 void Scene::unregisterSubtree(Node& node) {
     for (auto& child : node.m_children)
         unregisterSubtree(*child);
-    Slot& slot = m_slots[node.m_index];
-    slot.node = nullptr;
-    ++slot.generation;
-    m_freeSlots.push_back(node.m_index);
+    m_nodes.erase(node.m_id);
 }
 
 void Scene::flushDestroys() {
@@ -146,10 +127,7 @@ void Scene::flushDestroys() {
             Node* node = ref.get();
             if (!node)
                 continue; // freed with an ancestor
-            walkSubtreeBehaviours(*node, [](Behaviour& b) {
-                if (b.m_awoken)
-                    b.onDestroy();
-            });
+            walkSubtreeBehaviours(*node, notifyDestroy);
         }
         for (NodeRef& ref : batch) {
             Node* node = ref.get();
@@ -166,6 +144,13 @@ void Scene::flushDestroys() {
             }
         }
     }
+}
+
+void Scene::notifyDestroy(Behaviour& b) {
+    if (!b.m_awoken || b.m_destroyed)
+        return;
+    b.m_destroyed = true;
+    b.onDestroy();
 }
 
 void Scene::walkSubtreeBehaviours(Node& node, const std::function<void(Behaviour&)>& f) {

@@ -71,28 +71,27 @@ public:
     void lateUpdate();
     void broadcastPause(bool paused);
 
-    /// For NodeRef: the node at a registry index if its generation matches.
-    Node* resolve(uint32_t index, uint32_t generation) const;
-    uint32_t generationOf(uint32_t index) const { return m_slots[index].generation; }
+    /// For NodeRef: the node a registry id names, or nullptr once that node is gone.
+    Node* resolve(SlotId id) const {
+        Node* const* node = m_nodes.get(id);
+        return node ? *node : nullptr;
+    }
 
 private:
     friend class Node;
-    uint32_t registerNode(Node* node);
+    SlotId registerNode(Node* node);
     void unregisterSubtree(Node& node);
     Node& copySubtree(const Node& original, Node& parent, std::vector<std::pair<const Node*, Node*>>& map);
     void awakeSubtree(Node& node);
+    /// onDestroy() of an awoken behaviour, once however often its node's destruction is met.
+    static void notifyDestroy(Behaviour& behaviour);
     static void walkSubtreeBehaviours(Node& node, const std::function<void(Behaviour&)>& f);
     std::vector<Behaviour*> activeBehaviours() const;
 
-    struct Slot {
-        Node* node = nullptr;
-        uint32_t generation = 1;
-    };
     std::string m_name;
     Runtime* m_runtime;
     std::vector<std::unique_ptr<Node>> m_roots;
-    std::vector<Slot> m_slots;
-    std::vector<uint32_t> m_freeSlots;
+    SlotMap<Node*> m_nodes; // every live node, so that a NodeRef reads as empty once its node is gone
     std::vector<NodeRef> m_pendingDestroy;
     Services m_services;
     bool m_lifecycleDirty = true;

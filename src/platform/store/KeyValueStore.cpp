@@ -5,13 +5,17 @@
 #include <algorithm>
 #include <cassert>
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <optional>
+#include <random>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace purrnal {
@@ -26,6 +30,7 @@ constexpr const char* kCreateTable = "CREATE TABLE kv (key TEXT PRIMARY KEY NOT 
 // Marks the file as ours in its header ("PRNL"), so a database of another program is never taken for one.
 constexpr int kApplicationId = 0x50524E4C;
 constexpr int kFormat = 1;
+constexpr auto kInUseRetryTime = std::chrono::milliseconds(400);
 
 struct SchemaRow {
     std::string type;
@@ -70,6 +75,24 @@ std::string cause(sqlite3* db) {
     return text;
 }
 
+StoreError::Cause causeOf(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_FULL:
+        return StoreError::Cause::Full;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return StoreError::Cause::Damaged;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return StoreError::Cause::ReadOnly;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return StoreError::Cause::Busy;
+    default:
+        return StoreError::Cause::Other;
+    }
+}
+
 std::string describeOpenFailure(const std::string& path, sqlite3* db) {
     if (!db)
         return "cannot open the store " + path + ": out of memory";
@@ -100,6 +123,55 @@ std::string schemaProblem(int applicationId, int format, const std::vector<Schem
     const bool ours = format == kFormat && schema.size() == 1 && schema[0].type == "table" &&
                       schema[0].name == "kv" && schema[0].sql == kCreateTable;
     return ours ? "" : "its tables do not have the expected shape";
+}
+
+// Why the header of the file behind `db` shows it is not a store of ours; "" when it may be one (then the
+// schema decides) or when the file is empty (a new store). Reads through SQLite's own file handle: opening
+// the file once more and closing it would drop the locks of a store already open on it in this process.
+std::string headerProblem(sqlite3* db, const std::string& path) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods)
+        return "";
+    // The size from the file system: SQLite reports a file of one byte as empty.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || info.st_size == 0)
+        return "";
+    const auto size = static_cast<sqlite3_int64>(info.st_size);
+    unsigned char header[100] = {};
+    const int rc = file->pMethods->xRead(file, header, sizeof header, 0);
+    if ((rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) ||
+        size < static_cast<sqlite3_int64>(sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0)
+        return "is not a SQLite database";
+    auto bigEndian = [&](size_t at) {
+        return static_cast<int>((uint32_t{header[at]} << 24) | (uint32_t{header[at + 1]} << 16) |
+                                (uint32_t{header[at + 2]} << 8) | uint32_t{header[at + 3]});
+    };
+    const int format = bigEndian(60);
+    const int applicationId = bigEndian(68);
+    // Our files take the write-ahead log only after they carry our mark.
+    const bool writeAheadLog = header[18] == 2 || header[19] == 2;
+    if (applicationId == kApplicationId && format > kFormat)
+        return "is not a Purrnal store: it was written by a newer Purrnal (format " + std::to_string(format) +
+               ")";
+    if (applicationId != kApplicationId && (applicationId != 0 || writeAheadLog))
+        return "is not a Purrnal store: it is a SQLite database that Purrnal did not write";
+    return "";
+}
+
+// `path` as a file URI: the bytes a URI gives a meaning to are written as %XX.
+std::string uriOf(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '?' || c == '#' || c == '%') {
+            constexpr const char* kDigits = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            uri += {'%', kDigits[byte >> 4], kDigits[byte & 0xF]};
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
 }
 
 // Creates the missing folders above `path`, each readable only by its owner.
@@ -211,19 +283,35 @@ void KeyValueStore::StatementFinalizer::operator()(sqlite3_stmt* statement) cons
     sqlite3_finalize(statement);
 }
 
-std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& path, std::string& error) {
+std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::string& path, std::string& error,
+                                                   Access access) {
     error.clear();
     if (path.empty()) {
         error = "the store path is empty";
         return nullptr;
     }
     const bool inMemory = path == ":memory:";
-    if (!inMemory && (!createFolders(path, error) || !createFileIfMissing(path, error)))
+    const bool readOnly = access == Access::ReadOnly;
+    if (!inMemory && !readOnly && (!createFolders(path, error) || !createFileIfMissing(path, error)))
         return nullptr;
-    auto store = std::make_unique<KeyValueStore>(PassKey{}, path);
-    if (!store->connect(inMemory, error))
-        return nullptr;
-    return store;
+    // Two starts at the same moment can each take a shared lock and then wait for the other to let go of
+    // it. So a store that is in use is tried again, after a pause of its own length, for a little while:
+    // of two starts, one gets the store and the other is refused as in use.
+    const auto deadline = std::chrono::steady_clock::now() + kInUseRetryTime;
+    std::minstd_rand jitter(
+        static_cast<unsigned>(::getpid()) ^
+        static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    for (;;) {
+        auto store = std::make_unique<KeyValueStore>(PassKey{}, path);
+        store->m_readOnly = readOnly;
+        bool inUse = false;
+        if (store->connect(inMemory, error, inUse))
+            return store;
+        if (!inUse || std::chrono::steady_clock::now() >= deadline)
+            return nullptr;
+        store.reset();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + jitter() % 30));
+    }
 }
 
 std::string KeyValueStore::defaultPath() {
@@ -237,10 +325,19 @@ std::string KeyValueStore::defaultPath() {
     return "";
 }
 
-bool KeyValueStore::connect(bool inMemory, std::string& error) {
+bool KeyValueStore::connect(bool inMemory, std::string& error, bool& inUse) {
     // This SQLite accepts URI file names; a relative path that happens to look like one stays a path.
-    const std::string name = m_path.starts_with("file:") ? "./" + m_path : m_path;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE |
+    std::string name = m_path.starts_with("file:") ? "./" + m_path : m_path;
+    // Reading a logged file takes a write lock and a shared-memory file beside it. With no log holding
+    // anything, the file alone is the whole store: read it as immutable, which locks and creates nothing.
+    // A log with frames in it (after a crash, or while the diary runs) must be read, the ordinary way.
+    struct stat logInfo {};
+    const bool fileAlone =
+        m_readOnly && !inMemory && (::stat((m_path + "-wal").c_str(), &logInfo) != 0 || logInfo.st_size == 0);
+    if (fileAlone)
+        name = uriOf(m_path) + "?immutable=1";
+    const int flags = (m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX |
+                      SQLITE_OPEN_EXRESCODE | (fileAlone ? SQLITE_OPEN_URI : 0) |
                       (inMemory ? SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY : 0);
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
@@ -253,18 +350,34 @@ bool KeyValueStore::connect(bool inMemory, std::string& error) {
             sqlite3_db_config(m_db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         return false;
     };
-    auto sqliteFailed = [&] { return fail(describeOpenFailure(m_path, m_db.get())); };
-    if (rc != SQLITE_OK)
+    auto sqliteFailed = [&] {
+        const int code = m_db ? sqlite3_extended_errcode(m_db.get()) & 0xff : SQLITE_NOMEM;
+        inUse = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+        return fail(describeOpenFailure(m_path, m_db.get()));
+    };
+    if (rc != SQLITE_OK) {
+        if (m_readOnly && (sqlite3_extended_errcode(db) & 0xff) == SQLITE_CANTOPEN &&
+            ::access(m_path.c_str(), F_OK) != 0)
+            return fail("there is no store at " + m_path);
         return sqliteFailed();
+    }
     // SQLite silently falls back to reading when the file cannot be written.
-    if (sqlite3_db_readonly(db, "main") == 1)
+    if (!m_readOnly && sqlite3_db_readonly(db, "main") == 1)
         return fail("the store " + m_path + " is read-only");
+    // A file that is not ours is refused from its header alone, before SQLite reads it as a database:
+    // reading another program's write-ahead-logged file, or a newer one of ours, would make SQLite create
+    // files beside it.
+    if (!inMemory) {
+        if (std::string problem = headerProblem(db, m_path); !problem.empty())
+            return fail("the store " + m_path + " " + problem);
+    }
 
     // The store remembers what it read, so a second writer would make memory and file diverge: the lock
     // taken by the first transaction is held until the store closes. Everything is checked before anything
     // is written, so a file that is not ours is left untouched. Only the header and the schema are read,
     // both on the first page, so opening costs the same for any number of keys.
-    if (!execute(db, "PRAGMA locking_mode = EXCLUSIVE") || !execute(db, "BEGIN IMMEDIATE"))
+    if ((!m_readOnly && !execute(db, "PRAGMA locking_mode = EXCLUSIVE")) ||
+        !execute(db, m_readOnly ? "BEGIN" : "BEGIN IMMEDIATE"))
         return sqliteFailed();
     int applicationId = 0;
     int format = 0;
@@ -278,7 +391,9 @@ bool KeyValueStore::connect(bool inMemory, std::string& error) {
         });
     if (!readHeader)
         return sqliteFailed();
-    if (schema.empty() && applicationId == 0 && format == 0) {
+    if (schema.empty() && applicationId == 0 && format == 0 && m_readOnly) {
+        // An empty file opened for reading holds no keys; nothing is written to it.
+    } else if (schema.empty() && applicationId == 0 && format == 0) {
         const std::string markFile = "PRAGMA application_id = " + std::to_string(kApplicationId) +
                                      "; PRAGMA user_version = " + std::to_string(kFormat);
         if (!execute(db, kCreateTable) || !execute(db, markFile.c_str()))
@@ -290,7 +405,7 @@ bool KeyValueStore::connect(bool inMemory, std::string& error) {
     if (!execute(db, "COMMIT"))
         return sqliteFailed();
 
-    if (!inMemory) {
+    if (!inMemory && !m_readOnly) {
         std::string mode;
         if (!forEachRow(db, "PRAGMA journal_mode = WAL", [&](sqlite3_stmt* s) { mode = columnText(s, 0); }))
             return sqliteFailed();
@@ -307,11 +422,12 @@ bool KeyValueStore::connect(bool inMemory, std::string& error) {
     m_selectRange = prepare("SELECT key, value FROM kv WHERE key >= ?1 AND key < ?2 ORDER BY key");
     m_upsert = prepare(
         "INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    m_delete = prepare("DELETE FROM kv WHERE key = ?1");
     m_savepoint = prepare("SAVEPOINT batch");
     m_release = prepare("RELEASE batch");
     m_rollbackTo = prepare("ROLLBACK TO batch");
-    if (!m_beginRead || !m_endRead || !m_selectOne || !m_selectRange || !m_upsert || !m_savepoint ||
-        !m_release || !m_rollbackTo)
+    if (!m_beginRead || !m_endRead || !m_selectOne || !m_selectRange || !m_upsert || !m_delete ||
+        !m_savepoint || !m_release || !m_rollbackTo)
         return sqliteFailed();
     return true;
 }
@@ -325,10 +441,17 @@ size_t KeyValueStore::entryOf(std::string_view key) const {
     return entry != ValueTable::npos ? entry : load(key);
 }
 
+const ValueTable::Value& KeyValueStore::valueOf(std::string_view key) const {
+    static const ValueTable::Value missing;
+    const size_t entry = entryOf(key);
+    return entry != ValueTable::npos ? m_values.value(entry) : missing;
+}
+
 size_t KeyValueStore::load(std::string_view key) const {
-    // preload() remembered every key of its range that the file holds, so this one is absent.
+    // preload() remembered every key of its range that the file holds, so this one is absent; it is not
+    // remembered either, so that a walk over a range costs no memory for the keys it does not find.
     if (preloaded(key))
-        return m_values.findOrAdd(key);
+        return ValueTable::npos;
     beginRead();
     std::string problem;
     size_t entry = ValueTable::npos;
@@ -414,25 +537,31 @@ std::string KeyValueStore::readFailure(int rc, const std::string& what) const {
 }
 
 void KeyValueStore::failRead(const std::string& message) const {
+    ++m_failures;
+    const StoreError::Cause why = causeOf(sqlite3_extended_errcode(m_db.get()));
     // The action that was reading cannot go on soundly, and after some errors SQLite has already rolled the
     // transaction back on its own.
     if (m_batchDepth > 0)
         abandonBatch();
-    throw StoreError(message);
+    throw StoreError(message, why);
 }
 
 int KeyValueStore::getInt(std::string_view key) const {
-    const ValueTable::Value& value = m_values.value(entryOf(key));
+    const ValueTable::Value& value = valueOf(key);
     return value.kind == ValueTable::Kind::Int ? value.number : 0;
 }
 
 std::string_view KeyValueStore::getString(std::string_view key) const {
-    const ValueTable::Value& value = m_values.value(entryOf(key));
+    const ValueTable::Value& value = valueOf(key);
     return value.kind == ValueTable::Kind::Text ? value.text : std::string_view();
 }
 
 bool KeyValueStore::hasKey(std::string_view key) const {
-    return m_values.value(entryOf(key)).kind != ValueTable::Kind::Missing;
+    return valueOf(key).kind != ValueTable::Kind::Missing;
+}
+
+KeyValueStore::Kind KeyValueStore::kind(std::string_view key) const {
+    return valueOf(key).kind;
 }
 
 void KeyValueStore::preload(std::string_view prefix) const {
@@ -465,51 +594,104 @@ std::vector<std::pair<std::string, StoreValue>> KeyValueStore::entries() const {
     return result;
 }
 
+bool KeyValueStore::copyTo(const std::string& path, std::string& error) const {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = "cannot create the copy " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    sqlite3* target = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE, nullptr);
+    if (rc == SQLITE_OK) {
+        // The copy is taken between actions, inside the store's own read lock.
+        sqlite3_backup* backup = sqlite3_backup_init(target, "main", m_db.get(), "main");
+        if (backup) {
+            rc = sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+            rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+        } else {
+            rc = sqlite3_extended_errcode(target);
+        }
+    }
+    if (rc != SQLITE_OK)
+        error = "cannot copy the store " + m_path + " to " + path + ": " +
+                (target ? cause(target) : "out of memory");
+    sqlite3_close_v2(target);
+    if (rc != SQLITE_OK)
+        ::unlink(path.c_str());
+    return rc == SQLITE_OK;
+}
+
+std::vector<std::string> KeyValueStore::keysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    scan(prefix, [&](std::string_view key, const ValueTable::Value&) { keys.emplace_back(key); });
+    return keys;
+}
+
 KeyValueStore::Batch KeyValueStore::batch() {
     return Batch(*this);
 }
 
 void KeyValueStore::write(std::string_view key, const ValueTable::Value& value) {
     auto failure = [&](const std::string& cause) {
-        return "cannot write the key " + quoted(key) + " to the store " + m_path + ": " + cause;
+        return "cannot " + std::string(value.kind == ValueTable::Kind::Missing ? "erase" : "write") +
+               " the key " + quoted(key) + " in the store " + m_path + ": " + cause;
     };
+    if (m_readOnly)
+        throw StoreError(failure("it was opened read-only"), StoreError::Cause::ReadOnly);
     if (m_batchAbandoned)
         throw StoreError(failure("an earlier write or read of its batch failed"));
     // Remembering the key first lets a batch put back exactly what it held, and spots repeated values.
-    const size_t entry = entryOf(key);
+    size_t entry = entryOf(key);
+    if (entry == ValueTable::npos)
+        entry = m_values.findOrAdd(key);
     const ValueTable::Value current = m_values.value(entry);
     const bool isInt = value.kind == ValueTable::Kind::Int;
     // The file already holds this value; skipping spares a sync for the many writes that repeat one.
     if (current.kind == value.kind && (isInt ? current.number == value.number : current.text == value.text))
         return;
 
-    sqlite3_stmt* upsert = m_upsert.get();
-    int rc = bindText(upsert, 1, key);
-    if (rc == SQLITE_OK)
-        rc = isInt ? sqlite3_bind_int(upsert, 2, value.number) : bindText(upsert, 2, value.text);
-    if (rc != SQLITE_OK || !endRead() || !run(upsert)) {
+    sqlite3_stmt* statement = value.kind == ValueTable::Kind::Missing ? m_delete.get() : m_upsert.get();
+    int rc = bindText(statement, 1, key);
+    if (rc == SQLITE_OK && value.kind != ValueTable::Kind::Missing)
+        rc = isInt ? sqlite3_bind_int(statement, 2, value.number) : bindText(statement, 2, value.text);
+    if (rc != SQLITE_OK || !endRead() || !run(statement)) {
         const std::string message = failure(rc == SQLITE_TOOBIG ? "the text is too long" : cause(m_db.get()));
+        const StoreError::Cause why = causeOf(rc != SQLITE_OK ? rc : sqlite3_extended_errcode(m_db.get()));
+        ++m_failures;
         if (m_batchDepth > 0)
             abandonBatch();
-        throw StoreError(message);
+        throw StoreError(message, why);
     }
+    m_values.set(entry, value);
+    // A batch may still put the old value back; outside one, its bytes are free at once.
     if (m_batchDepth > 0)
         m_undo.push_back({entry, current});
-    m_values.set(entry, value);
+    else
+        m_values.release(current.text);
+}
+
+void KeyValueStore::erase(std::string_view key) {
+    write(key, {});
 }
 
 void KeyValueStore::beginBatch() {
     if (m_batchAbandoned)
         throw StoreError("cannot start a batch in the store " + m_path +
                          ": an earlier write or read of the enclosing batch failed");
-    if (!endRead() || !run(m_savepoint.get()))
-        throw StoreError(describeFailure("cannot start a batch in"));
+    if (!endRead() || !run(m_savepoint.get())) {
+        ++m_failures;
+        throw StoreError(describeFailure("cannot start a batch in"),
+                         causeOf(sqlite3_extended_errcode(m_db.get())));
+    }
     ++m_batchDepth;
 }
 
 void KeyValueStore::endBatch(size_t undoMark, bool unwinding) {
     --m_batchDepth;
     std::string failure;
+    StoreError::Cause why = StoreError::Cause::Other;
     if (!m_batchAbandoned) {
         if (unwinding) {
             // ROLLBACK TO keeps the savepoint open; RELEASE then closes it, committing nothing of its own.
@@ -519,15 +701,20 @@ void KeyValueStore::endBatch(size_t undoMark, bool unwinding) {
                 abandonBatch();
         } else if (!run(m_release.get())) {
             failure = describeFailure(m_batchDepth == 0 ? "cannot save a batch to" : "cannot end a batch in");
+            why = causeOf(sqlite3_extended_errcode(m_db.get()));
+            ++m_failures;
             abandonBatch();
         }
     }
     if (m_batchDepth == 0) {
         m_batchAbandoned = false;
+        // Committed: the values the batch replaced are gone for good.
+        for (const Undo& undo : m_undo)
+            m_values.release(undo.previous.text);
         m_undo.clear();
     }
     if (!failure.empty())
-        throw StoreError(failure);
+        throw StoreError(failure, why);
 }
 
 void KeyValueStore::abandonBatch() const {
@@ -540,6 +727,7 @@ void KeyValueStore::abandonBatch() const {
 
 void KeyValueStore::undoTo(size_t undoMark) const {
     while (m_undo.size() > undoMark) {
+        m_values.release(m_values.value(m_undo.back().entry).text);
         m_values.restore(m_undo.back().entry, m_undo.back().previous);
         m_undo.pop_back();
     }

@@ -43,10 +43,17 @@ public:
         PassKey() = default;
     };
 
+    enum class Access { ReadWrite, ReadOnly };
+    /// What a key holds.
+    using Kind = ValueTable::Kind;
+
     /// Opens the store at `path`, creating the file (mode 0600) and any missing folders (mode 0700);
-    /// ":memory:" gives a throw-away store. On failure returns nullptr and sets `error` to one line naming
-    /// the path and the cause; the file is then left exactly as it was.
-    static std::unique_ptr<KeyValueStore> open(const std::string& path, std::string& error);
+    /// ":memory:" gives a throw-away store. ReadOnly opens an existing file only, creates nothing, works on
+    /// a file that cannot be written and refuses every write. On failure returns nullptr and sets `error`
+    /// to one line naming the path and the cause; the file is then left exactly as it was, and nothing new
+    /// appears beside it. A store in use is tried for a moment (0.4 s) before it is refused.
+    static std::unique_ptr<KeyValueStore> open(const std::string& path, std::string& error,
+                                               Access access = Access::ReadWrite);
     /// The store's usual place: $XDG_DATA_HOME/purrnal/purrnal.db, else
     /// $HOME/.local/share/purrnal/purrnal.db;
     /// "" when neither variable is set. Reads the environment on every call.
@@ -68,13 +75,16 @@ public:
 
     /// The integer under `key`; 0 when the key is missing or holds a string. Throws StoreError as above.
     int getInt(std::string_view key) const;
-    /// The string under `key`; "" when the key is missing or holds an integer. The view stays valid as long
-    /// as the store, even after `key` is written again. Throws StoreError as above.
+    /// The string under `key`; "" when the key is missing or holds an integer. The view stays valid until
+    /// `key` is written again (inside a batch, until the outermost batch ends). Throws StoreError as above.
     std::string_view getString(std::string_view key) const;
     /// Whether `key` holds a value of either type. Throws StoreError as above.
     bool hasKey(std::string_view key) const;
+    /// What `key` holds: Missing, Int or Text. Throws StoreError as above.
+    Kind kind(std::string_view key) const;
     /// Remembers every key that starts with `prefix`, with one query over that range of the file, so that
-    /// a walk over those keys (present or not) never queries again. Throws StoreError as above.
+    /// a walk over those keys (present or not) never queries again, and absent keys met in such a walk
+    /// cost no memory. Throws StoreError as above.
     void preload(std::string_view prefix) const;
 
     /// Stores `value` under `key`, replacing whatever the key held; on disk when it returns. Throws
@@ -82,10 +92,23 @@ public:
     void setInt(std::string_view key, int value);
     /// As setInt, for a string. `value` may view a string held by this store.
     void setString(std::string_view key, std::string_view value);
+    /// Removes `key` and its value, as a write does (on disk when it returns, taken back by a failed
+    /// batch). Only for keys the app owns outright, such as drafts: the journal never removes anything.
+    void erase(std::string_view key);
+    /// How many reads and writes have failed (thrown StoreError) since the store opened.
+    int failures() const { return m_failures; }
+    /// Whether the store was opened read-only.
+    bool readOnly() const { return m_readOnly; }
+    /// Copies the whole store, as it stands, into a new file at `path` (mode 0600; it must not exist).
+    /// False with a one-line `error` when it cannot; a partial copy is then removed.
+    bool copyTo(const std::string& path, std::string& error) const;
 
     /// A copy of every key with its value, sorted by key (byte order), read from the file; the caller owns
     /// it. Remembers nothing. Throws StoreError as the reads do.
     std::vector<std::pair<std::string, StoreValue>> entries() const;
+    /// Every key that starts with `prefix`, sorted by key, with one range read of the file; remembers
+    /// nothing. Throws StoreError as the reads do.
+    std::vector<std::string> keysStartingWith(std::string_view prefix) const;
 
     /// Starts a batch that lasts until the returned object is destroyed; see Batch.
     [[nodiscard]] Batch batch();
@@ -105,8 +128,11 @@ private:
         ValueTable::Value previous;
     };
 
-    bool connect(bool inMemory, std::string& error);
+    bool connect(bool inMemory, std::string& error, bool& inUse);
+    // The entry of `key`, loading it from the file when it is not remembered; npos for a key a preload
+    // found absent.
     size_t entryOf(std::string_view key) const;
+    const ValueTable::Value& valueOf(std::string_view key) const;
     size_t load(std::string_view key) const;
     void beginRead() const;
     bool endRead();
@@ -130,10 +156,13 @@ private:
     Statement m_selectOne;
     Statement m_selectRange;
     Statement m_upsert;
+    Statement m_delete;
     Statement m_savepoint;
     Statement m_release;
     Statement m_rollbackTo;
     int m_batchDepth = 0;
+    bool m_readOnly = false;
+    mutable int m_failures = 0;
     // Mutable because const reads fill the cache, and a read that fails inside a batch abandons it.
     mutable ValueTable m_values;
     // Prefixes preload() has walked: a key under one of them that is not remembered is absent.

@@ -10,7 +10,14 @@ namespace purrnal {
 /// store's memory and its file still agree afterwards.
 class StoreError : public std::runtime_error {
 public:
-    explicit StoreError(const std::string& message) : std::runtime_error(message) {}
+    /// What went wrong, for callers that tell the user in their own words.
+    enum class Cause { Other, Full, Damaged, ReadOnly, Busy };
+    explicit StoreError(const std::string& message, Cause cause = Cause::Other)
+        : std::runtime_error(message), m_cause(cause) {}
+    Cause cause() const { return m_cause; }
+
+private:
+    Cause m_cause;
 };
 
 } // namespace purrnal

@@ -1,6 +1,7 @@
 #include "platform/store/ValueTable.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstring>
 #include <functional>
@@ -10,8 +11,6 @@ namespace purrnal {
 namespace {
 
 constexpr size_t kBlockBytes = 64 * 1024;
-// Bytes that would waste much of a block get a block of their own.
-constexpr size_t kOwnBlockBytes = kBlockBytes / 4;
 
 } // namespace
 
@@ -66,24 +65,53 @@ void ValueTable::grow() {
         place(static_cast<uint32_t>(entry));
 }
 
-std::string_view ValueTable::copy(std::string_view bytes) {
-    if (bytes.empty())
-        return {};
-    if (bytes.size() >= kOwnBlockBytes) {
-        m_blocks.push_back(std::make_unique_for_overwrite<char[]>(bytes.size()));
-        std::memcpy(m_blocks.back().get(), bytes.data(), bytes.size());
-        return {m_blocks.back().get(), bytes.size()};
-    }
-    if (bytes.size() > m_freeBytes) {
+size_t ValueTable::classOf(size_t bytes) {
+    return static_cast<size_t>(std::bit_width(std::max(bytes, kSmallestClass) - 1)) -
+           static_cast<size_t>(std::bit_width(kSmallestClass - 1));
+}
+
+char* ValueTable::carve(size_t bytes) {
+    if (bytes > m_freeBytes) {
         m_blocks.push_back(std::make_unique_for_overwrite<char[]>(kBlockBytes));
         m_free = m_blocks.back().get();
         m_freeBytes = kBlockBytes;
     }
     char* start = m_free;
+    m_free += bytes;
+    m_freeBytes -= bytes;
+    return start;
+}
+
+std::string_view ValueTable::copy(std::string_view bytes) {
+    if (bytes.empty())
+        return {};
+    const size_t cls = classOf(bytes.size());
+    char* start;
+    if (cls >= kClasses) {
+        auto block = std::make_unique_for_overwrite<char[]>(bytes.size());
+        start = block.get();
+        m_large.emplace(start, std::move(block));
+    } else if (!m_released[cls].empty()) {
+        start = m_released[cls].back();
+        m_released[cls].pop_back();
+    } else {
+        start = carve(kSmallestClass << cls);
+    }
     std::memcpy(start, bytes.data(), bytes.size());
-    m_free += bytes.size();
-    m_freeBytes -= bytes.size();
     return {start, bytes.size()};
+}
+
+void ValueTable::release(std::string_view text) {
+    if (text.empty())
+        return;
+    const size_t cls = classOf(text.size());
+    if (cls >= kClasses) {
+        const size_t erased = m_large.erase(text.data());
+        assert(erased == 1 && "ValueTable::release: the text was not handed out by this table");
+        (void)erased;
+        return;
+    }
+    m_released[cls].push_back(const_cast<char*>(text.data()));
 }
 
 } // namespace purrnal

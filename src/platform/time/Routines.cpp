@@ -11,10 +11,8 @@ namespace purrnal {
 Routines::Routines(const FrameClock& clock) : m_clock(clock) {}
 
 Routines::~Routines() {
-    for (Slot& s : m_slots) {
-        if (s.routine)
-            s.routine.destroy();
-    }
+    for (SlotId id : m_slots.ids())
+        m_slots.get(id)->routine.destroy();
 }
 
 RoutineHandle Routines::start(NodeRef owner, Routine routine) {
@@ -22,42 +20,29 @@ RoutineHandle Routines::start(NodeRef owner, Routine routine) {
     Handle handle = routine.release();
     assert(handle && "Routines::start: this Routine was moved from");
     handle.promise().owner = owner;
-    uint32_t slot;
-    if (!m_freeSlots.empty()) {
-        slot = m_freeSlots.back();
-        m_freeSlots.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(m_slots.size());
-        m_slots.emplace_back();
-    }
-    Slot& s = m_slots[slot];
-    s.routine = handle;
-    s.owner = owner;
-    s.epoch = m_epochs.enter(owner);
-    s.running = false;
-    s.stopRequested = false;
-    RoutineHandle result{slot, s.generation};
-    resume(slot);
-    return result;
+    uint32_t epoch = m_epochs.enter(owner);
+    SlotId id = m_slots.insert({handle, owner, epoch});
+    resume(id);
+    return {id};
 }
 
-void Routines::resume(uint32_t slot) {
-    Handle routine = m_slots[slot].routine;
-    m_slots[slot].running = true;
+void Routines::resume(SlotId id) {
+    Handle routine = m_slots.get(id)->routine;
+    m_slots.get(id)->running = true;
     ++m_depth;
     routine.resume();
     --m_depth;
     // Fetch the slot again: the routine may have started others, which can grow m_slots.
-    Slot& s = m_slots[slot];
+    Slot& s = *m_slots.get(id);
     s.running = false;
     if (routine.done() || s.stopRequested || !m_epochs.current(s.owner, s.epoch))
-        release(slot);
+        release(id);
     else
-        queue(slot, routine.promise().wait);
+        queue(id, routine.promise().wait);
 }
 
-void Routines::queue(uint32_t slot, Wait wait) {
-    Entry entry{0, m_nextSequence++, slot, m_slots[slot].generation};
+void Routines::queue(SlotId id, Wait wait) {
+    Entry entry{0, m_nextSequence++, id};
     switch (wait.kind) {
     case Wait::Kind::NextFrame:
         entry.due = static_cast<double>(m_clock.frameCount());
@@ -76,29 +61,23 @@ void Routines::queue(uint32_t slot, Wait wait) {
     }
 }
 
-void Routines::release(uint32_t slot) {
-    Slot& s = m_slots[slot];
+void Routines::release(SlotId id) {
+    Slot& s = *m_slots.get(id);
     Handle routine = s.routine;
     m_epochs.leave(s.owner);
-    s.routine = {};
-    s.owner = {};
-    s.stopRequested = false;
-    ++s.generation; // queued entries of this slot turn stale
-    m_freeSlots.push_back(slot);
+    m_slots.erase(id); // queued entries of this routine turn stale
     // Last: the frame's locals are destroyed here, and their destructors may reach this service.
     routine.destroy();
 }
 
 void Routines::stop(RoutineHandle handle) {
-    if (handle.slot >= m_slots.size())
+    Slot* s = m_slots.get(handle.id);
+    if (!s)
         return;
-    Slot& s = m_slots[handle.slot];
-    if (!s.routine || s.generation != handle.generation)
-        return;
-    if (s.running)
-        s.stopRequested = true; // freed once it suspends; its frame is in use now
+    if (s->running)
+        s->stopRequested = true; // freed once it suspends; its frame is in use now
     else
-        release(handle.slot);
+        release(handle.id);
 }
 
 void Routines::stopAll(NodeRef owner) {
@@ -106,11 +85,8 @@ void Routines::stopAll(NodeRef owner) {
 }
 
 bool Routines::running(RoutineHandle handle) const {
-    if (handle.slot >= m_slots.size())
-        return false;
-    const Slot& s = m_slots[handle.slot];
-    return s.routine && s.generation == handle.generation && !s.stopRequested && s.owner &&
-           m_epochs.current(s.owner, s.epoch);
+    const Slot* s = m_slots.get(handle.id);
+    return s && !s->stopRequested && s->owner && m_epochs.current(s->owner, s->epoch);
 }
 
 void Routines::takeDue(std::vector<Entry>& heap, double now, std::vector<Entry>& out) {
@@ -135,21 +111,21 @@ void Routines::resumeDue() {
 
     for (size_t i = 0; i < m_due.size(); ++i) {
         const Entry entry = m_due[i];
-        if (!isCurrent(entry))
+        const Slot* s = m_slots.get(entry.routine);
+        if (!s)
             continue; // stopped
-        const Slot& s = m_slots[entry.slot];
-        if (!s.owner || !m_epochs.current(s.owner, s.epoch))
-            release(entry.slot);
+        if (!s->owner || !m_epochs.current(s->owner, s->epoch))
+            release(entry.routine);
         else
-            resume(entry.slot);
+            resume(entry.routine);
     }
 }
 
 void Routines::clear() {
     assert(m_depth == 0 && "Routines::clear: called from inside a routine");
-    for (uint32_t slot = 0; slot < m_slots.size(); ++slot) {
-        if (m_slots[slot].routine)
-            release(slot);
+    for (SlotId id : m_slots.ids()) {
+        if (m_slots.contains(id)) // a frame's destructor may have stopped another
+            release(id);
     }
     m_nextFrame.clear();
     m_gameHeap.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/NodeRef.h"
+#include "platform/scene/SlotMap.h"
 #include "platform/time/OwnerEpochs.h"
 #include "platform/time/Routine.h"
 
@@ -13,8 +14,7 @@ class FrameClock;
 
 /// Names one started routine, for stopping it. A plain value; stays harmless after the routine is gone.
 struct RoutineHandle {
-    uint32_t slot = 0;
-    uint32_t generation = 0;
+    SlotId id;
 };
 
 /// Runs the stepped routines and owns their frames. Every routine belongs to an owner node: once the node
@@ -57,7 +57,6 @@ private:
     struct Slot {
         Handle routine;
         NodeRef owner;
-        uint32_t generation = 1;
         uint32_t epoch = 0;
         bool running = false;
         bool stopRequested = false;
@@ -65,19 +64,16 @@ private:
     struct Entry {
         double due; // seconds of game or real time; the frame count for a next-frame wait
         uint64_t sequence;
-        uint32_t slot;
-        uint32_t generation;
+        SlotId routine;
     };
 
-    void resume(uint32_t slot);
-    void queue(uint32_t slot, Wait wait);
-    void release(uint32_t slot);
-    bool isCurrent(const Entry& entry) const { return m_slots[entry.slot].generation == entry.generation; }
+    void resume(SlotId id);
+    void queue(SlotId id, Wait wait);
+    void release(SlotId id);
     static void takeDue(std::vector<Entry>& heap, double now, std::vector<Entry>& out);
 
     const FrameClock& m_clock;
-    std::vector<Slot> m_slots;
-    std::vector<uint32_t> m_freeSlots;
+    SlotMap<Slot> m_slots; // a routine's id turns stale when it is freed, and so do its queued entries
     std::vector<Entry> m_nextFrame; // in the order the waits began
     std::vector<Entry> m_gameHeap;
     std::vector<Entry> m_realHeap;

@@ -23,41 +23,25 @@ CallHandle Scheduler::every(NodeRef owner, double firstDelay, double interval, s
 CallHandle Scheduler::schedule(NodeRef owner, double delay, double interval, std::function<void()> call) {
     assert(owner && "Scheduler: a call needs a live owner node");
     assert(call && "Scheduler: the call is empty");
-    uint32_t slot;
-    if (!m_freeSlots.empty()) {
-        slot = m_freeSlots.back();
-        m_freeSlots.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(m_calls.size());
-        m_calls.emplace_back();
-    }
-    Call& c = m_calls[slot];
-    c.owner = owner;
-    c.function = std::move(call);
-    c.interval = interval;
-    c.epoch = m_epochs.enter(owner);
-    push(m_clock.time() + std::max(delay, 0.0), slot);
-    return {slot, c.generation};
+    uint32_t epoch = m_epochs.enter(owner);
+    SlotId id = m_calls.insert({owner, std::move(call), interval, epoch});
+    push(m_clock.time() + std::max(delay, 0.0), id);
+    return {id};
 }
 
-void Scheduler::push(double due, uint32_t slot) {
-    m_heap.push_back({due, m_nextSequence++, slot, m_calls[slot].generation});
+void Scheduler::push(double due, SlotId call) {
+    m_heap.push_back({due, m_nextSequence++, call});
     std::push_heap(m_heap.begin(), m_heap.end(), DueLater{});
 }
 
-void Scheduler::release(uint32_t slot) {
-    Call& c = m_calls[slot];
-    m_epochs.leave(c.owner);
-    c.function = nullptr;
-    c.owner = {};
-    ++c.generation; // queued entries and handles of this slot turn stale
-    m_freeSlots.push_back(slot);
+void Scheduler::release(SlotId call) {
+    m_epochs.leave(m_calls.get(call)->owner);
+    m_calls.erase(call);
 }
 
 void Scheduler::cancel(CallHandle handle) {
-    // A slot's generation moves on when it is freed, so a matching handle names a queued call.
-    if (handle.slot < m_calls.size() && m_calls[handle.slot].generation == handle.generation)
-        release(handle.slot);
+    if (m_calls.contains(handle.id))
+        release(handle.id);
 }
 
 void Scheduler::cancelAll(NodeRef owner) {
@@ -65,10 +49,8 @@ void Scheduler::cancelAll(NodeRef owner) {
 }
 
 bool Scheduler::pending(CallHandle handle) const {
-    if (handle.slot >= m_calls.size())
-        return false;
-    const Call& c = m_calls[handle.slot];
-    return c.generation == handle.generation && c.owner && m_epochs.current(c.owner, c.epoch);
+    const Call* c = m_calls.get(handle.id);
+    return c && c->owner && m_epochs.current(c->owner, c->epoch);
 }
 
 void Scheduler::runDue() {
@@ -83,19 +65,19 @@ void Scheduler::runDue() {
     }
     m_running = true;
     for (const Entry& entry : m_due) {
-        Call& c = m_calls[entry.slot];
-        if (c.generation != entry.generation)
+        Call* c = m_calls.get(entry.call);
+        if (!c)
             continue; // cancelled by handle
-        if (!c.owner || !m_epochs.current(c.owner, c.epoch)) {
-            release(entry.slot);
+        if (!c->owner || !m_epochs.current(c->owner, c->epoch)) {
+            release(entry.call);
             continue;
         }
         // Move the function out: the call may cancel itself or schedule more (which can grow m_calls).
-        std::function<void()> function = std::move(c.function);
-        NodeRef owner = c.owner;
-        bool repeating = c.interval > 0;
+        std::function<void()> function = std::move(c->function);
+        NodeRef owner = c->owner;
+        bool repeating = c->interval > 0;
         if (!repeating)
-            release(entry.slot);
+            release(entry.call);
         try {
             function();
         } catch (...) {
@@ -103,30 +85,22 @@ void Scheduler::runDue() {
         }
         if (!repeating)
             continue;
-        Call& again = m_calls[entry.slot];
-        if (again.generation != entry.generation)
+        Call* again = m_calls.get(entry.call);
+        if (!again)
             continue; // it cancelled itself
-        if (!m_epochs.current(again.owner, again.epoch)) {
-            release(entry.slot);
+        if (!m_epochs.current(again->owner, again->epoch)) {
+            release(entry.call);
             continue;
         }
-        again.function = std::move(function);
-        push(entry.due + again.interval, entry.slot);
+        again->function = std::move(function);
+        push(entry.due + again->interval, entry.call);
     }
     m_running = false;
 }
 
 void Scheduler::clear() {
     assert(!m_running && "Scheduler::clear: called from inside a scheduled call");
-    // Slots are kept, with their generations moved on, so that old handles stay harmless.
-    m_freeSlots.clear();
-    for (uint32_t slot = 0; slot < m_calls.size(); ++slot) {
-        Call& c = m_calls[slot];
-        c.function = nullptr;
-        c.owner = {};
-        ++c.generation;
-        m_freeSlots.push_back(slot);
-    }
+    m_calls.clear(); // every handle and queued entry turns stale
     m_heap.clear();
     m_due.clear();
     m_epochs.clear();

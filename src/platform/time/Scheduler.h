@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/NodeRef.h"
+#include "platform/scene/SlotMap.h"
 #include "platform/time/OwnerEpochs.h"
 
 #include <cstdint>
@@ -13,8 +14,7 @@ class FrameClock;
 
 /// Names one scheduled call, for cancelling it. A plain value; stays harmless after the call is gone.
 struct CallHandle {
-    uint32_t slot = 0;
-    uint32_t generation = 0;
+    SlotId id;
 };
 
 /// Delayed and repeating calls on game time. Every call belongs to an owner node and is dropped, never
@@ -58,24 +58,21 @@ private:
     struct Call {
         NodeRef owner;
         std::function<void()> function;
-        double interval = 0;     // 0 for a call made once
-        uint32_t generation = 1; // moves on whenever the slot is freed
+        double interval = 0; // 0 for a call made once
         uint32_t epoch = 0;
     };
     struct Entry {
         double due;
         uint64_t sequence;
-        uint32_t slot;
-        uint32_t generation;
+        SlotId call;
     };
 
     CallHandle schedule(NodeRef owner, double delay, double interval, std::function<void()> call);
-    void push(double due, uint32_t slot);
-    void release(uint32_t slot);
+    void push(double due, SlotId call);
+    void release(SlotId call);
 
     const FrameClock& m_clock;
-    std::vector<Call> m_calls;
-    std::vector<uint32_t> m_freeSlots;
+    SlotMap<Call> m_calls; // a call's id turns stale when it is freed, and so do its queued entries
     std::vector<Entry> m_heap;
     std::vector<Entry> m_due; // this frame's due entries, kept to reuse its storage
     OwnerEpochs m_epochs;

@@ -2,7 +2,6 @@
 
 #include "platform/scene/Node.h"
 #include "platform/time/FrameClock.h"
-#include "platform/ui/FadeGroup.h"
 
 #include <algorithm>
 
@@ -33,10 +32,6 @@ TweenHandle Tweens::add(Tween tween) {
     tween.start = m_clock.time();
     m_tweens.push_back(tween);
     return {tween.id};
-}
-
-TweenHandle Tweens::fadeAlpha(FadeGroup& group, float to, double duration, Ease ease) {
-    return add({0, group.node().ref(), &group, {group.alpha(), 0, 0}, {to, 0, 0}, 0, duration, ease});
 }
 
 TweenHandle Tweens::moveLocal(Node& node, Vec3 to, double duration, Ease ease) {
@@ -70,8 +65,8 @@ void Tweens::advance() {
             float t = eased(tween.ease, static_cast<float>((now - tween.start) / tween.duration));
             value = tween.from + (tween.to - tween.from) * t;
         }
-        if (tween.group)
-            tween.group->setAlpha(value.x);
+        if (tween.setAlpha)
+            tween.setAlpha(*node, value.x);
         else
             node->setLocalPosition(value);
         if (!done)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/Node.h"
 #include "platform/scene/NodeRef.h"
 #include "platform/scene/Vector.h"
 
@@ -8,9 +9,7 @@
 
 namespace purrnal {
 
-class FadeGroup;
 class FrameClock;
-class Node;
 
 /// The shape of a tween's progress over its duration.
 enum class Ease { Linear, InQuad, OutQuad, InOutQuad };
@@ -38,8 +37,17 @@ public:
     Tweens& operator=(const Tweens&) = delete;
 
     /// Fades `group`'s alpha from its current value to `to` over `duration` seconds; owned by the
-    /// group's node. A duration of 0 or less sets the target at the next advance().
-    TweenHandle fadeAlpha(FadeGroup& group, float to, double duration, Ease ease = Ease::Linear);
+    /// group's node. `Faded` is a component with `alpha()` and `setAlpha(float)` (a FadeGroup); each step
+    /// writes to that node's first component of the type, so a group taken off its node is left alone. A
+    /// duration of 0 or less sets the target at the next advance().
+    template <typename Faded>
+    TweenHandle fadeAlpha(Faded& group, float to, double duration, Ease ease = Ease::Linear) {
+        auto write = [](Node& node, float alpha) {
+            if (Faded* faded = node.get<Faded>())
+                faded->setAlpha(alpha);
+        };
+        return add({0, group.node().ref(), write, {group.alpha(), 0, 0}, {to, 0, 0}, 0, duration, ease});
+    }
     /// Moves `node`'s local position from where it is to `to` over `duration` seconds; owned by `node`.
     TweenHandle moveLocal(Node& node, Vec3 to, double duration, Ease ease = Ease::Linear);
     /// Stops one tween where it is. No-op once it has ended.
@@ -58,7 +66,7 @@ private:
     struct Tween {
         uint64_t id;
         NodeRef node;
-        FadeGroup* group; // the faded group, alive as long as `node`; nullptr for a move
+        void (*setAlpha)(Node&, float); // writes a fade's value; nullptr for a move
         Vec3 from;
         Vec3 to;
         double start;

@@ -1,7 +1,7 @@
 #include "PhysicsTestScene.h"
 
 #include "platform/physics/JellyBody.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/scene/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 

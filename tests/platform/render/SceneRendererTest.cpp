@@ -1,7 +1,7 @@
 #include "RenderFixture.h"
 
 #include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"

@@ -1,6 +1,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/StoreError.h"
 #include "platform/time/FrameClock.h"
 #include "platform/time/Scheduler.h"
 #include "platform/ui/Button.h"
@@ -11,8 +12,12 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "support/Harness.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 using namespace purrnal;
 
@@ -101,6 +106,22 @@ TEST(AppDriver, RefusesStepsThatCannotBeDone) {
     EXPECT_EQ(probeOf(h).clicks, 0);
 }
 
+TEST(AppDriver, TapIfShownTapsOnlyWhatAPersonCouldTap) {
+    Harness h(probeOptions(), probeScenes());
+    std::string error;
+    EXPECT_TRUE(h.driver().runScript("tap? Hello\ntap? Hidden\ntap? Under\n", error)) << error;
+    EXPECT_EQ(probeOf(h).clicks, 1);
+    EXPECT_FALSE(h.driver().runScript("tap? Helo\n", error)) << "a misspelt name is still an error";
+    EXPECT_EQ(error, "line 1: no control named \"Helo\"");
+}
+
+TEST(AppDriver, AHugeControlNameIsCutInTheMessage) {
+    Harness h(probeOptions(), probeScenes());
+    std::string reason = h.tryTap(std::string(1 << 20, 'n'));
+    EXPECT_LT(reason.size(), 200u);
+    EXPECT_EQ(reason.rfind("no control named \"nnn", 0), 0u) << reason.substr(0, 100);
+}
+
 TEST(AppDriver, TypesIntoFieldsAndSlidesSliders) {
     Harness h(probeOptions(), probeScenes());
     h.type("inpuEmotion", "开心");
@@ -144,6 +165,28 @@ TEST(AppDriver, RestartRebuildsTheSceneOnTheSameStore) {
     h.restart();
     EXPECT_EQ(probeOf(h).clicks, 0) << "a new scene";
     EXPECT_EQ(h.store().getInt("Teach"), 1);
+}
+
+TEST(AppDriver, ARestartThatCannotReopenTheStoreStopsTheProgramWithoutACrash) {
+    TempFolder dir;
+    HarnessOptions options = probeOptions();
+    options.storePath = dir.file("purrnal.db");
+    Harness h(options, probeScenes());
+    h.store().setInt("Teach", 1);
+    // Another program puts a file of its own where the store was.
+    std::filesystem::rename(options.storePath, dir.file("moved.db"));
+    std::ofstream(options.storePath) << "a file that is not a store, long enough to be refused";
+    std::string error;
+    EXPECT_FALSE(h.driver().restart(error));
+    EXPECT_NE(error.find(options.storePath), std::string::npos) << error;
+    EXPECT_FALSE(h.runtime().running());
+    h.frames(3);
+    EXPECT_NE(h.tryTap("Hello").find("the program has stopped: the restart could not reopen the store"),
+              std::string::npos);
+    EXPECT_FALSE(h.driver().runScript("frames 1\ntap Hello\n", error));
+    EXPECT_EQ(error.rfind("line 2: the program has stopped", 0), 0u) << error;
+    EXPECT_THROW(h.store(), StoreError);
+    EXPECT_EQ(h.tryNode("Hello"), nullptr);
 }
 
 TEST(Runtime, DelayedCallsRunBeforeUpdatesAndDestroysWaitForTheFrameEnd) {
@@ -211,7 +254,7 @@ TEST(AppDriver, ScriptFingersArePressedMovedAndLiftedByNumber) {
     const Case cases[] = {
         {"press 100 100 -1\n", "line 1: a finger is a whole number from 0 to 99 (\"press 100 100 -1\")"},
         {"release 1.5\n", "line 1: a finger is a whole number from 0 to 99 (\"release 1.5\")"},
-        {"move 1 1 0 -2\n", "line 1: a time cannot be negative (\"move 1 1 0 -2\")"},
+        {"move 1 1 0 -2\n", "line 1: move takes numbers from 0 to 60 (\"move 1 1 0 -2\")"},
         {"press 1 1 2 3\n", "line 1: unexpected \"3\" after the step (\"press 1 1 2 3\")"},
         {"move 1 1 4\n", "line 1: move of finger 4, which is not down"},
         {"release 2\n", "line 1: release of finger 2, which is not down"},

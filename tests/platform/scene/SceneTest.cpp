@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,53 @@ TEST(Scene, DestroyIsDeferredAndEmptiesHandles) {
     Node& reused = root.addChild("New");
     EXPECT_TRUE(catRef.empty()) << "a reused slot must not revive an old handle";
     EXPECT_EQ(NodeRef(&reused).get(), &reused);
+}
+
+// Runs `action` in its update: a behaviour that changes the tree in the middle of a walk.
+class Meddler : public Cloneable<Meddler, Behaviour> {
+public:
+    explicit Meddler(std::function<void()> action) : m_action(std::move(action)) {}
+    void update() override { m_action(); }
+
+private:
+    std::function<void()> m_action;
+};
+
+// Walks take a snapshot: what is destroyed during one stays until the destroy step (and is still walked
+// this frame), what is copied joins the next walk, and every destroyed behaviour hears onDestroy once.
+TEST(Scene, DestroysAndCopiesDuringAWalkFollowTheSnapshot) {
+    Log log;
+    Scene scene("test");
+    Node& root = scene.createRoot("Root");
+    Node& meddler = root.addChild("Meddler");
+    Node& box = root.addChild("Box");
+    box.add<Recorder>(log, "box");
+    Node& cat = box.addChild("Cat");
+    cat.add<Recorder>(log, "cat");
+    NodeRef catRef = &cat;
+    meddler.add<Meddler>([&] {
+        if (!catRef)
+            return;
+        scene.destroy(*catRef.get()); // a child first,
+        scene.destroy(box);           // then its parent, in the same frame
+        scene.destroy(meddler);       // and the walking behaviour's own node
+        scene.instantiate(box, root); // a copy of a node that is going
+    });
+    scene.awakeAndStart();
+    log.lines.clear();
+
+    scene.update();
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"box.awake", "cat.awake", "box.update", "cat.update"}))
+        << "the copy is awoken at once but updated from the next walk; the destroyed nodes are still walked";
+    log.lines.clear();
+    scene.flushDestroys();
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"cat.destroy", "box.destroy"})) << "each once";
+    EXPECT_TRUE(catRef.empty());
+    ASSERT_EQ(root.childCount(), 1u) << "only the copy is left";
+    log.lines.clear();
+    scene.awakeAndStart();
+    scene.update();
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"box.start", "cat.start", "box.update", "cat.update"}));
 }
 
 TEST(Scene, FindFirstSkipsInactiveNodes) {

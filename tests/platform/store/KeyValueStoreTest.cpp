@@ -1,4 +1,6 @@
 #include "platform/store/KeyValueStore.h"
+#include "support/ChildProcess.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,8 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -24,28 +28,6 @@ using namespace purrnal;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A fresh folder of its own for each test, removed with everything in it at the end.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "purrnal-store-XXXXXX").string();
-        const char* made = ::mkdtemp(pattern.data());
-        EXPECT_NE(made, nullptr) << "mkdtemp failed";
-        m_path = pattern;
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    ~TempDir() {
-        std::error_code ignored;
-        fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(m_path, ignored);
-    }
-    std::string file(const std::string& name) const { return (m_path / name).string(); }
-
-private:
-    fs::path m_path;
-};
 
 std::unique_ptr<KeyValueStore> openStore(const std::string& path) {
     std::string error;
@@ -81,37 +63,6 @@ void runSql(const std::string& path, const std::string& sql) {
         << (message ? message : "");
     sqlite3_free(message);
     sqlite3_close(db);
-}
-
-// Runs `body` in a forked copy of this process and returns what it reports ("" when all went well). The child
-// ends with _exit, so it never runs the test framework's or the store's clean-up of the parent.
-std::string runInChild(const std::function<std::string()>& body) {
-    int report[2];
-    if (::pipe(report) != 0)
-        return "pipe failed";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(report[0]);
-        std::string result;
-        try {
-            result = body();
-        } catch (const std::exception& e) {
-            result = std::string("unexpected exception: ") + e.what();
-        }
-        (void)!::write(report[1], result.data(), result.size());
-        ::_exit(0);
-    }
-    ::close(report[1]);
-    std::string result;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
-        result.append(buffer, static_cast<size_t>(n));
-    ::close(report[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status))
-        result += " (the child died with signal " + std::to_string(WTERMSIG(status)) + ")";
-    return result;
 }
 
 // A child process that opens the store when told to, says whether it could, runs `work` and keeps the store
@@ -151,9 +102,17 @@ public:
 
     /// Lets the child open the store; whether it could.
     bool open() {
+        go();
+        return opened();
+    }
+    /// Lets the child open the store without waiting for it.
+    void go() {
         const char byte = 'g';
-        char reply = 'n';
         EXPECT_EQ(::write(m_go, &byte, 1), 1);
+    }
+    /// Waits for the child that was let go: whether it could open the store.
+    bool opened() {
+        char reply = 'n';
         EXPECT_EQ(::read(m_answer, &reply, 1), 1);
         return reply == 'y';
     }
@@ -198,7 +157,7 @@ TEST(KeyValueStore, MissingKeysAndKeysOfTheOtherTypeReadAsZeroAndEmpty) {
 }
 
 TEST(KeyValueStore, WritingTheOtherTypeReplacesTheValueInMemoryAndOnDisk) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.file("purrnal.db");
     {
         auto store = openStore(path);
@@ -234,7 +193,7 @@ TEST(KeyValueStore, StoresKeysAndValuesLiterally) {
         {"nul", StoreValue(-1)},
         {"2024-3-5namess", StoreValue("10:00:00 获得 开心喵\n10:05:00 获得 难过喵\n")},
     };
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.file("purrnal.db");
     {
         auto store = openStore(path);
@@ -253,17 +212,23 @@ TEST(KeyValueStore, StoresKeysAndValuesLiterally) {
     EXPECT_EQ(store->getInt("nul"), -1);
 }
 
-TEST(KeyValueStore, StringViewsStayValidAcrossWritesAndMayBeWrittenBack) {
+TEST(KeyValueStore, StringViewsStayValidUntilTheirKeyIsWrittenAndMayBeWrittenBack) {
     auto store = openStore(":memory:");
     const std::string text = "a fairly long value that is not a short string";
     store->setString("a", text);
     const std::string_view first = store->getString("a");
     for (int i = 0; i < 5000; ++i)
         store->setString(key("AllCatThink", i), text + std::to_string(i));
-    store->setString("a", "replaced");
     EXPECT_EQ(first, text);
+    {
+        // Inside a batch the old value lives on until the batch ends, so an action may read, then write.
+        auto batch = store->batch();
+        store->setString("a", "replaced");
+        EXPECT_EQ(first, text);
+        store->setString("a", first);
+    }
 
-    store->setString("a", first);
+    store->setString("a", store->getString("a"));
     store->setString(store->getString("a"), store->getString("a"));
     store->setString("b", store->getString("a").substr(2, 6));
     EXPECT_EQ(store->getString("a"), text);
@@ -273,7 +238,7 @@ TEST(KeyValueStore, StringViewsStayValidAcrossWritesAndMayBeWrittenBack) {
 }
 
 TEST(KeyValueStore, BatchWritesAreSeenAtOnceAndCommittedTogether) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.file("purrnal.db");
     {
         auto store = openStore(path);
@@ -292,7 +257,7 @@ TEST(KeyValueStore, BatchWritesAreSeenAtOnceAndCommittedTogether) {
 }
 
 TEST(KeyValueStore, BatchEndedByAnExceptionTakesBackItsWrites) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.file("purrnal.db");
     {
         auto store = openStore(path);
@@ -336,7 +301,7 @@ TEST(KeyValueStore, BatchEndedByAnExceptionTakesBackItsWrites) {
 }
 
 TEST(KeyValueStore, BatchTakesBackWritesToKeysNotYetReadAndKeysKnownToBeAbsent) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.file("purrnal.db");
     {
         auto store = openStore(path);
@@ -385,7 +350,7 @@ TEST(KeyValueStore, PreloadRemembersEveryKeyOfItsPrefixAndNoneGoesMissing) {
                                            "\xFF\xFF",
                                            "\xFF\xFF"
                                            "a"};
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.file("purrnal.db");
     {
         auto store = openStore(path);
@@ -414,7 +379,7 @@ TEST(KeyValueStore, PreloadRemembersEveryKeyOfItsPrefixAndNoneGoesMissing) {
 }
 
 TEST(KeyValueStore, ProcessKilledInsideABatchKeepsEarlierWritesAndNoneOfTheBatch) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.file("purrnal.db");
     const std::string report = runInChild([&]() -> std::string {
         std::string error;
@@ -439,7 +404,7 @@ TEST(KeyValueStore, ProcessKilledInsideABatchKeepsEarlierWritesAndNoneOfTheBatch
 }
 
 TEST(KeyValueStore, ProcessKilledAtAnyMomentLeavesOnlyWholeBatches) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.file("purrnal.db");
     for (int delayMs : {0, 3, 10, 25}) {
         {
@@ -464,7 +429,7 @@ TEST(KeyValueStore, ProcessKilledAtAnyMomentLeavesOnlyWholeBatches) {
 }
 
 TEST(KeyValueStore, FailedWriteLeavesMemoryAgreeingWithDisk) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.file("purrnal.db");
     // A file size limit makes the disk refuse to grow, as a full disk would.
     const std::string report = runInChild([&]() -> std::string {
@@ -559,6 +524,10 @@ TEST(KeyValueStore, RefusesAFileThatIsNotAStoreAndLeavesItUntouched) {
     const std::vector<Case> cases = {
         {"text file", [](const std::string& path) { writeBytes(path, std::string(5000, 'm')); },
          "is not a SQLite database"},
+        {"one byte", [](const std::string& path) { writeBytes(path, "x"); }, "is not a SQLite database"},
+        {"another program's logged database",
+         [](const std::string& path) { runSql(path, "PRAGMA journal_mode = WAL; CREATE TABLE notes (x);"); },
+         "is not a Purrnal store: it is a SQLite database that Purrnal did not write"},
         {"another program's database",
          [](const std::string& path) {
              runSql(path, "CREATE TABLE notes (x); INSERT INTO notes VALUES (1);");
@@ -579,14 +548,19 @@ TEST(KeyValueStore, RefusesAFileThatIsNotAStoreAndLeavesItUntouched) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempDir dir;
+        TempFolder dir;
         const std::string path = dir.file("purrnal.db");
         c.make(path);
         const std::string before = readBytes(path);
-        const std::string error = openError(path);
-        EXPECT_NE(error.find("the store " + path + " " + c.problem), std::string::npos) << error;
-        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        for (const auto access : {KeyValueStore::Access::ReadWrite, KeyValueStore::Access::ReadOnly}) {
+            std::string error;
+            EXPECT_FALSE(KeyValueStore::open(path, error, access));
+            EXPECT_NE(error.find("the store " + path + " " + c.problem), std::string::npos) << error;
+            EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        }
         EXPECT_TRUE(readBytes(path) == before) << "the file was changed";
+        EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(path).parent_path()), {}), 1)
+            << "a file appeared beside it";
     }
 }
 
@@ -615,7 +589,7 @@ TEST(KeyValueStore, ReportsDamageAtOpenOrAtTheFirstReadThatReachesItAndWritesNot
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempDir dir;
+        TempFolder dir;
         const std::string path = dir.file("purrnal.db");
         {
             auto store = openStore(path);
@@ -664,7 +638,7 @@ TEST(KeyValueStore, ReportsDamageAtOpenOrAtTheFirstReadThatReachesItAndWritesNot
 }
 
 TEST(KeyValueStore, ReportsAFolderThatCannotBeCreated) {
-    TempDir dir;
+    TempFolder dir;
     writeBytes(dir.file("plain-file"), "not a folder");
     const std::string inFile = dir.file("plain-file/purrnal.db");
     EXPECT_EQ(openError(inFile), "cannot create the store " + inFile + ": Not a directory");
@@ -678,10 +652,58 @@ TEST(KeyValueStore, ReportsAFolderThatCannotBeCreated) {
     EXPECT_EQ(openError(""), "the store path is empty");
 }
 
+// Root writes through permission bits, so as root the folder is made read-only the way a full system makes
+// it: a read-only mount, in a mount namespace of a child process's own.
+void expectReadOnlyMountRefused(const TempFolder& dir) {
+    const std::string folder = dir.file("locked");
+    fs::create_directory(folder);
+    const std::string existing = folder + "/old.db";
+    openStore(existing)->setInt("Teach", 1);
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(report[0]);
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            ::_exit(77);
+        std::string errors;
+        const std::pair<std::string, std::string> cases[] = {
+            {folder + "/new.db", "cannot create the store " + folder + "/new.db: Read-only file system"},
+            {existing, "the store " + existing + " is read-only"},
+        };
+        for (const auto& [path, expected] : cases) {
+            std::string error;
+            auto store = KeyValueStore::open(path, error);
+            if (store || error != expected)
+                errors += path + ": \"" + error + "\", expected \"" + expected + "\"\n";
+        }
+        if (!errors.empty() && ::write(report[1], errors.data(), errors.size()) < 0)
+            ::_exit(2);
+        ::_exit(errors.empty() ? 0 : 1);
+    }
+    ::close(report[1]);
+    std::string errors;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+        errors.append(buffer, static_cast<size_t>(n));
+    ::close(report[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "running as root where no private read-only mount can be made";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << errors;
+    EXPECT_EQ(openStore(existing)->getInt("Teach"), 1) << "the refused store is unchanged";
+}
+
 TEST(KeyValueStore, RefusesAReadOnlyFolderOrFile) {
+    TempFolder dir;
     if (::geteuid() == 0)
-        GTEST_SKIP() << "running as root, which writes through permission bits";
-    TempDir dir;
+        return expectReadOnlyMountRefused(dir);
     const std::string folder = dir.file("locked");
     fs::create_directory(folder);
     const std::string existing = folder + "/old.db";
@@ -697,7 +719,7 @@ TEST(KeyValueStore, RefusesAReadOnlyFolderOrFile) {
 }
 
 TEST(KeyValueStore, RefusesAStoreInUseByAnotherProcess) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.file("purrnal.db");
     {
         ChildStore child(path);
@@ -714,8 +736,79 @@ TEST(KeyValueStore, RefusesAStoreInUseByAnotherProcess) {
     EXPECT_EQ(store->getInt("Teach"), 2);
 }
 
+TEST(KeyValueStore, OfTwoStartsAtTheSameMomentExactlyOneGetsTheStore) {
+    TempFolder dir;
+    for (int round = 0; round < 24; ++round) {
+        const std::string path = dir.file("store" + std::to_string(round) + ".db");
+        ChildStore first(path, [](KeyValueStore& store) { store.setInt("Teach", 1); });
+        ChildStore second(path, [](KeyValueStore& store) { store.setInt("Teach", 1); });
+        first.go();
+        second.go();
+        const int opened = int{first.opened()} + int{second.opened()};
+        ASSERT_EQ(opened, 1) << "round " << round;
+    }
+}
+
+TEST(KeyValueStore, ReadOnlyAccessReadsWithoutWritingOrCreating) {
+    TempFolder dir;
+    const std::string path = dir.file("purrnal.db");
+    std::string error;
+    EXPECT_FALSE(KeyValueStore::open(dir.file("missing/purrnal.db"), error, KeyValueStore::Access::ReadOnly));
+    EXPECT_EQ(error, "there is no store at " + dir.file("missing/purrnal.db"));
+    EXPECT_FALSE(fs::exists(dir.file("missing")));
+
+    openStore(path)->setString("PlayerName", "小林");
+    const std::string before = readBytes(path);
+    fs::permissions(path, fs::perms::owner_read);
+    auto store = KeyValueStore::open(path, error, KeyValueStore::Access::ReadOnly);
+    ASSERT_TRUE(store) << error;
+    EXPECT_EQ(store->getString("PlayerName"), "小林");
+    EXPECT_THROW(store->setInt("Teach", 1), StoreError);
+    EXPECT_FALSE(store->hasKey("Teach"));
+    store.reset();
+    EXPECT_TRUE(readBytes(path) == before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("")), {}), 1) << "a file appeared beside it";
+}
+
+TEST(KeyValueStore, EraseRemovesAKeyOnDiskAndAFailedBatchPutsItBack) {
+    TempFolder dir;
+    const std::string path = dir.file("purrnal.db");
+    {
+        auto store = openStore(path);
+        store->setString("DraftStory", "未写完的故事");
+        store->setInt("DraftLevel", 3);
+        try {
+            auto batch = store->batch();
+            store->erase("DraftStory");
+            EXPECT_FALSE(store->hasKey("DraftStory"));
+            throw std::runtime_error("the action failed");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(store->getString("DraftStory"), "未写完的故事");
+        store->erase("DraftLevel");
+        store->erase("NeverWritten");
+    }
+    auto store = openStore(path);
+    EXPECT_EQ(store->getString("DraftStory"), "未写完的故事");
+    EXPECT_EQ(store->kind("DraftLevel"), KeyValueStore::Kind::Missing);
+}
+
+TEST(KeyValueStore, CopyHoldsEveryKeyAndOpensAsAStore) {
+    TempFolder dir;
+    auto store = openStore(dir.file("purrnal.db"));
+    for (int i = 0; i < 500; ++i)
+        store->setString(key("AllCatThink", i), "故事 " + std::to_string(i));
+    std::string error;
+    ASSERT_TRUE(store->copyTo(dir.file("copy.db"), error)) << error;
+    EXPECT_FALSE(store->copyTo(dir.file("copy.db"), error)) << "an existing file is never overwritten";
+    store->setInt("Teach", 1);
+    auto copy = openStore(dir.file("copy.db"));
+    EXPECT_EQ(copy->entries().size(), 500u);
+    EXPECT_EQ(copy->getString("AllCatThink499"), "故事 499");
+}
+
 TEST(KeyValueStore, CreatesFilesAndFoldersForTheOwnerOnly) {
-    TempDir dir;
+    TempFolder dir;
     const mode_t previous = ::umask(0);
     const std::string path = dir.file("data/purrnal/purrnal.db");
     auto store = openStore(path);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/art/CatPainter.h"
+#include "art/CatPainter.h"
 
 // Small things drawn with a cat to say what it feels or does: marks of feeling ("!", sweat, steam), things it
 // holds (a flower, a lemon), things around it (a rain cloud, a box). Each is drawn around its own origin in

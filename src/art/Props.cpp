@@ -1,4 +1,4 @@
-#include "platform/art/Props.h"
+#include "art/Props.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/art/CatPainter.h"
+#include "art/CatPainter.h"
 
 // The coats the diary's cats wear, shared by every set so that the same cat looks the same everywhere.
 namespace purrnal::art {

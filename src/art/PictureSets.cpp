@@ -1,4 +1,4 @@
-#include "platform/art/PictureSets.h"
+#include "art/PictureSets.h"
 
 namespace purrnal::pictures {
 

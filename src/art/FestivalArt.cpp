@@ -1,10 +1,10 @@
+#include "art/CatArt.h"
+#include "art/CatCoats.h"
+#include "art/CatPainter.h"
+#include "art/FestivalMotifs.h"
+#include "art/Props.h"
+#include "calendar/FestivalTable.h"
 #include "platform/art/ArtKit.h"
-#include "platform/art/CatArt.h"
-#include "platform/art/CatCoats.h"
-#include "platform/art/CatPainter.h"
-#include "platform/art/FestivalMotifs.h"
-#include "platform/art/FestivalNames.h"
-#include "platform/art/Props.h"
 
 #include <algorithm>
 #include <cassert>
@@ -552,7 +552,8 @@ void placeOf(Slot slot, double& x, double& y) {
 } // namespace
 
 void paintFestivalCat(ArtContext& art, int picture) {
-    assert(picture >= 0 && picture < 2 * FestivalCount && "paintFestivalCat: a festival picture is 0..347");
+    assert(picture >= 0 && picture < 2 * kFestivalIndexCount &&
+           "paintFestivalCat: a festival picture is 0..347");
     int k = picture / 2;
     bool low = picture % 2 == 1;
     Design design = designOf(k);
@@ -626,7 +627,7 @@ void paintFestivalCat(ArtContext& art, int picture) {
         drawProp(art, Prop::Sparkles, -150, -90, 0.6, look);
     }
     cairo_restore(cr);
-    ribbon(art, festivalNames()[k], design.kind);
+    ribbon(art, festivalRibbon(k), design.kind);
 }
 
 } // namespace purrnal::art

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calendar/FestivalTable.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,10 +11,10 @@
 // the store ("po-13", "ui-star-full" …) and never changes once released.
 namespace purrnal::pictures {
 
-inline constexpr int PoEmotionCount = 29;    // positive groups 0–27, 28 = any other word
-inline constexpr int NeEmotionCount = 36;    // negative groups 0–34, 35 = any other word
-inline constexpr int FestivalCatCount = 348; // 2k happy, 2k + 1 low mood, for festival k
-inline constexpr int ActivityCatCount = 50;  // 0–40 the built-in activities, 41–49 for the user's own
+inline constexpr int PoEmotionCount = 29; // positive groups 0–27, 28 = any other word
+inline constexpr int NeEmotionCount = 36; // negative groups 0–34, 35 = any other word
+inline constexpr int FestivalCatCount = 2 * kFestivalIndexCount; // 2k happy, 2k + 1 low mood, for festival k
+inline constexpr int ActivityCatCount = 50; // 0–40 the built-in activities, 41–49 for the user's own
 inline constexpr int ModePictureCount = 8;
 inline constexpr int HeartFrameCount = 8;
 inline constexpr int FestivalFrameCount = 8;

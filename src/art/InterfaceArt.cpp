@@ -1,8 +1,8 @@
+#include "art/CatArt.h"
+#include "art/CatCoats.h"
+#include "art/CatPainter.h"
+#include "art/PictureSets.h"
 #include "platform/art/ArtKit.h"
-#include "platform/art/CatArt.h"
-#include "platform/art/CatCoats.h"
-#include "platform/art/CatPainter.h"
-#include "platform/art/PictureSets.h"
 
 #include <cmath>
 #include <map>

@@ -1,4 +1,4 @@
-#include "platform/art/CatPainter.h"
+#include "art/CatPainter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/art/FestivalMotifs.h"
+#include "art/FestivalMotifs.h"
 
 #include <cmath>
 
