@@ -59,7 +59,8 @@ struct LiquidBox : Box {
         // The block layout of a 230 × 230 picture with width 7 and size 0.3: 22 × 22 particles.
         for (int f = 0; f < 22; ++f) {
             for (int i = 0; i < 22; ++i) {
-                Node& p = scene.instantiate(pattern, root, {(float(i) - 11.5f) * 0.3f, (float(f) - 11.5f) * 0.3f, 0});
+                Node& p = scene.instantiate(pattern, root,
+                                            {(float(i) - 11.5f) * 0.3f, (float(f) - 11.5f) * 0.3f, 0});
                 p.setActive(true);
                 particles.push_back(p.ref());
             }
@@ -167,7 +168,8 @@ void BM_SpringMesh30RefreshAndFlipTest(benchmark::State& state) {
         box.mesh->lateUpdate();
         const auto& v = box.mesh->vertices;
         for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
-            if (!(foldZ(v[size_t(triangles[t])], v[size_t(triangles[t + 1])], v[size_t(triangles[t + 2])]) > 0))
+            if (!(foldZ(v[size_t(triangles[t])], v[size_t(triangles[t + 1])], v[size_t(triangles[t + 2])]) >
+                  0))
                 ++folded;
         }
         benchmark::DoNotOptimize(folded);
@@ -207,8 +209,8 @@ void BM_CircleSoftBodies(benchmark::State& state) {
     }
     state.counters["bodies"] = double(bodies.circleSofts.size());
     state.counters["perBody_us"] =
-        benchmark::Counter(double(bodies.circleSofts.size()), benchmark::Counter::kIsIterationInvariantRate |
-                                                                  benchmark::Counter::kInvert);
+        benchmark::Counter(double(bodies.circleSofts.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 // The second argument 1 times the disc refresh alone.
 BENCHMARK(BM_CircleSoftBodies)

@@ -5,8 +5,8 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
-#include "platform/scene/Behaviour.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/Behaviour.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -92,12 +92,13 @@ Node& dotPattern(SoftBodyStage& stage, std::string name, float diameter, Color c
 Node& stageButton(SoftBodyStage& stage, int index, int of, std::string name, std::string action,
                   std::string caption) {
     float gap = 30;
-    float width = std::min(360.f, (stage.canvasSize.x - gap * static_cast<float>(of + 1)) / static_cast<float>(of));
+    float width =
+        std::min(360.f, (stage.canvasSize.x - gap * static_cast<float>(of + 1)) / static_cast<float>(of));
     float total = width * static_cast<float>(of) + gap * static_cast<float>(of - 1);
     float x = -total / 2 + width / 2 + static_cast<float>(index) * (width + gap);
     float y = -stage.canvasSize.y / 2 + 60 + kStageButtonHeight / 2;
-    return ui::button(stage.canvas, std::move(name), std::move(action), std::move(caption), {width, kStageButtonHeight},
-                      {x, y}, {});
+    return ui::button(stage.canvas, std::move(name), std::move(action), std::move(caption),
+                      {width, kStageButtonHeight}, {x, y}, {});
 }
 
 } // namespace purrnal

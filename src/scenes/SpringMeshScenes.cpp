@@ -52,23 +52,23 @@ Node& hiddenColliderNode(SoftBodyStage& stage) {
 } // namespace
 
 void buildSpringMeshScene(Scene& scene, Runtime& runtime) {
-    meshStage<Quillfen::SpringMesh>(scene, runtime, "弹簧网格", "按住猫咪的一点拖一拖，松手看它弹回来", "po-3",
-                                     floatingNode);
+    meshStage<Quillfen::SpringMesh>(scene, runtime, "弹簧网格", "按住猫咪的一点拖一拖，松手看它弹回来",
+                                    "po-3", floatingNode);
 }
 
 void buildSpringMeshAScene(Scene& scene, Runtime& runtime) {
-    meshStage<Quillfen::SpringMeshA>(scene, runtime, "挂起来的网格", "顶边钉住了；拖到哪里松手，就钉在哪里", "po-13",
-                                      hangingNode);
+    meshStage<Quillfen::SpringMeshA>(scene, runtime, "挂起来的网格", "顶边钉住了；拖到哪里松手，就钉在哪里",
+                                     "po-13", hangingNode);
 }
 
 void buildSpringMeshBScene(Scene& scene, Runtime& runtime) {
     meshStage<Quillfen::SpringMeshB>(scene, runtime, "推挤网格", "拖动一点，挤到的邻居会被推着走", "po-19",
-                                      colliderNode);
+                                     colliderNode);
 }
 
 void buildSpringMeshCScene(Scene& scene, Runtime& runtime) {
-    auto& mesh = meshStage<Quillfen::SpringMeshC>(scene, runtime, "鼓包画笔", "按住后向右拖鼓起来，向左拖缩回去",
-                                                  "po-8", hiddenColliderNode);
+    auto& mesh = meshStage<Quillfen::SpringMeshC>(
+        scene, runtime, "鼓包画笔", "按住后向右拖鼓起来，向左拖缩回去", "po-8", hiddenColliderNode);
     mesh.maxDistace = 1;
 }
 

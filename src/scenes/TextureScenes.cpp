@@ -121,9 +121,11 @@ void buildMeshPlaceScene(Scene& scene, Runtime& runtime) {
         int corners = l + 3;
         for (int k = 0; k < corners; ++k) {
             // Clockwise from the top, as the fan's triangles are clockwise.
-            float angle = 3.1415927f / 2 - 2 * 3.1415927f * static_cast<float>(k) / static_cast<float>(corners);
+            float angle =
+                3.1415927f / 2 - 2 * 3.1415927f * static_cast<float>(k) / static_cast<float>(corners);
             Node& point = group.addChild("point" + std::to_string(k));
-            point.setLocalPosition({spots[l].x + 1.2f * std::cos(angle), spots[l].y + 1.2f * std::sin(angle), 0});
+            point.setLocalPosition(
+                {spots[l].x + 1.2f * std::cos(angle), spots[l].y + 1.2f * std::sin(angle), 0});
             point.add<UiRect>(Vec2{0.16f, 0.16f});
             Image& dot = point.add<Image>();
             dot.color = Color::rgb8(236, 128, 98);
@@ -148,8 +150,10 @@ void drawSlope(MeshRenderer& line, const std::vector<Vec2>& points) {
         Vec2 b = points[i + 1];
         Vec2 n = Quillfen::normalised(Vec2{-(b.y - a.y), b.x - a.x}) * 0.06f;
         int base = static_cast<int>(line.vertices.size());
-        line.vertices.insert(line.vertices.end(), {{a.x - n.x, a.y - n.y, 0}, {a.x + n.x, a.y + n.y, 0},
-                                                   {b.x + n.x, b.y + n.y, 0}, {b.x - n.x, b.y - n.y, 0}});
+        line.vertices.insert(line.vertices.end(), {{a.x - n.x, a.y - n.y, 0},
+                                                   {a.x + n.x, a.y + n.y, 0},
+                                                   {b.x + n.x, b.y + n.y, 0},
+                                                   {b.x - n.x, b.y - n.y, 0}});
         line.uvs.insert(line.uvs.end(), 4, Vec2{});
         line.triangles.insert(line.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }

@@ -109,8 +109,7 @@ void CircleSoftBodyCore::update() {
 }
 
 Node* CircleSoftBodyCore::makeDisc(const PictureInfo& picture) {
-    Node& disc = MeshUtility::CreateCircle(node(), picture, count,
-                                           static_cast<float>(radius));
+    Node& disc = MeshUtility::CreateCircle(node(), picture, count, static_cast<float>(radius));
     disc.setName("meshGo");
     disc.setWorldPosition(offset);
     meshGo = disc.ref();

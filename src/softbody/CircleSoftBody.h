@@ -16,18 +16,18 @@ namespace Quillfen {
 /// down. Each variant makes its body with its own joints in CreateSoftBodyStructure().
 class CircleSoftBodyCore : public purrnal::Behaviour {
 public:
-    bool load = false;         ///< when set, the next frame makes one more body
-    purrnal::NodeRef pattern;  ///< template of a node: a Rigidbody2D (and a HingeJoint2D where used)
-    int count = 10;            ///< ring nodes and rim vertices
-    float patternSize = 1;     ///< node scale; half of it is how far the rim stands out beyond the ring
+    bool load = false;        ///< when set, the next frame makes one more body
+    purrnal::NodeRef pattern; ///< template of a node: a Rigidbody2D (and a HingeJoint2D where used)
+    int count = 10;           ///< ring nodes and rim vertices
+    float patternSize = 1;    ///< node scale; half of it is how far the rim stands out beyond the ring
     int radius = 4;
     float frequency = 3;
     float dampingRatio = 0;
     float gravity = 1;
     float mass = 1;
-    purrnal::Vec3 offset;      ///< centre of the next body, world coordinates
+    purrnal::Vec3 offset;                  ///< centre of the next body, world coordinates
     std::vector<purrnal::NodeRef> sprites; ///< the ring of the body made last
-    purrnal::NodeRef meshGo;   ///< the disc of the body made last
+    purrnal::NodeRef meshGo;               ///< the disc of the body made last
     std::vector<CircleSoft> circleSofts;
     purrnal::NodeRef myCamera;
 

@@ -53,8 +53,8 @@ std::vector<NodeRef> MosaicCore::layBlocks(Look look) {
     float halfRows = static_cast<float>(grid.rows) * 0.5f;
     for (int f = 0; f < grid.rows - 1; ++f) {
         for (int i = 0; i < count - 1; ++i) {
-            Vec3 at{(static_cast<float>(i) - half) * size + c.x, (static_cast<float>(f) - halfRows) * size + c.y,
-                    c.z};
+            Vec3 at{(static_cast<float>(i) - half) * size + c.x,
+                    (static_cast<float>(f) - halfRows) * size + c.y, c.z};
             Node& particle = spawn(*pattern, *parent, at);
             if (auto* mesh = particle.get<MeshRenderer>()) {
                 if (look == Look::MeanColour) {

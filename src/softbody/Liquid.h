@@ -16,8 +16,8 @@ namespace Quillfen {
 /// it laid out itself; `sprites` names those of the latest run.
 class MosaicCore : public purrnal::Behaviour {
 public:
-    float width = 7;  ///< mosaic width in world units (block layout)
-    float size = 0.3f; ///< particle spacing in world units (block layout)
+    float width = 7;                ///< mosaic width in world units (block layout)
+    float size = 0.3f;              ///< particle spacing in world units (block layout)
     purrnal::PictureInfo texture2D; ///< picture; its pixels are read
     purrnal::NodeRef liquidPattern; ///< template of a particle: a MeshRenderer and a Rigidbody2D
     purrnal::NodeRef liquidParent;

@@ -127,7 +127,8 @@ Vec3 MeshUtility::Rotate(Vec3 relativePosition, float degree) {
     float r = (degree / 180.f) * 3.1415927f;
     float c = std::cos(r);
     float s = std::sin(r);
-    return {relativePosition.x * c - relativePosition.y * s, relativePosition.x * s + relativePosition.y * c, 0};
+    return {relativePosition.x * c - relativePosition.y * s, relativePosition.x * s + relativePosition.y * c,
+            0};
 }
 
 Vec2 MeshUtility::CalculateUVFormSquareToCircle(Vec2 circlePoint) {

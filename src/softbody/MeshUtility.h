@@ -24,10 +24,10 @@ public:
                                            purrnal::Color color);
     /// A disc fan: vertex 0 the centre, then `count` rim vertices counter-clockwise from one step past
     /// the top, the last one on the top. `count` 0 gives the centre alone.
-    static purrnal::Node& CreateCircle(purrnal::Node& parent, const purrnal::PictureInfo& texture2D, int count,
-                                       float radius);
+    static purrnal::Node& CreateCircle(purrnal::Node& parent, const purrnal::PictureInfo& texture2D,
+                                       int count, float radius);
     /// A fan around the mean of the nodes' current world positions, through those positions in order.
-    /// A snapshot: it does not follow the nodes. Fewer than one node gives an empty mesh.
+    /// A snapshot: it does not follow the nodes. An empty list gives an empty mesh.
     static purrnal::Node& CreateMeshByTransforms(purrnal::Node& parent, const purrnal::PictureInfo& texture2D,
                                                  const std::vector<purrnal::Node*>& cupList);
     /// A grid of xCount × yCount vertices, `pixelPerUnit` texture pixels (pixelPerUnit / 100 world units)

@@ -43,8 +43,8 @@ Color blockMeanColour(const Picture& picture, int x, int y, int block) {
     if (counted == 0)
         return Color{0, 0, 0, 0};
     double n = counted * 255.0;
-    return Color{static_cast<float>(sum[0] / n), static_cast<float>(sum[1] / n), static_cast<float>(sum[2] / n),
-                 static_cast<float>(sum[3] / n)};
+    return Color{static_cast<float>(sum[0] / n), static_cast<float>(sum[1] / n),
+                 static_cast<float>(sum[2] / n), static_cast<float>(sum[3] / n)};
 }
 
 void setSpriteQuad(MeshRenderer& mesh, const PictureInfo& texture, int x, int y, int w, int h) {

@@ -29,9 +29,10 @@ struct MosaicGrid {
 /// pixel (x, y) counted from the picture's lower left; pixels outside the picture are not counted.
 purrnal::Color blockMeanColour(const purrnal::Picture& picture, int x, int y, int block);
 
-/// Makes `mesh` a quad of `size` around its node showing the picture's pixel rectangle (x, y from the
-/// lower left, w × h).
-void setSpriteQuad(purrnal::MeshRenderer& mesh, const purrnal::PictureInfo& texture, int x, int y, int w, int h);
+/// Makes `mesh` a quad around its node showing the picture's pixel rectangle (x, y from the lower left,
+/// w × h), at 100 pixels a world unit.
+void setSpriteQuad(purrnal::MeshRenderer& mesh, const purrnal::PictureInfo& texture, int x, int y, int w,
+                   int h);
 
 /// Releases laid-out particles in order k = 0, 1, …: gravity scale `gravityScale`, mass 1 + 0.01 × k
 /// (summed in single precision) and layer 6. Gone particles are skipped but still counted.

@@ -23,8 +23,8 @@ void SpringMeshC::link() {
     jointEntities.clear();
     jointDic.clear();
     for (size_t a = 0; a < jointTrans.size(); ++a) {
-        jointEntities.push_back({jointTrans[a], std::move(connects[a]), static_cast<int>(a), 0,
-                                 worldOf(jointTrans[a])});
+        jointEntities.push_back(
+            {jointTrans[a], std::move(connects[a]), static_cast<int>(a), 0, worldOf(jointTrans[a])});
         jointDic[keyOf(jointTrans[a])] = static_cast<int>(a);
     }
 }

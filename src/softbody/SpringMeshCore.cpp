@@ -63,8 +63,7 @@ Vec3 SpringMeshCore::centerPosition() const {
 }
 
 void SpringMeshCore::awake() {
-    Node& plane = MeshUtility::CreateTilePlane(node(), texture2D, pixelPerUnit, xCount,
-                                               yCount);
+    Node& plane = MeshUtility::CreateTilePlane(node(), texture2D, pixelPerUnit, xCount, yCount);
     plane.setName("meshGo");
     plane.setWorldPosition(centerPosition());
     meshGo = plane.ref();

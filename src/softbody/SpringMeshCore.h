@@ -24,8 +24,8 @@ class SpringMeshCore : public purrnal::Behaviour {
 public:
     // --- Scene editor fields -------------------------------------------------------------------------
     purrnal::PictureInfo texture2D; ///< picture of the mesh
-    purrnal::NodeRef pattern; ///< template of a node: a 2D collider (and, for springs, a Rigidbody2D)
-    purrnal::NodeRef center;  ///< anchor: the plane sits at it; vertices are node positions relative to it
+    purrnal::NodeRef pattern;       ///< template of a node: a 2D collider (and, for springs, a Rigidbody2D)
+    purrnal::NodeRef center;   ///< anchor: the plane sits at it; vertices are node positions relative to it
     purrnal::NodeRef myCamera; ///< the orthographic camera of the screen-to-world rule
     int pixelPerUnit = 30;
 

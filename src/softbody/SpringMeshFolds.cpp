@@ -12,7 +12,8 @@ float foldZ(Vec3 p0, Vec3 p1, Vec3 p2) {
     return a.x * b.y - a.y * b.x;
 }
 
-std::vector<std::vector<TriangleCorners>> trianglesByVertex(const std::vector<int>& triangles, size_t vertexCount) {
+std::vector<std::vector<TriangleCorners>> trianglesByVertex(const std::vector<int>& triangles,
+                                                            size_t vertexCount) {
     std::vector<std::vector<TriangleCorners>> connects(vertexCount);
     for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
         TriangleCorners corners{triangles[t], triangles[t + 1], triangles[t + 2]};

@@ -19,7 +19,8 @@ using TriangleCorners = std::array<int, 3>;
 float foldZ(purrnal::Vec3 p0, purrnal::Vec3 p1, purrnal::Vec3 p2);
 
 /// For every vertex, the triangles that have it as a corner, in the triangle list's order.
-std::vector<std::vector<TriangleCorners>> trianglesByVertex(const std::vector<int>& triangles, size_t vertexCount);
+std::vector<std::vector<TriangleCorners>> trianglesByVertex(const std::vector<int>& triangles,
+                                                            size_t vertexCount);
 
 /// A key of a node for the node-to-record maps: its handle's slot and generation.
 using NodeKey = std::pair<uint32_t, uint32_t>;

@@ -17,7 +17,7 @@ public:
     purrnal::PictureInfo texture2D;
     purrnal::NodeRef pattern; ///< template of a node; needs a Rigidbody2D
     purrnal::NodeRef center;
-    int size = 30;            ///< texture pixels per cell; also the node scale and the joint lengths
+    int size = 30; ///< texture pixels per cell; also the node scale and the joint lengths
     float dampingRatio = 1;
 
     purrnal::NodeRef meshGo;

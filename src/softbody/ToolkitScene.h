@@ -1,10 +1,7 @@
 #pragma once
 
-#include "platform/art/Picture.h"
 #include "platform/scene/NodeRef.h"
 #include "platform/scene/Vector.h"
-
-#include <string_view>
 
 namespace purrnal {
 class Node;

@@ -1,10 +1,10 @@
+#include "softbody/CircleSoftBody.h"
 #include "platform/physics/DistanceJoint2D.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/SpringJoint2D.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Scene.h"
-#include "softbody/CircleSoftBody.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>

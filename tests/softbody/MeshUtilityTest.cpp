@@ -1,6 +1,6 @@
+#include "softbody/MeshUtility.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Scene.h"
-#include "softbody/MeshUtility.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,10 @@ protected:
         ASSERT_EQ(mesh->vertices.size(), expected.vertices.size()) << expected.name;
         ASSERT_EQ(mesh->uvs.size(), expected.uvs.size()) << expected.name;
         for (size_t i = 0; i < expected.vertices.size(); ++i) {
-            expectNear(mesh->vertices[i], expected.vertices[i], std::string(expected.name) + " vertex " + std::to_string(i));
-            expectNear(mesh->uvs[i], expected.uvs[i], std::string(expected.name) + " uv " + std::to_string(i), 1e-4f);
+            expectNear(mesh->vertices[i], expected.vertices[i],
+                       std::string(expected.name) + " vertex " + std::to_string(i));
+            expectNear(mesh->uvs[i], expected.uvs[i], std::string(expected.name) + " uv " + std::to_string(i),
+                       1e-4f);
         }
         EXPECT_EQ(mesh->triangles, expected.triangles) << expected.name;
     }
@@ -78,7 +80,12 @@ TEST_F(MeshBuilders, TheWorkedExamplesGiveTheirVerticesUvsAndClockwiseTriangles)
         {MeshUtility::CreateCircle(world, cat, 0, 1), {"disc of none", {{0, 0, 0}}, {{0.5f, 0.5f}}, {}}},
         {plane,
          {"tile plane 90 x 60 at 30",
-          {{-0.45f, -0.3f, 0}, {-0.15f, -0.3f, 0}, {0.15f, -0.3f, 0}, {-0.45f, 0, 0}, {-0.15f, 0, 0}, {0.15f, 0, 0}},
+          {{-0.45f, -0.3f, 0},
+           {-0.15f, -0.3f, 0},
+           {0.15f, -0.3f, 0},
+           {-0.45f, 0, 0},
+           {-0.15f, 0, 0},
+           {0.15f, 0, 0}},
           {{0, 0}, {1.f / 3, 0}, {2.f / 3, 0}, {0, 0.5f}, {1.f / 3, 0.5f}, {2.f / 3, 0.5f}},
           {0, 3, 1, 3, 4, 1, 1, 4, 2, 4, 5, 2}}},
         {MeshUtility::CreateMeshByTransforms(world, cat, points),
@@ -97,10 +104,12 @@ TEST_F(MeshBuilders, APictureSmallerThanACellOrOneCellWideGivesNoTriangles) {
         int xCount, yCount;
         size_t vertices;
     };
-    for (Case c : {Case{20, 60, 0, 0, 0}, Case{90, 29, 0, 0, 0}, Case{90, 30, 3, 1, 3}, Case{30, 90, 1, 3, 3}}) {
+    for (Case c :
+         {Case{20, 60, 0, 0, 0}, Case{90, 29, 0, 0, 0}, Case{90, 30, 3, 1, 3}, Case{30, 90, 1, 3, 3}}) {
         int x = -1;
         int y = -1;
-        Node& plane = MeshUtility::CreateTilePlane(world, PictureInfo::make("t", c.width, c.height), 30, x, y);
+        Node& plane =
+            MeshUtility::CreateTilePlane(world, PictureInfo::make("t", c.width, c.height), 30, x, y);
         EXPECT_EQ(x, c.xCount) << c.width << "x" << c.height;
         EXPECT_EQ(y, c.yCount) << c.width << "x" << c.height;
         EXPECT_EQ(plane.get<MeshRenderer>()->vertices.size(), c.vertices) << c.width << "x" << c.height;
@@ -113,8 +122,8 @@ TEST(MeshGeometry, RotateDropsZAndSquareUvsPushPointsOntoTheBorder) {
     struct Case {
         Vec2 in, out;
     };
-    for (Case c : {Case{{0.5f, 0.25f}, {1, 0.75f}}, Case{{0.25f, 0.5f}, {0.75f, 1}}, Case{{0, 0.3f}, {0.5f, 0.8f}},
-                   Case{{-0.2f, -0.2f}, {0, 0}}}) {
+    for (Case c : {Case{{0.5f, 0.25f}, {1, 0.75f}}, Case{{0.25f, 0.5f}, {0.75f, 1}},
+                   Case{{0, 0.3f}, {0.5f, 0.8f}}, Case{{-0.2f, -0.2f}, {0, 0}}}) {
         expectNear(MeshUtility::CalculateUVFormSquareToCircle(c.in), c.out,
                    "uv of (" + std::to_string(c.in.x) + ", " + std::to_string(c.in.y) + ")");
     }
@@ -127,8 +136,9 @@ TEST(MeshGeometry, ScreenPointsMapIntoTheOrthographicWorldAroundTheIntegerHalves
         Vec3 world;
     };
     const Vec3 camera{0, 0, -10};
-    for (Case c : {Case{{540, 960}, {1080, 1920}, {0, 0, -10}}, Case{{1080, 1920}, {1080, 1920}, {2.8125f, 5, -10}},
-                   Case{{0, 0}, {1080, 1920}, {-2.8125f, -5, -10}}, Case{{540, 960}, {1081, 1920}, {0, 0, -10}}}) {
+    for (Case c :
+         {Case{{540, 960}, {1080, 1920}, {0, 0, -10}}, Case{{1080, 1920}, {1080, 1920}, {2.8125f, 5, -10}},
+          Case{{0, 0}, {1080, 1920}, {-2.8125f, -5, -10}}, Case{{540, 960}, {1081, 1920}, {0, 0, -10}}}) {
         expectNear(Quillfen::orthographicScreenToWorld(c.screen, c.size, 5, camera), c.world,
                    "screen (" + std::to_string(c.screen.x) + ", " + std::to_string(c.screen.y) + ") on " +
                        std::to_string(c.size.x));

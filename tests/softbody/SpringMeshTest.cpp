@@ -1,3 +1,4 @@
+#include "softbody/SpringMesh.h"
 #include "input/EasyInput.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -5,7 +6,6 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Scene.h"
-#include "softbody/SpringMesh.h"
 #include "softbody/SpringMeshB.h"
 #include "softbody/SpringMeshC.h"
 #include "support/Harness.h"
@@ -120,7 +120,8 @@ TEST(SpringMeshes, AThreeByTwoGridHasElevenSpringsAndSpringMeshAFreezesItsTopRow
             EXPECT_EQ(springTargets(mesh.jointTrans, k), expected[k]) << "node " << k;
             EXPECT_EQ(mesh.jointTrans[k]->scale(), (Vec3{0.3f, 0.3f, 0.3f}));
             Freeze frozen = mesh.jointTrans[k]->get<Rigidbody2D>()->constraints();
-            EXPECT_EQ(frozen, isA && k >= 3 ? Freeze::PositionX | Freeze::PositionY : Freeze::None) << "node " << k;
+            EXPECT_EQ(frozen, isA && k >= 3 ? Freeze::PositionX | Freeze::PositionY : Freeze::None)
+                << "node " << k;
             for (const auto& c : mesh.jointTrans[k]->components()) {
                 if (auto* spring = dynamic_cast<SpringJoint2D*>(c.get())) {
                     EXPECT_EQ(spring->frequency(), 3);
@@ -197,7 +198,8 @@ TEST(SpringMeshC, TheBrushMovesNodesFromTheirRestAndRefusesAFold) {
     auto node = [&](Vec2 p) {
         Node& n = world.addChild("pattern");
         n.setLocalPosition({p.x, p.y, 0});
-        brush.jointEntities.push_back({n.ref(), {}, static_cast<int>(brush.jointEntities.size()), 0, {p.x, p.y, 0}});
+        brush.jointEntities.push_back(
+            {n.ref(), {}, static_cast<int>(brush.jointEntities.size()), 0, {p.x, p.y, 0}});
         return n.ref();
     };
     NodeRef near = node({0.5f, 0});

@@ -221,7 +221,8 @@ TEST(SceneAids, TheEdgeTakesThePointsOnRequestAndAPressNamesTheBoxUnderIt) {
     // Half-height 5 at the origin on a 1080 × 1920 screen: 192 pixels a unit.
     Vec3 p = cat.worldPosition();
     ::testing::internal::CaptureStderr();
-    h.runScript("press " + std::to_string(540 + p.x * 192) + " " + std::to_string(960 - p.y * 192) + "\nrelease\n");
+    h.runScript("press " + std::to_string(540 + p.x * 192) + " " + std::to_string(960 - p.y * 192) +
+                "\nrelease\n");
     std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(ray.obj, cat.ref());
     EXPECT_EQ(log, "RayCastHitControl\nVeskarune\n点中Veskarune\n点中Veskarune\n");
