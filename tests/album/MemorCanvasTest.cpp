@@ -27,7 +27,9 @@ protected:
         HarnessOptions options;
         options.now = now;
         h = std::make_unique<Harness>(options);
+        // A returning user: the first run's tutorial is behind them.
         h->store().setInt("Teach", 1);
+        h->restart();
     }
     MainControl& main() { return *h->node("Canvas").get<MainControl>(); }
     MemorCanvas& album() { return *h->node("MemorCanvas").get<MemorCanvas>(); }
