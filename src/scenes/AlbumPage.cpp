@@ -3,10 +3,10 @@
 #include "album/MemorCanvas.h"
 #include "album/PageDragGuard.h"
 #include "album/ScrollingText.h"
+#include "art/PictureSets.h"
 #include "calendar/CalendarChangeTimeControl.h"
 #include "mainscreen/CatButtonControl.h"
 #include "mainscreen/MainControl.h"
-#include "art/PictureSets.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -307,7 +307,7 @@ void buildDeleteConfirm(Node& album, MemorCanvas& memor, const Frame& f) {
 
 } // namespace
 
-Node& buildAlbumPage(Node& canvas, MainControl&, float width, float height) {
+Node& buildAlbumPage(Node& canvas, MainControl& main, float width, float height) {
     const Frame f{width, height};
     Node& album = ui::page(canvas, "MemorCanvas", {width, height});
     MemorCanvas& memor = album.add<MemorCanvas>();
@@ -360,6 +360,9 @@ Node& buildAlbumPage(Node& canvas, MainControl&, float width, float height) {
     buildRangePicker(album, pickerLayer, picker, f);
     buildDetail(album, memor, f);
     buildDeleteConfirm(album, memor, f);
+    // A swipe over an open dialog is meant for the dialog, never for the pages behind it.
+    for (const NodeRef& dialog : {memor.Calendar, memor.InfoCanvas, memor.DeleteConfirm})
+        main.addDragBlocker(*dialog.get());
     return album;
 }
 

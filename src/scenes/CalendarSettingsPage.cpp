@@ -1,7 +1,8 @@
 #include "scenes/CalendarSettingsPage.h"
 
-#include "calendar/CalendarControl.h"
 #include "art/PictureSets.h"
+#include "calendar/CalendarControl.h"
+#include "mainscreen/MainControl.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
@@ -355,6 +356,13 @@ Node& buildCalendarSettingsPage(Node& canvas, float width, float height) {
     calendarCanvas.get<CalendarControl>()->DayLogSheet =
         &buildDayLogSheet(page, calendarCanvas, width, height);
     buildAbout(page, width, height);
+    // A swipe over an open sheet or the colour choices is meant for them, never for the pages behind.
+    if (auto* main = canvas.get<MainControl>()) {
+        SetUpdateControl& control = *page.get<SetUpdateControl>();
+        for (const NodeRef& sheet :
+             {calendarCanvas.get<CalendarControl>()->DayLogSheet, control.AboutCanvas, control.ColorsCanvas})
+            main->addDragBlocker(*sheet.get());
+    }
     return page;
 }
 
