@@ -15,6 +15,9 @@ bool canTakePointer(const Node& node);
 bool isPointerTarget(const Node& node);
 /// Whether the node's UiRect, placed by its world position and scale, contains a point of its root's space.
 bool rectContains(const Node& node, Vec2 point);
+/// Whether a point lies where the node takes hits: its rect, except that a slider's child "Handle" takes
+/// them where it is drawn, at the slider's value along the track.
+bool hitAreaContains(const Node& node, Vec2 point);
 /// Whether a point lies inside every scroll view around `node` (what a view clips takes no hits).
 bool insideScrollViews(const Node& node, Vec2 point);
 /// The topmost pointer target under a canvas point, in drawing order (later draws on top), or nullptr.
