@@ -32,8 +32,9 @@ bool isPointerTarget(const Node& node) {
         return true;
     if (auto* text = node.get<Text>(); text && text->enabled && text->pointerTarget)
         return true;
-    return node.get<Button>() || node.get<Slider>() || node.get<InputField>() || node.get<ScrollPicker>() ||
-           node.get<ScrollView>();
+    if (auto* button = node.get<Button>(); button && button->enabled)
+        return true;
+    return node.get<Slider>() || node.get<InputField>() || node.get<ScrollPicker>() || node.get<ScrollView>();
 }
 
 bool insideScrollViews(const Node& node, Vec2 point) {
