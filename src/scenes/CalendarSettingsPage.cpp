@@ -7,6 +7,7 @@
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/UiKit.h"
@@ -81,8 +82,13 @@ Node& buildDayLogSheet(Node& page, Node& calendarCanvas, float width, float heig
     const float cardWidth = width - 32;
     const float cardHeight = height - 120;
     Node& card = ui::card(dim, "Card", {cardWidth, cardHeight}, {0, 0}, ui::Cream, 28);
-    Node& text =
-        ui::label(card, "Text", "", 13, {cardWidth - 36, cardHeight - 96}, {0, 24}, ui::Ink, Align::Start);
+    // A long day's log scrolls inside the card (CalendarControl::openDayLog sizes it).
+    const Vec2 logSize{cardWidth - 36, cardHeight - 96};
+    Node& log = ui::box(card, "Log", logSize, {0, 24});
+    ScrollView& view = log.add<ScrollView>();
+    Node& content = log.addChild("Content");
+    view.content = &content;
+    Node& text = ui::label(content, "Text", "", 15, logSize, {}, ui::Ink, Align::Start);
     text.get<Text>()->setAlignment(Align::Start, Align::Start);
     ui::button(card, "closeDayLog", "closeDayLog", "知道了", {150, 46}, {0, -cardHeight / 2 + 40},
                call(calendarCanvas, &CalendarControl::closeDayLog));
