@@ -5,6 +5,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/time/Scheduler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 
@@ -37,16 +38,20 @@ constexpr float kLineHeight = 1.45f;
 // Sets `label` in the largest size up to `largest` at which all its lines fit its box, and returns
 // true. When they do not fit even at `smallest`, sets the size at which a whole number of lines fills
 // the box, so that the box's edge cuts between lines, and returns false.
+// The number of lines a text sets, at least one; a closing line break starts no line of its own.
+float lineCount(const std::string& content) {
+    const ptrdiff_t breaks = std::count(content.begin(), content.end(), '\n');
+    return static_cast<float>(std::max<ptrdiff_t>(1, breaks + (content.ends_with('\n') ? 0 : 1)));
+}
+
 bool fitLines(Node& label, float largest, float smallest) {
     auto* text = label.get<Text>();
     auto* box = label.get<UiRect>();
     if (!text || !box)
         return true;
-    const std::string& content = text->text();
-    const ptrdiff_t breaks = std::count(content.begin(), content.end(), '\n');
-    const ptrdiff_t lines = std::max<ptrdiff_t>(1, breaks + (content.ends_with('\n') ? 0 : 1));
+    const float lines = lineCount(text->text());
     const float height = box->size().y;
-    const float fitting = height / (static_cast<float>(lines) * kLineHeight);
+    const float fitting = height / (lines * kLineHeight);
     if (fitting >= smallest) {
         text->setFontSize(std::min(fitting, largest));
         return true;
@@ -159,9 +164,10 @@ void CalendarControl::ItemButtonDown(Node& item) {
     const std::string day = labelOf(item);
     const std::string key = std::to_string(nowyear) + "-" + std::to_string(nowmonth) + "-" + day;
     const KeyValueStore& store = service<KeyValueStore>();
-    setText(downText, std::to_string(nowyear) + "年" + std::to_string(nowmonth) + "月" + day +
-                          "日 你一共记录了" + std::to_string(std::max(0, store.getInt(key + std::string(CatJournal::DayCountSuffix)))) +
-                          "只猫猫\n" + std::string(store.getString(key + std::string(CatJournal::DayLogSuffix))));
+    setText(downText,
+            std::to_string(nowyear) + "年" + std::to_string(nowmonth) + "月" + day + "日 你一共记录了" +
+                std::to_string(std::max(0, store.getInt(key + std::string(CatJournal::DayCountSuffix)))) +
+                "只猫猫\n" + std::string(store.getString(key + std::string(CatJournal::DayLogSuffix))));
     if (Node* down = downText.get()) {
         const bool fits = fitLines(*down, m_detailFontSize, kSmallestLogFont);
         if (Node* more = DayLogButton.get())
@@ -177,12 +183,24 @@ void CalendarControl::ItemButtonDown(Node& item) {
 
 void CalendarControl::openDayLog() {
     Node* sheet = DayLogSheet.get();
-    Node* label = sheet ? sheet->find("Card/Text") : nullptr;
+    Node* log = sheet ? sheet->find("Card/Log") : nullptr;
+    auto* view = log ? log->get<ScrollView>() : nullptr;
+    Node* label = view && view->content ? view->content->child("Text") : nullptr;
+    auto* box = log ? log->get<UiRect>() : nullptr;
     const Node* down = downText.get();
-    if (!label || !down || !label->get<Text>() || !down->get<Text>())
+    if (!label || !box || !down || !label->get<Text>() || !label->get<UiRect>() || !down->get<Text>())
         return;
-    label->get<Text>()->setText(down->get<Text>()->text());
-    fitLines(*label, m_detailFontSize, 8);
+    // The whole log in the detail's own size, however long: the sheet scrolls instead of shrinking it.
+    Text& text = *label->get<Text>();
+    text.setText(down->get<Text>()->text());
+    text.setFontSize(m_detailFontSize);
+    const Vec2 viewSize = box->size();
+    // One line more than counted, for a long name that wraps.
+    const float height = std::max(viewSize.y, (lineCount(text.text()) + 1) * m_detailFontSize * kLineHeight);
+    label->get<UiRect>()->setSize({viewSize.x, height});
+    label->setLocalPosition({0, viewSize.y / 2 - height / 2, 0});
+    view->setContentHeight(height);
+    view->setScroll(0);
     sheet->setActive(true);
 }
 

@@ -1,8 +1,8 @@
 #include "mainscreen/MainControl.h"
 
 #include "album/MemorCanvas.h"
-#include "calendar/CalendarChangeTimeControl.h"
 #include "art/PictureSets.h"
+#include "calendar/CalendarChangeTimeControl.h"
 #include "emotion/RecordEmotionControl.h"
 #include "journal/CatType.h"
 #include "mainscreen/CatButtonControl.h"
@@ -31,6 +31,7 @@
 #include "platform/ui/Text.h"
 #include "settings/SetUpdateControl.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace purrnal {
@@ -292,11 +293,8 @@ void MainControl::ChangeDate() {
 }
 
 bool MainControl::anyDragBlockerShown() const {
-    for (const NodeRef& overlay : upDragCanvas) {
-        if (shownInHierarchy(overlay))
-            return true;
-    }
-    return false;
+    auto shown = [](const NodeRef& overlay) { return shownInHierarchy(overlay); };
+    return std::ranges::any_of(upDragCanvas, shown) || std::ranges::any_of(m_pageDragBlockers, shown);
 }
 
 void MainControl::update() {

@@ -176,6 +176,9 @@ public:
     void checkDayChange();
     /// Tucks the tutorial's current hint away until the next page change (a tap on its card).
     void closeTeachHint();
+    /// Registers a page's own dialog or sheet: while it is shown, like the panels of `upDragCanvas`, it
+    /// stops page drags. Called by the page builders before the first frame; the node stays the page's.
+    void addDragBlocker(Node& overlay) { m_pageDragBlockers.emplace_back(&overlay); }
 
     void awake() override;
     void start() override;
@@ -221,6 +224,8 @@ private:
     JournalEvents m_events;
     std::string m_lastSaveError;
     std::vector<std::string> m_activityPictures;
+    /// The pages' own dialogs and sheets, beside the fixed entries of `upDragCanvas`.
+    std::vector<NodeRef> m_pageDragBlockers;
 };
 
 } // namespace purrnal

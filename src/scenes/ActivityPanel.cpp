@@ -244,7 +244,8 @@ void buildReward(Node& panel, HappyCatControl& control, float width, float heigh
     ui::label(dialog, "Title", "完成啦！这次感觉怎么样？", 17, {w - 40, 30}, {0, 250}, ui::InkSoft);
     Node& cat = ui::box(dialog, "CatBackground", {w, 230}, {0, 120});
     ui::picture(cat, "CatIcon", std::string(pictures::Placeholder), {170, 170}, {0, 14});
-    ui::picture(cat, "new", std::string(pictures::NewBadge), {78, 40}, {w / 2 - 56, 80})
+    // In the card's corner, clear of the picture, whose props reach its own corners.
+    ui::picture(cat, "new", std::string(pictures::NewBadge), {78, 40}, {w / 2 - 42, 90})
         .get<Image>()
         ->pointerTarget = false;
     Node& name = ui::card(cat, "Name", {w - 60, 44}, {0, -96}, ui::CreamShade, 22);

@@ -3,10 +3,10 @@
 #include "album/MemorCanvas.h"
 #include "album/PageDragGuard.h"
 #include "album/ScrollingText.h"
+#include "art/PictureSets.h"
 #include "calendar/CalendarChangeTimeControl.h"
 #include "mainscreen/CatButtonControl.h"
 #include "mainscreen/MainControl.h"
-#include "art/PictureSets.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -149,30 +149,35 @@ Node& buildSearch(Node& album, MemorCanvas& memor, const Frame& f, float height)
         .get<Text>()
         ->setBold(true);
     NodeRef ref = &album;
+    // A handle is drawn centred on its track's end at 1 and at 5: the tracks end far enough inside the
+    // card for the whole handle to show.
+    const float trackLeft = w / 2 - rightW + 22;
+    const float trackWidth = w / 2 - 32 - trackLeft;
+    const float trackX = trackLeft + trackWidth / 2;
     auto slider = [&](const char* name, const char* caption, float y, float value) -> Node& {
-        Node& s = ui::slider(pick, name, {rightW - 40, 30}, {rightX + 16, y}, 1, 5);
+        Node& s = ui::slider(pick, name, {trackWidth, 30}, {trackX, y}, 1, 5);
         s.get<Slider>()->setValue(value, Notify::No);
         s.add<PageDragGuard>();
-        ui::label(s, "Caption", caption, 13, {26, 26}, {-(rightW - 40) / 2 - 30, 0}, ui::InkSoft);
+        ui::label(s, "Caption", caption, 13, {26, 26}, {-trackWidth / 2 - 30, 0}, ui::InkSoft);
         return s;
     };
-    Node& lower = slider("frontslider", "从", height / 2 - 50, 1);
+    Node& lower = slider("frontslider", "从", height / 2 - 46, 1);
     lower.get<Slider>()->onValueChanged = [ref](float) {
         if (Node* n = ref.get()) {
             if (auto* c = n->get<MemorCanvas>())
                 c->frontSilderchange();
         }
     };
-    Node& upper = slider("backslider", "到", height / 2 - 88, 5);
+    Node& upper = slider("backslider", "到", height / 2 - 92, 5);
     upper.get<Slider>()->onValueChanged = [ref](float) {
         if (Node* n = ref.get()) {
             if (auto* c = n->get<MemorCanvas>())
                 c->backSilderchange();
         }
     };
-    // The whole steps under the lower track, so the handles read as numbers.
+    // The whole steps under the lower track, each where a handle stands at that step.
     for (int level = 1; level <= 5; ++level) {
-        const float x = rightX + 16 - (rightW - 40) / 2 + 17 + (rightW - 74) * float(level - 1) / 4;
+        const float x = trackLeft + trackWidth * float(level - 1) / 4;
         ui::label(pick, "Step" + std::to_string(level), std::to_string(level), 11, {20, 16},
                   {x, height / 2 - 69}, ui::InkSoft);
     }
@@ -307,7 +312,7 @@ void buildDeleteConfirm(Node& album, MemorCanvas& memor, const Frame& f) {
 
 } // namespace
 
-Node& buildAlbumPage(Node& canvas, MainControl&, float width, float height) {
+Node& buildAlbumPage(Node& canvas, MainControl& main, float width, float height) {
     const Frame f{width, height};
     Node& album = ui::page(canvas, "MemorCanvas", {width, height});
     MemorCanvas& memor = album.add<MemorCanvas>();
@@ -360,6 +365,9 @@ Node& buildAlbumPage(Node& canvas, MainControl&, float width, float height) {
     buildRangePicker(album, pickerLayer, picker, f);
     buildDetail(album, memor, f);
     buildDeleteConfirm(album, memor, f);
+    // A swipe over an open dialog is meant for the dialog, never for the pages behind it.
+    for (const NodeRef& dialog : {memor.Calendar, memor.InfoCanvas, memor.DeleteConfirm})
+        main.addDragBlocker(*dialog.get());
     return album;
 }
 

@@ -3,10 +3,12 @@
 #include "art/PictureSets.h"
 #include "calendar/CalendarControl.h"
 #include "calendar/YearCanvas.h"
+#include "mainscreen/MainControl.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/UiKit.h"
@@ -82,8 +84,13 @@ Node& buildDayLogSheet(Node& page, Node& calendarCanvas, float width, float heig
     const float cardWidth = width - 32;
     const float cardHeight = height - 120;
     Node& card = ui::card(dim, "Card", {cardWidth, cardHeight}, {0, 0}, ui::Cream, 28);
-    Node& text =
-        ui::label(card, "Text", "", 13, {cardWidth - 36, cardHeight - 96}, {0, 24}, ui::Ink, Align::Start);
+    // A long day's log scrolls inside the card (CalendarControl::openDayLog sizes it).
+    const Vec2 logSize{cardWidth - 36, cardHeight - 96};
+    Node& log = ui::box(card, "Log", logSize, {0, 24});
+    ScrollView& view = log.add<ScrollView>();
+    Node& content = log.addChild("Content");
+    view.content = &content;
+    Node& text = ui::label(content, "Text", "", 15, logSize, {}, ui::Ink, Align::Start);
     text.get<Text>()->setAlignment(Align::Start, Align::Start);
     ui::button(card, "closeDayLog", "closeDayLog", "知道了", {150, 46}, {0, -cardHeight / 2 + 40},
                call(calendarCanvas, &CalendarControl::closeDayLog));
@@ -359,11 +366,20 @@ Node& buildCalendarSettingsPage(Node& canvas, float width, float height) {
     buildAbout(page, width, height);
     Node& openYear = ui::button(page, "openYearView", "openYearView", "全年", {72, 38},
                                 {width / 2 - 56, top - 46}, {}, ui::Cream, ui::Accent);
-    openYear.get<Button>()->onClick = [year = NodeRef(&buildYearView(page, width, height))] {
+    Node& yearView = buildYearView(page, width, height);
+    openYear.get<Button>()->onClick = [year = NodeRef(&yearView)] {
         if (Node* n = year.get())
             if (auto* c = n->get<YearCanvas>())
                 c->openYearView();
     };
+    // A swipe over an open sheet, the colour choices or the year view is meant for them, never for the pages behind.
+    if (auto* main = canvas.get<MainControl>()) {
+        SetUpdateControl& control = *page.get<SetUpdateControl>();
+        for (const NodeRef& sheet :
+             {calendarCanvas.get<CalendarControl>()->DayLogSheet, control.AboutCanvas, control.ColorsCanvas,
+              NodeRef(&yearView)})
+            main->addDragBlocker(*sheet.get());
+    }
     return page;
 }
 

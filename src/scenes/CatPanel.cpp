@@ -60,6 +60,8 @@ void buildTemplates(Node& canvas, MainControl& main) {
     Node& templates = ui::box(canvas, "Templates", {0, 0});
     templates.setActive(false);
     Node& button = ui::card(templates, "ButtonPattern", {58, 58}, {}, ui::Clear, 0);
+    // Only the button takes taps, so a dimmed cat's (disabled) button lets them through to the cats below.
+    button.get<Image>()->pointerTarget = false;
     button.add<CatButtonControl>();
     // Each copy's button opens its own cat: the target is the button itself, remapped on every copy.
     ui::wire(button, button, &CatButtonControl::catButtonDown).get<Button>()->action = "catButtonDown";

@@ -89,14 +89,9 @@ Node& buildEmotionPanel(Node& canvas, float width, float height) {
     ui::button(panel, "FreshOldEmotion", "FreshOldEmotion", "重置", {80, 40}, {width / 2 - 56, top - 36},
                panel, &RecordEmotionControl::FreshOldEmotion, ui::Cream, ui::Accent);
 
-    // The mode switch: a track holding its knob; the knob glides between its two ends.
+    // The mode switch: a track holding its knob; the knob glides between its two ends, and the track's
+    // picture names the mode in the end the knob leaves free.
     const float switchY = top - 90;
-    ui::onTint(ui::label(panel, "PositiveCaption", "积极", 16, {60, 30}, {-96, switchY}, ui::Cream))
-        .get<Text>()
-        ->setBold(true);
-    ui::onTint(ui::label(panel, "NegativeCaption", "消极", 16, {60, 30}, {96, switchY}, ui::Cream))
-        .get<Text>()
-        ->setBold(true);
     Node& track = ui::picture(panel, "Circlebackground", control.circleSprites[2], {330, 110}, {0, switchY});
     track.setScale(0.42f);
     track.get<Image>()->preserveAspect = false;

@@ -2,6 +2,8 @@
 #include "mainscreen/MainControl.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -124,7 +126,13 @@ TEST_F(CalendarPage, ADayWithMoreCatsThanTheDetailShowsOpensItsWholeLog) {
     h->tap("dateItem7");
     EXPECT_EQ(h->text("downText"), "2024年9月2日 你一共记录了40只猫猫\n" + log);
     h->tap("@openDayLog");
-    EXPECT_EQ(h->text("DayLogSheet/Card/Text"), h->text("downText"));
+    // The sheet keeps the detail's size and scrolls to the last of its 41 lines instead of cutting them.
+    Node& sheetText = h->node("DayLogSheet/Card/Log/Content/Text");
+    EXPECT_EQ(sheetText.get<Text>()->text(), h->text("downText"));
+    EXPECT_GE(sheetText.get<Text>()->fontSize(), 12) << "readable, not shrunk to fit";
+    const ScrollView& view = *h->node("DayLogSheet/Card/Log").get<ScrollView>();
+    EXPECT_GE(view.contentHeight(), 41 * sheetText.get<Text>()->fontSize() * 1.45f);
+    EXPECT_GT(view.maxScroll(), 0);
     h->tap("@closeDayLog");
     EXPECT_FALSE(h->node("DayLogSheet").activeSelf());
 

@@ -177,6 +177,48 @@ TEST(MainControl, OpenPanelsBlockPageDrags) {
     EXPECT_EQ(mainOf(h).nowMainPage, -1);
 }
 
+TEST(MainControl, EveryPagesDialogBlocksPageDragsWhileShown) {
+    struct Case {
+        const char* opens; // script steps from the home page
+        const char* dialog;
+        int page;
+    };
+    const char* album = "drag 100 900 1000 900 0.4\nwait 0.5\n";
+    const char* calendar = "drag 1000 900 100 900 0.4\nwait 0.5\n";
+    const Case cases[] = {
+        {"tap MemorCatItem0\n", "InfoCanvas", -1},
+        {"tap MemorCatItem0\ntap @openDeleteConfirm\n", "MemorCanvas/DeleteConfirm", -1},
+        {"tap @changestartTime\n", "MemorCanvas/Calendar", -1},
+        {"tap dateItem7\ntap @openDayLog\n", "DayLogSheet", 1},
+        {"tap @openSettingsTab\ntap @gotoMirelo\n", "AboutCanvas", 1},
+        {"tap @openSettingsTab\ntap @BackgroundButtondown\ntap @openColorChoices\n", "ColorsCanvas", 1},
+        {"tap @openActivityPanel\nwait 0.3\ntap CatItemCanvas/#0\ntap @StartCountTime\n", "CountDownCanvas",
+         0},
+    };
+    for (const Case& c : cases) {
+        Harness h(at({2024, 9, 17, 10, 0}));
+        h.store().setInt("Teach", 1);
+        h.restart();
+        MainControl& main = mainOf(h);
+        ASSERT_TRUE(main.SaveNewCat("小橘", "开心", 3, "PositiveCat", 2, "故事"));
+        std::string log;
+        for (int i = 0; i < 40; ++i)
+            log += "10:" + std::to_string(10 + i) + ":00 获得 第" + std::to_string(i) + "只喵\n";
+        h.store().setInt("2024-9-2number", 40);
+        h.store().setString("2024-9-2namess", log);
+        h.wait(0.5);
+        h.runScript(std::string(c.page < 0 ? album : c.page > 0 ? calendar : "") + c.opens + "wait 0.3\n");
+        ASSERT_EQ(main.nowMainPage, c.page) << c.dialog;
+        ASSERT_TRUE(h.node(c.dialog).activeInHierarchy()) << c.dialog;
+        for (bool right : {true, false}) {
+            h.drag({right ? 100.f : 1000.f, 1200}, {right ? 1000.f : 100.f, 1200}, 0.4);
+            h.wait(0.5);
+            EXPECT_EQ(main.nowMainPage, c.page) << c.dialog;
+        }
+        EXPECT_TRUE(h.node(c.dialog).activeInHierarchy()) << c.dialog;
+    }
+}
+
 TEST(MainControl, TodaysDateAndFestivalShowOnTheHomePage) {
     struct Case {
         DateTime now;

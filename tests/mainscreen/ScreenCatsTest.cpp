@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -132,7 +133,7 @@ TEST_F(ScreenCats, TheFilterDimsOneKindAndDimmedCatsIgnoreTaps) {
     EXPECT_EQ(bodies()[1]->get<MeshRenderer>()->color, (Color{1, 1, 1, 1}));
     main().EmotionShow = 1;
     main().getEmotionShowChange();
-    EXPECT_EQ(h->tryTap("ButtonCanvas/#1"), "\"ButtonCanvas/#1\" is not interactable")
+    EXPECT_EQ(h->tryTap("ButtonCanvas/#1"), "\"ButtonCanvas/#1\" takes no taps (nothing there reacts)")
         << "the negative cat is dimmed";
     main().EmotionShow = 0;
     main().getEmotionShowChange();
@@ -321,6 +322,41 @@ TEST_F(ScreenCats, InACrowdEveryCatsCentreOpensThatCat) {
         h->wait(0.5);
     }
     EXPECT_EQ(opened, 24);
+}
+
+TEST_F(ScreenCats, InAFilteredCrowdAShownCatTakesTheTapThroughADimmedCatsButton) {
+    start();
+    for (int i = 0; i < 40; ++i)
+        save(i % 2 ? "NagetiveCat" : "PositiveCat", 3, 3, ("猫" + std::to_string(i)).c_str());
+    h->restart();
+    h->wait(8);
+    main().EmotionShow = 1;
+    main().getEmotionShowChange();
+    h->wait(0.5);
+    const Vec2 screen = h->runtime().config().screenSize;
+    const float pixelsPerWorld = screen.y / (2 * kWorldHalfHeight);
+    // The upper part of a body, where the button of a cat resting on it reaches down.
+    for (size_t i = 0; i < 40; i += 2) {
+        const CatButtonControl& cat = button(i);
+        const JellyBody& jelly = *cat.myCat.get()->get<JellyBody>();
+        const Vec2 centre = jelly.centerPosition();
+        float top = centre.y;
+        for (int r = 0; r < jelly.ringCount(); ++r)
+            top = std::max(top, jelly.ringPosition(r).y);
+        const Vec2 point{centre.x, centre.y + 0.6f * (top - centre.y)};
+        const Vec2 pixel{screen.x / 2 + point.x * pixelsPerWorld, screen.y / 2 - point.y * pixelsPerWorld};
+        h->runScript("press " + std::to_string(pixel.x) + " " + std::to_string(pixel.y) +
+                     "\nframes 1\nrelease\nframes 1");
+        // Where two shown bodies overlap the one on top wins; a dimmed one never does, nor swallows the tap.
+        ASSERT_TRUE(h->node("CatCanvas").activeSelf()) << cat.name << " took no tap";
+        const std::string opened = h->text("CatCanvas/CatBackground/Name/Text");
+        bool shownKind = false;
+        for (size_t j = 0; j < 40; ++j)
+            shownKind |= button(j).name == opened && button(j).type == "PositiveCat";
+        EXPECT_TRUE(shownKind) << cat.name << " opened " << opened;
+        h->tap("@closeCatPanel");
+        h->wait(0.5);
+    }
 }
 
 TEST_F(ScreenCats, TiltedUpTheCatsStayBelowTheHomeControlsAtEveryRatio) {

@@ -69,7 +69,7 @@ TEST_F(SettingsPage, VolumeStepsStopAtSilenceAndAtFull) {
     EXPECT_EQ(h.text("volumeText"), "7");
 }
 
-TEST_F(SettingsPage, AFixedColourIsStoredAppliedAndItsChoicesCloseOnTheWayHome) {
+TEST_F(SettingsPage, AFixedColourIsStoredAppliedAndItsChoicesHoldThePageUntilClosed) {
     h.tap("@BackgroundButtondown");
     EXPECT_EQ(h.store().getInt("BackgroundChange"), 0);
     EXPECT_EQ(picture("BackgroundButtondown"), "ui-switch-off");
@@ -83,6 +83,12 @@ TEST_F(SettingsPage, AFixedColourIsStoredAppliedAndItsChoicesCloseOnTheWayHome) 
     EXPECT_TRUE(h.node("Colors3/Selected").activeSelf());
 
     h.wait(0.3);                    // a release holds page drags back for 0.2 s
+    h.drag({100, 960}, {900, 960}); // a swipe over the open choices is theirs
+    h.wait(0.3);
+    EXPECT_EQ(main().nowMainPage, 1);
+    EXPECT_TRUE(h.node("ColorsCanvas").activeSelf());
+    h.tap("@colorsHide");
+    h.wait(0.3);
     h.drag({100, 960}, {900, 960}); // back home
     h.wait(0.3);
     EXPECT_EQ(main().nowMainPage, 0);

@@ -32,8 +32,9 @@ bool isPointerTarget(const Node& node) {
         return true;
     if (auto* text = node.get<Text>(); text && text->enabled && text->pointerTarget)
         return true;
-    return node.get<Button>() || node.get<Slider>() || node.get<InputField>() || node.get<ScrollPicker>() ||
-           node.get<ScrollView>();
+    if (auto* button = node.get<Button>(); button && button->enabled)
+        return true;
+    return node.get<Slider>() || node.get<InputField>() || node.get<ScrollPicker>() || node.get<ScrollView>();
 }
 
 bool insideScrollViews(const Node& node, Vec2 point) {
@@ -44,21 +45,44 @@ bool insideScrollViews(const Node& node, Vec2 point) {
     return true;
 }
 
+namespace {
+
+bool boxContains(Vec2 centre, Vec2 size, Vec2 point) {
+    return std::fabs(point.x - centre.x) <= std::fabs(size.x) / 2 &&
+           std::fabs(point.y - centre.y) <= std::fabs(size.y) / 2;
+}
+
+} // namespace
+
 bool rectContains(const Node& node, Vec2 point) {
     const UiRect* rect = node.get<UiRect>();
     if (!rect)
         return false;
     Vec3 centre = node.worldPosition();
     Vec3 scale = node.worldScale();
-    float halfW = std::fabs(rect->size().x * scale.x) / 2;
-    float halfH = std::fabs(rect->size().y * scale.y) / 2;
-    return std::fabs(point.x - centre.x) <= halfW && std::fabs(point.y - centre.y) <= halfH;
+    return boxContains({centre.x, centre.y}, {rect->size().x * scale.x, rect->size().y * scale.y}, point);
+}
+
+bool hitAreaContains(const Node& node, Vec2 point) {
+    const Node* track = node.parent();
+    const Slider* slider = track ? track->get<Slider>() : nullptr;
+    const UiRect* trackRect = track ? track->get<UiRect>() : nullptr;
+    const UiRect* rect = node.get<UiRect>();
+    if (!slider || !trackRect || !rect || node.name() != "Handle")
+        return rectContains(node, point);
+    // The handle is drawn along the track at the slider's value, so at either end it overhangs the track.
+    const Vec3 trackScale = track->worldScale();
+    const Vec3 centre = node.worldPosition();
+    const float along = (slider->normalizedValue() - 0.5f) * trackRect->size().x * trackScale.x;
+    const Vec3 scale = node.worldScale();
+    return boxContains({track->worldPosition().x + along, centre.y},
+                       {rect->size().x * scale.x, rect->size().y * scale.y}, point);
 }
 
 Node* hitTest(const Scene& scene, Vec2 canvasPoint) {
     Node* top = nullptr;
     scene.walk([&](Node& node) {
-        if (node.space() == Space::Canvas && isPointerTarget(node) && rectContains(node, canvasPoint) &&
+        if (node.space() == Space::Canvas && isPointerTarget(node) && hitAreaContains(node, canvasPoint) &&
             canTakePointer(node) && insideScrollViews(node, canvasPoint))
             top = &node;
     });

@@ -11,10 +11,14 @@ class Scene;
 /// it lets hits pass through.
 bool canTakePointer(const Node& node);
 /// Whether a node takes pointer hits itself: it has a UiRect and a hit-taking element (an enabled image
-/// or text marked as pointer target, or a button, slider, input field, scroll picker or scroll view).
+/// or text marked as pointer target, an enabled button, or a slider, input field, scroll picker or scroll
+/// view). A disabled button with no such picture lets the pointer through to what lies beneath.
 bool isPointerTarget(const Node& node);
 /// Whether the node's UiRect, placed by its world position and scale, contains a point of its root's space.
 bool rectContains(const Node& node, Vec2 point);
+/// Whether a point lies where the node takes hits: its rect, except that a slider's child "Handle" takes
+/// them where it is drawn, at the slider's value along the track.
+bool hitAreaContains(const Node& node, Vec2 point);
 /// Whether a point lies inside every scroll view around `node` (what a view clips takes no hits).
 bool insideScrollViews(const Node& node, Vec2 point);
 /// The topmost pointer target under a canvas point, in drawing order (later draws on top), or nullptr.

@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UiRect.h"
 
 #include <gtest/gtest.h>
@@ -60,4 +61,31 @@ TEST(HitTest, FollowsScaleAndParentPositionAndIgnoresTheWorld) {
     EXPECT_EQ(hitTest(scene, {118, 0}), &small);
     EXPECT_EQ(hitTest(scene, {0, 0}), nullptr);
     EXPECT_EQ(findInParents<UiRect>(small.find("")), small.get<UiRect>());
+}
+
+TEST(HitTest, ASlidersHandleTakesPressesWhereverItIsDrawn) {
+    Scene scene("ui");
+    Node& canvas = scene.createRoot("Canvas");
+    Node& track = canvas.addChild("Level");
+    track.add<UiRect>(Vec2{200, 30});
+    track.setLocalPosition({50, 0, 0});
+    Slider& slider = track.add<Slider>();
+    slider.setRange(1, 5, true);
+    addBox(track, "Handle", {34, 34});
+
+    // The handle's centre sits on the track's end at either extreme, so half of it lies outside the track.
+    const struct {
+        float value;
+        Vec2 point;
+        bool hits;
+    } cases[] = {
+        {5, {162, 0}, true},   {5, {166, 16}, true}, {5, {168, 0}, false}, {1, {-62, 0}, true},
+        {1, {-66, -16}, true}, {1, {162, 0}, false}, {3, {50, 0}, true},   {3, {-62, 0}, false},
+    };
+    for (const auto& c : cases) {
+        slider.setValue(c.value, Notify::No);
+        Node* hit = hitTest(scene, c.point);
+        EXPECT_EQ(findInParents<Slider>(hit) == &slider, c.hits)
+            << "value " << c.value << " at " << c.point.x << "," << c.point.y;
+    }
 }
