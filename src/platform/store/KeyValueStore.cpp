@@ -575,6 +575,41 @@ void KeyValueStore::preload(std::string_view prefix) const {
     m_preloaded.emplace_back(prefix);
 }
 
+std::optional<StoreValue> KeyValueStore::peek(std::string_view key) const {
+    auto toStoreValue = [](const ValueTable::Value& value) -> std::optional<StoreValue> {
+        if (value.kind == ValueTable::Kind::Int)
+            return value.number;
+        if (value.kind == ValueTable::Kind::Text)
+            return std::string(value.text);
+        return std::nullopt;
+    };
+    if (const size_t entry = m_values.find(key); entry != ValueTable::npos)
+        return toStoreValue(m_values.value(entry));
+    if (preloaded(key))
+        return std::nullopt;
+    beginRead();
+    std::string problem;
+    std::optional<StoreValue> result;
+    {
+        sqlite3_stmt* select = m_selectOne.get();
+        const ResetOnExit reset(select);
+        int rc = bindText(select, 1, key);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_step(select);
+        if (rc == SQLITE_ROW) {
+            const ValueTable::Value value = rowValue(select, 0);
+            if (value.kind == ValueTable::Kind::Missing)
+                problem = wrongType(m_path, key);
+            result = toStoreValue(value);
+        } else if (rc != SQLITE_DONE) {
+            problem = readFailure(rc, "the key " + quoted(key));
+        }
+    }
+    if (!problem.empty())
+        failRead(problem);
+    return result;
+}
+
 void KeyValueStore::setInt(std::string_view key, int value) {
     write(key, {ValueTable::Kind::Int, value, {}});
 }
