@@ -729,8 +729,12 @@ void KeyValueStore::endBatch(size_t undoMark, bool unwinding) {
     StoreError::Cause why = StoreError::Cause::Other;
     if (!m_batchAbandoned) {
         if (unwinding) {
-            // ROLLBACK TO keeps the savepoint open; RELEASE then closes it, committing nothing of its own.
-            if (run(m_rollbackTo.get()) && run(m_release.get()))
+            // The outermost batch ends its transaction with ROLLBACK, which leaves the file byte for byte as
+            // it was (committing the emptied transaction would still stamp the file's header). Inside, ROLLBACK
+            // TO keeps the savepoint open and RELEASE then closes it, committing nothing of its own.
+            const bool undone = m_batchDepth == 0 ? execute(m_db.get(), "ROLLBACK")
+                                                  : run(m_rollbackTo.get()) && run(m_release.get());
+            if (undone)
                 undoTo(undoMark);
             else
                 abandonBatch();
