@@ -183,17 +183,21 @@ bool exportCsv(const KeyValueStore& store, const std::string& path, std::string&
     return file.commit(error);
 }
 
+std::string documentsFolder(std::string& error) {
+    namespace fs = std::filesystem;
+    if (const char* documents = std::getenv("XDG_DOCUMENTS_DIR"); documents && *documents)
+        return documents;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return (fs::path(home) / "Documents").string();
+    error = "no documents folder: set XDG_DOCUMENTS_DIR or HOME";
+    return {};
+}
+
 std::string documentsBackupPath(DateTime day, std::string& error) {
     namespace fs = std::filesystem;
-    fs::path folder;
-    if (const char* documents = std::getenv("XDG_DOCUMENTS_DIR"); documents && *documents)
-        folder = documents;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        folder = fs::path(home) / "Documents";
-    else {
-        error = "no documents folder: set XDG_DOCUMENTS_DIR or HOME";
+    const fs::path folder = documentsFolder(error);
+    if (folder.empty())
         return {};
-    }
     const std::string date = toStoredText(day).substr(0, 10);
     for (int n = 1;; ++n) {
         std::string name = "purrnal-backup-" + date;

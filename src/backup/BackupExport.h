@@ -25,6 +25,9 @@ bool exportBackup(const KeyValueStore& store, DateTime exportedAt, const std::st
 /// `error` when the folder cannot be written. Throws StoreError when the store cannot be read.
 bool exportCsv(const KeyValueStore& store, const std::string& path, std::string& error);
 
+/// The user's documents folder: $XDG_DOCUMENTS_DIR, else ~/Documents; "" with `error` when neither can be
+/// found. Reads the environment on every call.
+std::string documentsFolder(std::string& error);
 /// Where the settings page puts a backup made on `day`: the user's documents folder ($XDG_DOCUMENTS_DIR,
 /// else ~/Documents), a file named with the date that does not exist yet. "" with `error` when there is
 /// no home to find the folder in.
