@@ -1,5 +1,6 @@
 // The journal writer against a bare SQLite transaction of the same writes, and a frame of the home screen
 // with forty cats against the physics of those cats alone.
+#include "TempFolder.h"
 #include "journal/CatJournal.h"
 #include "mainscreen/MainControl.h"
 #include "platform/dates/DateTimeText.h"
@@ -20,17 +21,6 @@
 using namespace purrnal;
 
 namespace {
-
-struct TempFolder {
-    std::string path;
-    TempFolder() {
-        std::string name = (std::filesystem::temp_directory_path() / "purrnal-bench-XXXXXX").string();
-        if (!mkdtemp(name.data()))
-            throw std::runtime_error("mkdtemp failed");
-        path = name;
-    }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-};
 
 CatRecord sampleCat(int i) {
     return {"开心喵", "开心", 1 + i % 5, "PositiveCat", 13, "和朋友去看海"};

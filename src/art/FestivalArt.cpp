@@ -63,22 +63,34 @@ Design designOf(int k) {
     case 5:
         return {{{M::Snowflake, S::SkyLeft, 0.6}, {M::MapleLeaf, S::SkyRight, 0.9}}, Hat::None, Kind::Autumn};
     case 6:
-        return {{{M::Snowflake, S::SkyRight, 0.9}, {M::Dumplings, S::Held, 0.7}}, Hat::Beanie, Kind::Winter};
+        // 立冬: the last maple leaf and a bowl of the first winter meal
+        return {
+            {{M::RiceBowl, S::SideRight, 0.8}, {M::MapleLeaf, S::SkyRight, 0.7}}, Hat::Beanie, Kind::Winter};
     case 7:
+        // 小雪: the first few small flakes, rice cakes from the steamer
         return {
-            {{M::Snowflake, S::SkyLeft, 0.6}, {M::Snowflake, S::SkyRight, 0.9}}, Hat::Beanie, Kind::Winter};
+            {{M::Steamer, S::Held, 0.9}, {M::Snowflake, S::SkyRight, 0.5}, {M::Snowflake, S::SkyLeft, 0.35}},
+            Hat::Beanie,
+            Kind::Winter};
     case 8:
+        // 大雪: heavy snow all round
         return {
-            {{M::Snowflake, S::SkyLeft, 1}, {M::Snowflake, S::SkyRight, 0.7}, {M::Snowflake, S::Top, 0.5}},
+            {{M::Snowflake, S::SkyLeft, 1.1}, {M::Snowflake, S::SkyRight, 0.9}, {M::Snowflake, S::Top, 0.7}},
             Hat::Beanie,
             Kind::Winter};
     case 9:
-        return {{{M::Tangyuan, S::Held, 0.8}, {M::Snowflake, S::SkyRight, 0.8}}, Hat::Beanie, Kind::Winter};
+        // 冬至: dumplings
+        return {{{M::Dumplings, S::SideRight, 0.8}, {M::Snowflake, S::SkyRight, 0.55}},
+                Hat::Beanie,
+                Kind::Winter};
     case 10:
+        // 小寒: wrapped up in a winter coat
         return {
-            {{M::Snowflake, S::SkyRight, 0.8}, {M::WinterCoat, S::SideLeft, 0.7}}, Hat::Beanie, Kind::Winter};
+            {{M::WinterCoat, S::SideLeft, 0.9}, {M::Snowflake, S::SkyRight, 0.6}}, Hat::Beanie, Kind::Winter};
     case 11:
-        return {{{M::Snowflake, S::SkyLeft, 0.9}, {M::Porridge, S::Held, 0.75}}, Hat::Beanie, Kind::Winter};
+        // 大寒: a warming bowl of porridge
+        return {
+            {{M::Porridge, S::SideRight, 0.8}, {M::Snowflake, S::SkyLeft, 0.7}}, Hat::Beanie, Kind::Winter};
     case 12:
         return {{{M::Sprout, S::SideRight, 0.9}, {M::Sun, S::SkyLeft, 0.7}}, Hat::FlowerCrown, Kind::Spring};
     case 13:
@@ -92,17 +104,23 @@ Design designOf(int k) {
     case 17:
         return {{{M::Rain, S::SkyLeft, 0.8}, {M::WheatEar, S::SideRight, 0.8}}, Hat::None, Kind::Spring};
     case 18:
-        return {{{M::Sun, S::SkyRight, 0.9}, {M::Watermelon, S::Held, 0.7}}, Hat::StrawHat, Kind::Summer};
+        // 立夏: weighing in for summer
+        return {{{M::Scale, S::SideRight, 0.85}, {M::Sun, S::SkyLeft, 0.6}}, Hat::StrawHat, Kind::Summer};
     case 19:
+        // 小满: the grain filling out
         return {{{M::WheatEar, S::SideRight, 0.9}, {M::Sun, S::SkyLeft, 0.7}}, Hat::StrawHat, Kind::Summer};
     case 20:
-        return {{{M::WheatEar, S::SideLeft, 0.9}, {M::Rain, S::SkyRight, 0.7}}, Hat::StrawHat, Kind::Summer};
+        // 芒种: sowing in the rain
+        return {{{M::Sprout, S::SideLeft, 0.9}, {M::Rain, S::SkyRight, 0.7}}, Hat::StrawHat, Kind::Summer};
     case 21:
-        return {{{M::Sun, S::SkyRight, 1}, {M::Watermelon, S::Held, 0.75}}, Hat::None, Kind::Summer};
+        // 夏至: the longest day, and a bowl of noodles
+        return {{{M::Sun, S::SkyRight, 1.1}, {M::Chopsticks, S::Held, 0.95}}, Hat::None, Kind::Summer};
     case 22:
-        return {{{M::Sun, S::SkyLeft, 0.8}, {M::Lotus, S::SideRight, 0.8}}, Hat::StrawHat, Kind::Summer};
+        // 小暑: lotus in the heat
+        return {{{M::Lotus, S::SideRight, 0.9}, {M::Sun, S::SkyLeft, 0.7}}, Hat::StrawHat, Kind::Summer};
     case 23:
-        return {{{M::Sun, S::SkyRight, 1}, {M::Watermelon, S::Held, 0.8}}, Hat::StrawHat, Kind::Summer};
+        // 大暑: watermelon
+        return {{{M::Watermelon, S::Held, 1}, {M::Sun, S::SkyRight, 0.8}}, Hat::StrawHat, Kind::Summer};
     case 24:
         return {{{M::MapleLeaf, S::SkyRight, 0.9}, {M::WheatEar, S::SideLeft, 0.8}}, Hat::None, Kind::Autumn};
     case 25:
@@ -124,7 +142,7 @@ Design designOf(int k) {
     case 33:
         return {{{M::Lotus, S::SideRight, 0.8}, {M::WaterDrop, S::SkyRight, 0.8}}, Hat::None, Kind::Day};
     case 34:
-        return birthday(M::Notes);
+        return birthday(M::Microphone);
     case 35:
         return {{{M::AwarenessRibbon, S::Held, 0.8}, {M::Heart, S::SkyRight, 0.6}}, Hat::None, Kind::Day};
     case 36:
@@ -132,7 +150,7 @@ Design designOf(int k) {
     case 37:
         return birthday(M::Turtle);
     case 38:
-        return birthday(M::DreamStar);
+        return birthday(M::Film);
     case 39:
         return {{{M::Heart, S::Held, 0.9}, {M::Bouquet, S::SideRight, 0.8}}, Hat::Bow, Kind::Day};
     case 40:
@@ -140,7 +158,7 @@ Design designOf(int k) {
     case 41:
         return {{{M::Scale, S::SideRight, 0.9}}, Hat::None, Kind::Day};
     case 42:
-        return birthday(M::Globe);
+        return birthday(M::Apple);
     case 43:
         return {{{M::Seal, S::SideRight, 0.9}, {M::Snowflake, S::SkyRight, 0.5}}, Hat::None, Kind::Day};
     case 44:
@@ -154,7 +172,7 @@ Design designOf(int k) {
     case 48:
         return {{{M::Tree, S::SideRight, 1.1}, {M::Sprout, S::Held, 0.6}}, Hat::StrawHat, Kind::Day};
     case 49:
-        return birthday(M::DreamStar);
+        return birthday(M::Rocket);
     case 50:
         return {{{M::ShoppingBag, S::Held, 0.8}}, Hat::None, Kind::Day};
     case 51:
@@ -170,7 +188,7 @@ Design designOf(int k) {
     case 56:
         return {{{M::WaterDrop, S::Held, 0.8}, {M::Wave, S::SkyRight, 0.6}}, Hat::None, Kind::Day};
     case 57:
-        return birthday(M::Masks);
+        return birthday(M::BrokenChain);
     case 58:
         return {{{M::Masks, S::SkyRight, 1}}, Hat::None, Kind::Day};
     case 59:
@@ -204,9 +222,9 @@ Design designOf(int k) {
     case 73:
         return {{{M::RedFlag, S::SideRight, 0.9}, {M::Book, S::Held, 0.6}}, Hat::None, Kind::Day};
     case 74:
-        return birthday(M::Book);
+        return birthday(M::Pencil);
     case 75:
-        return birthday(M::DreamStar);
+        return birthday(M::Pillow);
     case 76:
         return {{{M::Smiley, S::Held, 0.8}, {M::Smiley, S::SkyRight, 0.5}}, Hat::None, Kind::Day};
     case 77:
@@ -234,7 +252,7 @@ Design designOf(int k) {
     case 87:
         return {{{M::Wave, S::SideRight, 0.9}, {M::Fish, S::SkyRight, 0.7}}, Hat::None, Kind::Day};
     case 88:
-        return birthday(M::Masks);
+        return birthday(M::Wave);
     case 89:
         return {{{M::BloodDrop, S::Held, 0.8}, {M::Heart, S::SkyRight, 0.5}}, Hat::None, Kind::Day};
     case 90:
@@ -256,7 +274,7 @@ Design designOf(int k) {
     case 98:
         return birthday(M::Fish);
     case 99:
-        return {{{M::Steamer, S::Held, 0.75}}, Hat::None, Kind::Day};
+        return {{{M::Steamer, S::Held, 0.9}}, Hat::None, Kind::Day};
     case 100:
         return {{{M::PawPrint, S::SkyRight, 0.8}}, Hat::Tiger, Kind::Day};
     case 101:
@@ -276,7 +294,7 @@ Design designOf(int k) {
     case 108:
         return memorial(M::BrokenChain);
     case 109:
-        return birthday(M::Book);
+        return birthday(M::Scale);
     case 110:
         return {{{M::Suitcase, S::SideRight, 0.7}, {M::Book, S::Held, 0.6}}, Hat::None, Kind::Day};
     case 111:
@@ -292,11 +310,11 @@ Design designOf(int k) {
     case 116:
         return {{{M::Bamboo, S::SideRight, 0.9}, {M::PawPrint, S::SkyRight, 0.5}}, Hat::None, Kind::Day};
     case 117:
-        return birthday(M::Book);
+        return birthday(M::Seal);
     case 118:
         return {{{M::Suitcase, S::SideRight, 0.8}, {M::Globe, S::SkyRight, 0.6}}, Hat::StrawHat, Kind::Day};
     case 119:
-        return birthday(M::Book);
+        return birthday(M::Bouquet);
     case 120:
         return {{{M::Sneaker, S::SideRight, 0.8}, {M::Sun, S::SkyRight, 0.5}}, Hat::None, Kind::Day};
     case 121:
@@ -324,7 +342,7 @@ Design designOf(int k) {
     case 130:
         return {{{M::Film, S::SkyRight, 0.8}, {M::Smiley, S::Held, 0.6}}, Hat::None, Kind::Day};
     case 131:
-        return birthday(M::Book);
+        return birthday(M::Dove);
     case 132:
         return {{{M::Pumpkin, S::Held, 0.8}, {M::FullMoon, S::SkyRight, 0.6}}, Hat::Witch, Kind::Day};
     case 133:
@@ -346,15 +364,15 @@ Design designOf(int k) {
     case 141:
         return {{{M::Book, S::Held, 0.7}}, Hat::GradCap, Kind::Day};
     case 142:
-        return birthday(M::Book);
+        return birthday(M::Globe);
     case 143:
         return {{{M::Cake, S::Held, 0.8}, {M::Candy, S::SkyRight, 0.6}}, Hat::ChefHat, Kind::Day};
     case 144:
-        return birthday(M::Medal);
+        return birthday(M::Dragon);
     case 145:
         return {{{M::DreamStar, S::SkyRight, 1}}, Hat::None, Kind::Day};
     case 146:
-        return birthday(M::Museum);
+        return birthday(M::Candle);
     case 147:
         return memorial(M::BrokenChain);
     case 148:
@@ -410,7 +428,7 @@ Design designOf(int k) {
     case 169:
         return {{{M::LotusLantern, S::SkyRight, 0.8}, {M::Tangyuan, S::Held, 0.6}}, Hat::None, Kind::Lunar};
     case 170:
-        return {{{M::Porridge, S::Held, 0.8}, {M::Snowflake, S::SkyRight, 0.5}}, Hat::None, Kind::Lunar};
+        return {{{M::Porridge, S::SideRight, 0.8}, {M::Snowflake, S::SkyRight, 0.5}}, Hat::None, Kind::Lunar};
     case 171:
         return {{{M::Dumplings, S::Held, 0.7}, {M::Lantern, S::SkyRight, 0.7}}, Hat::None, Kind::Lunar};
     case 172:

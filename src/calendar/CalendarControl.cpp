@@ -116,10 +116,10 @@ void CalendarControl::changecalendar(int year, int month) {
 
 void CalendarControl::reFreshTotal() {
     const KeyValueStore& store = service<KeyValueStore>();
-    const int all = store.getInt("AllCatNumber");
+    const int all = store.getInt(CatJournal::RecordCountKey);
     if (all != 0) {
-        const int days = store.getInt("SaveDays");
-        const int happy = store.getInt("SaveHappyCat");
+        const int days = store.getInt(CatJournal::SaveDaysKey);
+        const int happy = store.getInt(CatJournal::HappyCountKey);
         // Widened so that counters read from a damaged store cannot overflow the share.
         const long long share = static_cast<long long>(happy) * 100 / all;
         setText(TotalText, "你已持续记录情绪" + std::to_string(days) + "天，共获得猫猫" +
@@ -160,8 +160,8 @@ void CalendarControl::ItemButtonDown(Node& item) {
     const std::string key = std::to_string(nowyear) + "-" + std::to_string(nowmonth) + "-" + day;
     const KeyValueStore& store = service<KeyValueStore>();
     setText(downText, std::to_string(nowyear) + "年" + std::to_string(nowmonth) + "月" + day +
-                          "日 你一共记录了" + std::to_string(std::max(0, store.getInt(key + "number"))) +
-                          "只猫猫\n" + std::string(store.getString(key + "namess")));
+                          "日 你一共记录了" + std::to_string(std::max(0, store.getInt(key + std::string(CatJournal::DayCountSuffix)))) +
+                          "只猫猫\n" + std::string(store.getString(key + std::string(CatJournal::DayLogSuffix))));
     if (Node* down = downText.get()) {
         const bool fits = fitLines(*down, m_detailFontSize, kSmallestLogFont);
         if (Node* more = DayLogButton.get())

@@ -4,7 +4,7 @@
 #include "emotion/CatName.h"
 #include "emotion/EmotionSuggestions.h"
 #include "journal/CatType.h"
-#include "mainscreen/MainControl.h"
+#include "mainscreen/JournalWriter.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
@@ -49,6 +49,11 @@ void setPicture(const NodeRef& ref, const std::string& picture) {
     }
 }
 
+void setActive(const NodeRef& ref, bool active) {
+    if (Node* node = ref.get())
+        node->setActive(active);
+}
+
 std::string fieldText(const NodeRef& ref) {
     Node* node = ref.get();
     auto* field = node ? node->get<InputField>() : nullptr;
@@ -64,8 +69,8 @@ void setFieldText(const NodeRef& ref, const std::string& text) {
 
 } // namespace
 
-MainControl* RecordEmotionControl::mainControl() const {
-    return MainControl::of(scene());
+JournalWriter* RecordEmotionControl::journalWriter() const {
+    return JournalWriter::of(scene());
 }
 
 std::string RecordEmotionControl::emotionText() const {
@@ -73,6 +78,7 @@ std::string RecordEmotionControl::emotionText() const {
 }
 
 void RecordEmotionControl::start() {
+    showLevel();
     initEmotionWord();
     getWordNew();
     ChangePositiveOrNevigite();
@@ -244,6 +250,22 @@ void RecordEmotionControl::ChangeEmotionLevel() {
             EmotionLevel = static_cast<int>(slider->value());
     }
     formChanged();
+    showLevel();
+}
+
+void RecordEmotionControl::showLevel() {
+    static constexpr const char* kWords[] = {"轻轻的", "有一点", "挺明显", "很强烈", "超强烈"};
+    Node* node = emotionLevelText.get();
+    auto* text = node ? node->get<Text>() : nullptr;
+    if (text && EmotionLevel >= 1 && EmotionLevel <= 5)
+        text->setText(std::to_string(EmotionLevel) + " · " + kWords[EmotionLevel - 1]);
+}
+
+void RecordEmotionControl::playMeow() {
+    if (Node* sound = miao.get()) {
+        if (auto* source = sound->get<AudioSource>())
+            source->play();
+    }
 }
 
 void RecordEmotionControl::showDialogPicture(const std::string& picture) {
@@ -263,9 +285,8 @@ void RecordEmotionControl::isEmotion() {
 }
 
 std::string RecordEmotionControl::festivalLabel() const {
-    MainControl* main = mainControl();
-    Node* label = main ? main->festivalText.get() : nullptr;
-    return label && label->get<Text>() ? label->get<Text>()->text() : std::string();
+    JournalWriter* writer = journalWriter();
+    return writer ? writer->todaysFestival() : std::string();
 }
 
 void RecordEmotionControl::isfestival() {
@@ -296,6 +317,11 @@ void RecordEmotionControl::getCatPrepare() {
     Node* dialog = getCatCanvas.get();
     if (!dialog)
         return;
+    if (Node* title = dialog->find("CatBackground/Title")) {
+        if (auto* text = title->get<Text>())
+            text->setText(type == "EmotionCat" || festival.empty() ? "你的猫咪来啦"
+                                                                   : festival + "的猫咪来啦");
+    }
     if (Node* name = dialog->find("CatBackground/Name/Text")) {
         if (auto* text = name->get<Text>())
             text->setText(buildCatName(fieldText(inputName), emotionText()));
@@ -310,14 +336,11 @@ void RecordEmotionControl::getCatPrepare() {
             store.setInt(picture, 1);
     }
     dialog->setActive(true);
-    if (Node* sound = miao.get()) {
-        if (auto* source = sound->get<AudioSource>())
-            source->play();
-    }
+    playMeow();
 }
 
 void RecordEmotionControl::getCatConfirm() {
-    MainControl* main = mainControl();
+    JournalWriter* main = journalWriter();
     Node* dialog = getCatCanvas.get();
     if (!main || !dialog)
         return;
@@ -342,6 +365,11 @@ void RecordEmotionControl::getCatConfirm() {
     } catch (const StoreError& error) {
         std::fprintf(stderr, "purrnal: the draft was not removed: %s\n", error.what());
     }
+    // Back to the home page, where the new cat drops in, with a clean form for the next entry.
+    setFieldText(inpuEmotion, "");
+    FreshOldEmotion();
+    playMeow();
+    closeEmotionPanel();
 }
 
 void RecordEmotionControl::closeGetCatCanvas() {
@@ -363,6 +391,24 @@ void RecordEmotionControl::FreshOldEmotion() {
     // What is left of the form is the draft now; nothing left removes it.
     m_draftChanged = true;
     saveDraft();
+}
+
+} // namespace purrnal
+
+namespace purrnal {
+
+void RecordEmotionControl::closeEmotionPanel() {
+    node().setActive(false);
+}
+
+void RecordEmotionControl::openGuidance() {
+    if (inputBackground.size() > 1)
+        setActive(inputBackground[1], true);
+}
+
+void RecordEmotionControl::closeGuidance() {
+    if (inputBackground.size() > 1)
+        setActive(inputBackground[1], false);
 }
 
 } // namespace purrnal

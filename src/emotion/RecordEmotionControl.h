@@ -9,7 +9,7 @@
 
 namespace purrnal {
 
-class MainControl;
+class JournalWriter;
 
 /// The emotion panel: the positive / negative mode switch, the emotion field with its twelve suggestions,
 /// the intensity, the name part and story, the get-cat dialog with its "new" badge, and the hand-over of
@@ -34,6 +34,8 @@ public:
     NodeRef miao;
     /// The get-cat dialog's line that says why an entry was not saved (hidden until one is not).
     NodeRef saveError;
+    /// The label beside the intensity slider: its value and a word for it.
+    NodeRef emotionLevelText;
 
     // --- State ------------------------------------------------------------------------------------------
     bool isPositive = true;
@@ -60,6 +62,11 @@ public:
     void getFestival(int index);
     /// Closes the get-cat dialog without recording.
     void closeGetCatCanvas();
+    /// Leaves the panel for the home page.
+    void closeEmotionPanel();
+    /// Shows and hides the writing guidance (`inputBackground`[1]).
+    void openGuidance();
+    void closeGuidance();
 
     // The draft: what the panel holds is kept in the store a few seconds after the last change and when
     // the app is paused or closed, and comes back when the panel opens, after a restart too. Confirming
@@ -76,7 +83,7 @@ public:
     void onPause(bool paused) override;
 
 private:
-    MainControl* mainControl() const;
+    JournalWriter* journalWriter() const;
     std::string emotionText() const;
     /// Today's festival as the main screen's label shows it ("" on an ordinary day).
     std::string festivalLabel() const;
@@ -89,6 +96,8 @@ private:
     CallHandle m_draftCall;
     bool m_draftChanged = false;
     bool m_started = false;
+    void showLevel();
+    void playMeow();
 };
 
 } // namespace purrnal

@@ -7,7 +7,7 @@ namespace purrnal {
 
 void CatButtonControl::catButtonDown() {
     if (auto* main = MainControl::of(node().scene()))
-        main->CatClikc(node());
+        main->CatClikc(main->catButtonUnderPointer(node()));
 }
 
 } // namespace purrnal

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Vector.h"
 
 namespace purrnal {
 
@@ -19,6 +20,10 @@ public:
         visit(BUTTON);
         visit(DIALOG);
     }
+
+private:
+    /// Half the canvas's size, to keep the bubble on screen; zero until the sizes arrive.
+    Vec2 m_canvasHalf;
 };
 
 } // namespace purrnal

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Vector.h"
+
+#include <string>
 
 namespace purrnal {
 
@@ -8,6 +11,18 @@ namespace purrnal {
 class DialogContro : public Cloneable<DialogContro, Behaviour> {
 public:
     NodeRef CatButton;
+
+    /// The bubble's width bounds and the room beside its line, in canvas units.
+    static constexpr float kMinWidth = 54;
+    static constexpr float kMaxWidth = 250;
+    static constexpr float kPadding = 16;
+
+    /// Puts a line in the bubble's child "Text" and fits the bubble's width to it.
+    void say(const std::string& line);
+    /// Places the bubble over `anchor` (its cat) but whole inside a canvas of half size `canvasHalf` and
+    /// below `top` (where the home page's controls begin), shifted inwards near an edge; the child "Tail"
+    /// keeps pointing at the anchor.
+    void placeOver(Vec2 anchor, Vec2 canvasHalf, float top);
 
     /// Shows the bubble after a random delay of up to 5 s.
     void dialogshowRandom();

@@ -14,7 +14,7 @@ void EmptyHomeHint::lateUpdate() {
     auto* main = canvas ? canvas->get<MainControl>() : nullptr;
     Node* hint = node().child("Hint");
     if (main && hint)
-        hint->setActive(main->DialogObject.empty());
+        hint->setActive(!main->anyCatShown());
 }
 
 } // namespace purrnal

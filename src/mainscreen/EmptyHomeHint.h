@@ -4,7 +4,8 @@
 
 namespace purrnal {
 
-/// Shows its node, a friendly hint, while the home page has no cat yet; hides it once one arrives.
+/// Shows its child "Hint" while no cat is shown on the home page (none yet, or every one let go at
+/// level 0); hides it while one is.
 class EmptyHomeHint : public Cloneable<EmptyHomeHint, Behaviour> {
 public:
     void start() override;

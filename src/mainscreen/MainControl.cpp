@@ -1,5 +1,7 @@
 #include "mainscreen/MainControl.h"
 
+#include "album/MemorCanvas.h"
+#include "calendar/CalendarChangeTimeControl.h"
 #include "art/PictureSets.h"
 #include "emotion/RecordEmotionControl.h"
 #include "journal/CatType.h"
@@ -57,11 +59,13 @@ std::string saveFailureSentence(StoreError::Cause cause) {
     return "保存失败：日记文件写不进去，请稍后再试。";
 }
 
+void setText(Node* node, const std::string& text) {
+    if (auto* label = node ? node->get<Text>() : nullptr)
+        label->setText(text);
+}
+
 void setText(const NodeRef& ref, const std::string& text) {
-    if (Node* node = ref.get()) {
-        if (auto* label = node->get<Text>())
-            label->setText(text);
-    }
+    setText(ref.get(), text);
 }
 
 void setActive(const NodeRef& ref, bool active) {
@@ -117,6 +121,16 @@ MainControl* MainControl::of(const Scene& scene) {
     return canvas ? canvas->get<MainControl>() : nullptr;
 }
 
+JournalWriter* JournalWriter::of(const Scene& scene) {
+    return MainControl::of(scene);
+}
+
+std::string MainControl::todaysFestival() const {
+    Node* label = festivalText.get();
+    auto* text = label ? label->get<Text>() : nullptr;
+    return text ? text->text() : std::string();
+}
+
 Node* MainControl::canvasPage(CanvasPage entry) const {
     auto index = static_cast<size_t>(entry);
     return index < Canvasbackground.size() ? Canvasbackground[index].get() : nullptr;
@@ -143,13 +157,14 @@ void MainControl::start() {
     screenWidth = screen.x;
     screenHeight = screen.y;
     ChangeDate();
+    service<Scheduler>().every(&node(), 60, 60, [this] { checkDayChange(); });
     wallsAndSizes();
     intcatSize();
     intiCatPosition();
     intiCatSay();
     getOldCat();
     if (!DialogObject.empty())
-        service<Scheduler>().every(&node(), 3, 5, [this] { catsSay(); });
+        startSpeech();
     if (Node* album = page(-1)) {
         if (Node* noCat = album->child("NoCat"))
             noCat->setActive(journal().recordCount() == 0);
@@ -157,6 +172,7 @@ void MainControl::start() {
     nowMainPage = 0;
     setLocalX(page(-1), -withmovesize);
     setLocalX(page(1), withmovesize);
+    giveRangeTable();
     // The interface takes its colour on the first frame too, not only 0.2 s later.
     refreshBackground();
     service<Scheduler>().after(&node(), 0.2, [this] { refreshBackground(); });
@@ -166,6 +182,73 @@ void MainControl::start() {
             setActive(teachObject[i], true);
         isteach = true;
     }
+}
+
+void MainControl::giveRangeTable() {
+    Node* album = page(-1);
+    auto* memor = album ? album->get<MemorCanvas>() : nullptr;
+    Node* picker = memor ? memor->Calendar.get() : nullptr;
+    if (auto* range = picker ? picker->get<CalendarChangeTimeControl>() : nullptr)
+        range->TimeRanges.assign(6, 0);
+}
+
+void MainControl::onPause(bool paused) {
+    if (!paused)
+        checkDayChange();
+}
+
+void MainControl::checkDayChange() {
+    const DateTime now = service<LocalClock>().now();
+    if (now.dayNumber() == m_shownDay)
+        return;
+    ChangeDate();
+    CatJournal& cats = journal();
+    std::vector<int> living;
+    for (int n = 0; n < cats.slotCount(); ++n) {
+        const int journalIndex = cats.slot(n).journalIndex;
+        std::optional<int> remaining = cats.remainingLevel(n, now);
+        if (!remaining || journalIndex < 0 || !cats.hasRecord(journalIndex))
+            continue;
+        if (*remaining > 0)
+            living.push_back(journalIndex);
+        for (const NodeRef& bubble : DialogObject) {
+            CatButtonControl* cat = catOfBubble(bubble);
+            if (!cat || cat->CatIndex != journalIndex || !cat->node().activeSelf())
+                continue;
+            Node* body = cat->myCat.get();
+            if (*remaining <= 0) {
+                // Its days are up: it leaves as a cat let go at level 0 does.
+                setActive(cat->myCat, false);
+                cat->node().setActive(false);
+                setActive(bubble, false);
+            } else if (*remaining != cat->level) {
+                cat->level = *remaining;
+                if (auto* jelly = body ? body->get<JellyBody>() : nullptr)
+                    jelly->setScale(catSize[static_cast<size_t>(std::clamp(*remaining, 1, 5) - 1)]);
+            }
+        }
+    }
+    // A damaged slot count leaves the list for the repair to mend, as a start does.
+    if (isChangeDate && cats.slotCountProblem().empty())
+        cats.compact(living);
+    refreshBackground();
+    m_events.changed();
+}
+
+void MainControl::startSpeech() {
+    if (m_speaking)
+        return;
+    m_speaking = true;
+    service<Scheduler>().every(&node(), 3, 5, [this] { catsSay(); });
+}
+
+bool MainControl::anyCatShown() const {
+    for (const NodeRef& bubble : DialogObject) {
+        CatButtonControl* cat = catOfBubble(bubble);
+        if (cat && cat->node().activeSelf())
+            return true;
+    }
+    return false;
 }
 
 void MainControl::wallsAndSizes() {
@@ -197,6 +280,7 @@ void MainControl::intiCatPosition() {
 void MainControl::ChangeDate() {
     KeyValueStore& store = service<KeyValueStore>();
     DateTime today = service<LocalClock>().now();
+    m_shownDay = today.dayNumber();
     if (today.dayOfYear() != store.getInt("SaveDate")) {
         auto batch = store.batch();
         store.setInt("SaveDate", today.dayOfYear());
@@ -229,8 +313,13 @@ void MainControl::update() {
         isDraging = true;
         pointPosition = device.pointer;
     }
-    if (device.mouseButtonDown(0))
+    if (device.mouseButtonDown(0)) {
         isTouchDown = true;
+        // On the album and the calendar the hint keeps to the bottom edge, over their controls: the first
+        // touch elsewhere on the page tucks it away, so it never stands between a person and a control.
+        if (nowMainPage != 0)
+            m_hintClosedOnPage = nowMainPage;
+    }
     if (device.mouseButtonUp(0)) {
         isDraging = false;
         isTouchDown = false;
@@ -248,6 +337,34 @@ void MainControl::update() {
             float y = (device.pointer.y - screenHeight) * 0.84625f / screenHeight / 0.24525f * 2.67f - 41.87f;
             hand->setWorldPosition({103.847f, y, 0});
         }
+    }
+    showTutorialCards();
+}
+
+void MainControl::closeTeachHint() {
+    m_hintClosedOnPage = nowMainPage;
+}
+
+// How far the centre of a tutorial card stays above the bottom edge on the album and calendar pages.
+constexpr float kTutorialCardBottomGap = 110;
+
+void MainControl::showTutorialCards() {
+    if (teachObject.empty() || !shownInHierarchy(teachObject[0]))
+        return;
+    const bool panelOpen = anyDragBlockerShown();
+    for (size_t i = 1; i < teachObject.size() && i <= 3; ++i) {
+        Node* hint = teachObject[i].get();
+        Node* card = hint ? hint->child("Card") : nullptr;
+        if (!card)
+            continue;
+        // The first hint is read at home, the second on the calendar page; the third is read in the album
+        // and asks for a swipe at home, so it shows on both.
+        const bool onItsPage = i == 1 ? nowMainPage == 0 : i == 2 ? nowMainPage == 1 : nowMainPage != 1;
+        card->setActive(onItsPage && !panelOpen && m_hintClosedOnPage != nowMainPage);
+        // At home the card sits below the controls, clear of the resting cats; on the album and the
+        // calendar it keeps to the bottom edge, away from their month and page controls.
+        const float bottomY = -canvasHalfSize().y + kTutorialCardBottomGap - hint->localPosition().y;
+        card->setLocalPosition({0, nowMainPage == 0 ? 0 : bottomY, 0});
     }
 }
 
@@ -342,6 +459,8 @@ void MainControl::followDrag() {
 
 void MainControl::getSceensMove(int index) {
     getpause();
+    if (index != nowMainPage)
+        m_hintClosedOnPage.reset();
     const float m = withmovesize;
     Node* album = page(-1);
     Node* calendar = page(1);
@@ -480,6 +599,18 @@ void MainControl::ButtonDownPlay() {
     }
 }
 
+void MainControl::openEmotionPanel() {
+    ButtonDownPlay();
+    if (Node* panel = canvasPage(CanvasPage::Emotion))
+        panel->setActive(true);
+}
+
+void MainControl::openActivityPanel() {
+    ButtonDownPlay();
+    if (Node* panel = canvasPage(CanvasPage::Activities))
+        panel->setActive(true);
+}
+
 bool MainControl::SaveNewCat(const std::string& catname, const std::string& Nickname, int level,
                              const std::string& type, int sprite, const std::string& think) {
     m_lastSaveError.clear();
@@ -510,6 +641,8 @@ bool MainControl::SaveNewCat(const std::string& catname, const std::string& Nick
              Nickname, saved.journalIndex);
     if (festivalCat)
         FestivalAnimationShow();
+    // A new user's first cat talks too, not only cats found at start-up.
+    startSpeech();
     m_events.saved(saved);
     return true;
 }
@@ -623,21 +756,20 @@ void MainControl::creatCat(int position, const std::string& Icon, int level, con
     if (!pattern)
         return;
     Scene& s = scene();
-    Node& body = s.instantiate(*pattern, *cats, catPoition[static_cast<size_t>(std::clamp(position, 0, 31))]);
+    Vec3 at = catPoition[static_cast<size_t>(std::clamp(position, 0, 31))];
+    const float scale = catSize[static_cast<size_t>(std::clamp(level, 1, 5) - 1)];
+    // The top rows of the position table lie behind the home page's controls: a cat placed there starts
+    // just under the room's ceiling instead, and finds a free place from there.
+    const float radius = std::max(size.x, size.y) * kHomeBodyScale * scale / 2;
+    at.y = std::min(at.y, catRoomTop(canvasHeight()) - radius - 0.1f);
+    Node& body = s.instantiate(*pattern, *cats, at);
     body.setActive(true);
     if (auto* jelly = body.get<JellyBody>()) {
         jelly->setPicture(Icon, size * kHomeBodyScale);
-        jelly->setScale(catSize[static_cast<size_t>(std::clamp(level, 1, 5) - 1)]);
+        jelly->setScale(scale);
     }
     Node& button = s.instantiate(*ButtonPattern.get(), *buttons, {0, 0, 0});
     button.setActive(true);
-    if (auto* control = button.get<Button>()) {
-        NodeRef self = &button;
-        control->onClick = [self] {
-            if (Node* b = self.get())
-                b->get<CatButtonControl>()->catButtonDown();
-        };
-    }
     Node& bubble = s.instantiate(*DialogPattern.get(), *bubbles, {0, 0, 0});
     bubble.setActive(true);
     if (auto* follow = body.get<CatFollowMouse>()) {
@@ -726,15 +858,22 @@ void MainControl::catsSay() {
         if (!dialog || !cat)
             continue;
         dialog->dialogshowRandom();
-        if (Node* text = b->child("Text")) {
-            if (auto* label = text->get<Text>())
-                label->setText(speechLine(cat->type, cat->Nickname));
-        }
+        dialog->say(speechLine(cat->type, cat->Nickname));
     }
 }
 
 Vec2 MainControl::pictureSize(const std::string& picture) const {
     return service<PictureCatalogue>().info(picture).value_or(PictureInfo{}).worldSize;
+}
+
+Vec2 MainControl::canvasHalfSize() const {
+    const float height = canvasHeight();
+    return {screenHeight > 0 ? height * screenWidth / screenHeight / 2 : 0, height / 2};
+}
+
+float MainControl::canvasHeight() const {
+    auto* scaler = node().get<CanvasScaler>();
+    return scaler ? scaler->unitsHigh : 2 * kWorldHalfHeight * heightsize;
 }
 
 float MainControl::canvasPerPixel() const {
@@ -768,8 +907,7 @@ void MainControl::CatClikc(Node& buttonObject) {
     if (!cat || !panel)
         return;
     panel->setActive(true);
-    if (Node* name = panel->find("CatBackground/Name/Text"))
-        name->get<Text>()->setText(cat->name);
+    setText(panel->find("CatBackground/Name/Text"), cat->name);
     const bool negative = isNegativeType(cat->type);
     for (const NodeRef& control : AnweiButton)
         setActive(control, negative);
@@ -778,9 +916,7 @@ void MainControl::CatClikc(Node& buttonObject) {
             slider->setValue(static_cast<float>(cat->level), Notify::No);
     }
     Node* status = panel->find("CatBackground/Statue/Text");
-    if (status)
-        status->get<Text>()->setText(std::string(negative ? "消极" : "积极") + ",情绪强度" +
-                                     std::to_string(cat->level));
+    setText(status, std::string(negative ? "消极" : "积极") + ",情绪强度" + std::to_string(cat->level));
     nowShowCatIndex = cat->CatIndex;
     Node* body = cat->myCat.get();
     auto* jelly = body ? body->get<JellyBody>() : nullptr;
@@ -790,9 +926,50 @@ void MainControl::CatClikc(Node& buttonObject) {
     if (body && !body->activeSelf()) {
         for (const NodeRef& control : AnweiButton)
             setActive(control, false);
-        if (status)
-            status->get<Text>()->setText("已缓解消极喵");
+        setText(status, "已缓解消极喵");
     }
+}
+
+namespace {
+
+// Whether a world point lies inside the rim of a jelly body (its ring, in order round the centre).
+bool bodyContains(const JellyBody& body, Vec2 point) {
+    bool inside = false;
+    const int n = body.ringCount();
+    for (int i = 0, j = n - 1; i < n; j = i++) {
+        Vec2 a = body.ringPosition(i), b = body.ringPosition(j);
+        if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+} // namespace
+
+Node& MainControl::catButtonUnderPointer(Node& tapped) {
+    Node* cats = catCanvas.get();
+    if (!cats || heightsize <= 0)
+        return tapped;
+    // Pixels to canvas units to world units: the home camera shows the world at `heightsize` canvas units
+    // a world unit, centred on the screen.
+    const Vec2 pixel = service<DeviceInput>().state().pointer;
+    const float k = canvasPerPixel();
+    const Vec2 world{(pixel.x - screenWidth / 2) * k / heightsize,
+                     (pixel.y - screenHeight / 2) * k / heightsize};
+    // The body drawn last is on top.
+    for (size_t i = cats->childCount(); i-- > 0;) {
+        Node& body = cats->childAt(i);
+        auto* jelly = body.get<JellyBody>();
+        if (!body.activeInHierarchy() || !jelly || !jelly->hasBodies() || !bodyContains(*jelly, world))
+            continue;
+        for (const NodeRef& bubble : DialogObject) {
+            CatButtonControl* cat = catOfBubble(bubble);
+            auto* button = cat ? cat->node().get<Button>() : nullptr;
+            if (cat && cat->myCat.get() == &body && button && button->enabled)
+                return cat->node();
+        }
+    }
+    return tapped;
 }
 
 void MainControl::LeftCat() {
@@ -839,7 +1016,7 @@ void MainControl::StartTouch() {
     isTouch = true;
     setActive(Hand, true);
     if (AnweiButton.size() > 2)
-        setText(AnweiButton[2].get() ? NodeRef(AnweiButton[2].get()->child("Text")) : NodeRef(), "结束摸摸");
+        setText(AnweiButton[2].get() ? AnweiButton[2].get()->child("Text") : nullptr, "结束摸摸");
 }
 
 void MainControl::showTip(const char* thanks) {
@@ -847,7 +1024,7 @@ void MainControl::showTip(const char* thanks) {
     std::string text = "谢谢" + (player.empty() ? std::string("主人") : std::string(player)) + thanks +
                        "\n可以通过滑块调整情绪强度哦！";
     if (Node* tip = SayTip.get())
-        setText(NodeRef(tip->child("Text")), text);
+        setText(tip->child("Text"), text);
     SayTipShow();
 }
 
@@ -862,7 +1039,7 @@ void MainControl::EndTouch() {
     isTouch = false;
     setActive(Hand, false);
     if (AnweiButton.size() > 2)
-        setText(AnweiButton[2].get() ? NodeRef(AnweiButton[2].get()->child("Text")) : NodeRef(), "摸一摸");
+        setText(AnweiButton[2].get() ? AnweiButton[2].get()->child("Text") : nullptr, "摸一摸");
     if (journal().stroke(nowShowCatIndex, service<LocalClock>().now()))
         ChangeCatInfo();
 }
@@ -899,28 +1076,11 @@ void MainControl::ChangeCatInfo() {
     const std::string picture = pictureName(festival ? CatPicture{CatPicture::Set::Festival, s - 1}
                                                      : CatPicture{CatPicture::Set::NegativeRelieved, s});
     showPreview(picture);
-    Node* old = ChangingCat.get();
-    Node* cats = catCanvas.get();
-    if (old && cats) {
-        Node& copy = scene().instantiate(*old, *cats, old->worldPosition());
-        auto* oldFollow = old->get<CatFollowMouse>();
-        auto* follow = copy.get<CatFollowMouse>();
-        if (auto* jelly = copy.get<JellyBody>())
+    // The home-screen body takes the relieved picture where it is: a fresh body would be placed apart
+    // from the old one and start at rest, and the cat would jump.
+    if (Node* body = ChangingCat.get()) {
+        if (auto* jelly = body->get<JellyBody>())
             jelly->setPicture(picture, pictureSize(picture) * kHomeBodyScale);
-        if (oldFollow && follow) {
-            follow->BUTTON = oldFollow->BUTTON;
-            follow->DIALOG = oldFollow->DIALOG;
-            if (Node* bubble = follow->DIALOG.get()) {
-                if (auto* dialog = bubble->get<DialogContro>())
-                    dialog->CatButton = follow->BUTTON;
-            }
-            if (Node* button = follow->BUTTON.get()) {
-                if (auto* cat = button->get<CatButtonControl>())
-                    cat->myCat = &copy;
-            }
-        }
-        scene().destroy(*old);
-        ChangingCat = &copy;
     }
     m_events.changed();
 }

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "calendar/FestivalCalendar.h"
-#include "mainscreen/CanvasPage.h"
 #include "journal/CatJournal.h"
+#include "mainscreen/CanvasPage.h"
 #include "mainscreen/JournalEvents.h"
+#include "mainscreen/JournalWriter.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/PerInstance.h"
 #include "platform/scene/Vector.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,7 @@ namespace purrnal {
 /// page drags, the home filter swipe, the heart and festival frames, the stroking hand), the interface
 /// colours, the tutorial, today's date and festival, and the journal writer. Its scene fields are filled
 /// by the scene builder before the first frame; the code never assigns them.
-class MainControl : public Cloneable<MainControl, Behaviour> {
+class MainControl : public Cloneable<MainControl, Behaviour>, public JournalWriter {
 public:
     // --- Scene fields -----------------------------------------------------------------------------------
     NodeRef Date;
@@ -93,12 +95,16 @@ public:
     void LoveCanvasHide();
     void FestivalAnimationShow();
     void FestivalAnimationHide();
-    void ButtonDownPlay();
+    void ButtonDownPlay() override;
+    /// The home page's two entries: the emotion panel and the activity panel, with the click sound.
+    void openEmotionPanel();
+    void openActivityPanel();
     /// The journal writer: appends a record and tells the screens. Returns false when the record could not
     /// be stored (the journal is damaged or the store refused the write); `lastSaveError()` then says why
     /// in one sentence for the user, and nothing was changed.
     bool SaveNewCat(const std::string& catname, const std::string& Nickname, int level,
-                    const std::string& type, int sprite, const std::string& think);
+                    const std::string& type, int sprite, const std::string& think) override;
+    std::string todaysFestival() const override;
     /// Rewrites the slot list to the cats placed at this start.
     void SaveNowCat();
     /// Applies the home filter `EmotionShow` (wrapping it) to the cats on screen.
@@ -123,12 +129,17 @@ public:
     /// Places one cat: its body at position `position`, its button and its bubble.
     void creatCat(int position, const std::string& Icon, int level, const std::string& name,
                   const std::string& type, const std::string& Nickname, int index);
+    /// Whether at least one cat is shown on the home page (a cat set to level 0 is hidden).
+    bool anyCatShown() const;
     /// Applies the cat panel's level slider to the cat shown there.
     void ChangeScreenCatLevel();
 
     // Speech, the cat panel, stroking and comforting.
     void catsSay();
     void CatClikc(Node& buttonObject);
+    /// Where cats' buttons overlap, the button of the cat whose drawn body is under the pointer and on
+    /// top; `tapped` when no body is under it.
+    Node& catButtonUnderPointer(Node& tapped);
     void LeftCat();
     void rightCat();
     void StartTouch();
@@ -150,25 +161,39 @@ public:
     Node* canvasPage(CanvasPage entry) const;
 
     /// Why the last `SaveNewCat` failed, in plain words; empty after a success.
-    const std::string& lastSaveError() const { return m_lastSaveError; }
+    const std::string& lastSaveError() const override { return m_lastSaveError; }
 
     CatJournal& journal();
     JournalEvents& journalEvents() { return m_events; }
+    /// Half the canvas's width and height in canvas units.
+    Vec2 canvasHalfSize() const;
     /// The page object of a page index (−1 album, 1 calendar and settings).
     Node* page(int index) const;
+
+    /// When the local date is no longer the one shown, does what a start on the new day does: the date
+    /// and festival labels, the first-start-of-the-day rules, the cats' remaining levels (a cat whose days
+    /// are up leaves) and the slot compaction. Runs once a minute and on every resume.
+    void checkDayChange();
+    /// Tucks the tutorial's current hint away until the next page change (a tap on its card).
+    void closeTeachHint();
 
     void awake() override;
     void start() override;
     void update() override;
+    void onPause(bool paused) override;
 
 private:
     const FestivalCalendar& festivals() const;
     void wallsAndSizes();
+    /// Hands the album's date-range picker a fresh range table of six zeros.
+    void giveRangeTable();
     void followDrag();
     void stepFrames(bool& showing, float& counter, int& frame, float step,
                     const std::vector<std::string>& frames, const NodeRef& canvas);
     void moveLocalX(Node& node, float x);
     void tutorialFilterStep();
+    /// Shows each shown step hint's card ("Card") only on its page, outside every panel, unless tucked away.
+    void showTutorialCards();
     bool anyDragBlockerShown() const;
     void showOverlay(const NodeRef& overlay, float alpha, double seconds);
     void showPreview(const std::string& picture);
@@ -178,10 +203,20 @@ private:
     /// Opens the cat panel on the cat `step` places along the home screen's list, wrapping round.
     void openNeighbour(int step);
     float canvasPerPixel() const;
+    /// The canvas's height in canvas units.
+    float canvasHeight() const;
     /// A picture's own size in world units (1 × 1 for an unknown name).
     Vec2 pictureSize(const std::string& picture) const;
 
+    /// Starts the repeating speech timer unless it runs.
+    void startSpeech();
+
     PerInstance<CatJournal> m_journal;
+    bool m_speaking = false;
+    /// The page on which the user tucked the tutorial's hint away; none while it is out.
+    std::optional<int> m_hintClosedOnPage;
+    /// The day (`DateTime::dayNumber`) whose date, festival and cats the home page shows.
+    int64_t m_shownDay = 0;
     mutable PerInstance<FestivalCalendar> m_festivals;
     JournalEvents m_events;
     std::string m_lastSaveError;

@@ -24,4 +24,13 @@ inline float canvasUnitsHigh(const ScreenMetrics& m) {
     return 2 * kWorldHalfHeight * m.heightsize;
 }
 
+/// How far the home page's header and its two buttons reach down from the top of the canvas, in canvas
+/// units, with a little air below; the cats' room ends there, so no cat hides behind them.
+inline constexpr float kHomeControlsDepth = 185;
+
+/// The world y of the ceiling of the cats' room on a canvas `canvasHeight` units high.
+inline float catRoomTop(float canvasHeight) {
+    return kWorldHalfHeight - kHomeControlsDepth * 2 * kWorldHalfHeight / canvasHeight;
+}
+
 } // namespace purrnal

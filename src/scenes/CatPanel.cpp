@@ -31,7 +31,7 @@ void addWall(Node& node, Vec2 size, Vec2 offset) {
     box.setFriction(0.3f);
 }
 
-void buildBox(Node& world, MainControl& main) {
+void buildBox(Node& world, MainControl& main, float canvasHeight) {
     // The walls' nodes stand where the screen's aspect puts them; their inner faces meet the screen edges.
     addWall(*main.wallleft.get(), {20, 120}, {-10.23f, 0});
     addWall(*main.wallright.get(), {20, 120}, {3.43f, 0});
@@ -39,7 +39,7 @@ void buildBox(Node& world, MainControl& main) {
     floor.setLocalPosition({0, -kWorldHalfHeight + 0.2f, 0});
     addWall(floor, {80, 20}, {0, -10});
     Node& ceiling = world.addChild("ceiling");
-    ceiling.setLocalPosition({0, kWorldHalfHeight + 2.2f, 0});
+    ceiling.setLocalPosition({0, catRoomTop(canvasHeight), 0});
     addWall(ceiling, {80, 20}, {0, 10});
 }
 
@@ -60,29 +60,38 @@ void buildTemplates(Node& canvas, MainControl& main) {
     Node& templates = ui::box(canvas, "Templates", {0, 0});
     templates.setActive(false);
     Node& button = ui::card(templates, "ButtonPattern", {58, 58}, {}, ui::Clear, 0);
-    button.add<Button>().action = "catButtonDown";
     button.add<CatButtonControl>();
+    // Each copy's button opens its own cat: the target is the button itself, remapped on every copy.
+    ui::wire(button, button, &CatButtonControl::catButtonDown).get<Button>()->action = "catButtonDown";
     main.ButtonPattern = &button;
 
-    Node& bubble = ui::picture(templates, "DialogPattern", std::string(pictures::SpeechBubble), {118, 58});
-    bubble.get<Image>()->preserveAspect = false;
+    // A bubble is a rounded card as wide as its line, with a tail that keeps pointing at its cat when the
+    // bubble shifts inwards at a wall (DialogContro::say, CatFollowMouse).
+    Node& bubble = ui::card(templates, "DialogPattern", {118, 54}, {}, ui::Cream, 22);
     ui::fadeOverlay(bubble);
     bubble.add<DialogContro>();
-    ui::label(bubble, "Text", "", 17, {104, 40}, {0, 4}, ui::Ink).get<Text>()->setBold(true);
+    Node& tail = ui::card(bubble, "Tail", {18, 18}, {0, -27}, ui::Cream, 3);
+    tail.setRotation(45);
+    tail.get<Image>()->pointerTarget = false;
+    ui::label(bubble, "Text", "", 17, {DialogContro::kMaxWidth - 2 * DialogContro::kPadding, 40}, {0, 1},
+              ui::Ink)
+        .get<Text>()
+        ->setBold(true);
     main.DialogPattern = &bubble;
 }
 
+// A control of the panel wired to an operation of the home controller on `canvas`.
 Node& controlButton(Node& parent, const char* name, const char* action, const char* caption, Vec2 size,
-                    Vec2 at, std::function<void()> click, bool primary = true) {
-    return ui::button(parent, name, action, caption, size, at, std::move(click),
-                      primary ? ui::Accent : ui::Cream, primary ? ui::Cream : ui::Accent);
+                    Vec2 at, Node& canvas, void (MainControl::*op)(), bool primary = true) {
+    return ui::button(parent, name, action, caption, size, at, canvas, op, primary ? ui::Accent : ui::Cream,
+                      primary ? ui::Cream : ui::Accent);
 }
 
 } // namespace
 
 Node& buildCatPanel(Scene& scene, Node& canvas, MainControl& main, float width, float height) {
     Node& world = *scene.find("World");
-    buildBox(world, main);
+    buildBox(world, main, height);
     buildBodies(world, main);
     buildTemplates(canvas, main);
 
@@ -95,7 +104,6 @@ Node& buildCatPanel(Scene& scene, Node& canvas, MainControl& main, float width, 
 
     Node& panel = ui::page(canvas, "CatCanvas", {width, height});
     panel.setActive(false);
-    MainControl* m = &main;
     const float top = height / 2;
     const float full = width - 36;
 
@@ -110,11 +118,9 @@ Node& buildCatPanel(Scene& scene, Node& canvas, MainControl& main, float width, 
     camera.orthographicSize = 3.3f;
     camera.background = {1, 1, 1, 0};
     camera.viewport = &view;
-    ui::label(view, "LoveHint", "轻点这里，送它一颗心 ♥", 13, {width - 60, 24},
-              {0, -(viewHeight - 12) / 2 + 18}, ui::InkSoft);
-    Button& love = view.add<Button>();
-    love.action = "LoveShow";
-    love.onClick = [m] { m->LoveShow(); };
+    Node& loveHint = ui::label(view, "LoveHint", "轻点这里，送它一颗心 ♥", 13, {width - 60, 24},
+                               {0, -(viewHeight - 12) / 2 + 18}, ui::InkSoft);
+    ui::wire(view, canvas, &MainControl::LoveShow).get<Button>()->action = "LoveShow";
 
     Node& info = ui::card(panel, "CatBackground", {full, 86}, {0, top - viewHeight - 52}, ui::Cream, 26);
     Node& name = ui::box(info, "Name", {full - 40, 40}, {0, 16});
@@ -131,22 +137,23 @@ Node& buildCatPanel(Scene& scene, Node& canvas, MainControl& main, float width, 
     Node& field = ui::inputField(comfort, "anweiInput", "对它说句安慰的话……", {full - 96, 48}, {-48, 0});
     field.get<InputField>()->characterLimit = 200;
     main.anweiInput = &field;
-    controlButton(comfort, "AnweiPost", "AnweiPost", "发送", {86, 48}, {full / 2 - 43, 0},
-                  [m] { m->AnweiPost(); });
+    controlButton(comfort, "AnweiPost", "AnweiPost", "发送", {86, 48}, {full / 2 - 43, 0}, canvas,
+                  &MainControl::AnweiPost);
 
     y -= 62;
-    Node& stroke = controlButton(
-        panel, "AnweiButton2", "StartTouch", "摸一摸", {full, 52}, {0, y}, [m] { m->StartTouch(); }, false);
+    Node& stroke = controlButton(panel, "AnweiButton2", "StartTouch", "摸一摸", {full, 52}, {0, y}, canvas,
+                                 &MainControl::StartTouch, false);
     main.AnweiButton = {&levelRow, &comfort, &stroke};
 
     const float bottom = -height / 2 + 52;
-    Node& left = controlButton(
-        panel, "LeftCat", "LeftCat", "‹", {64, 52}, {-full / 2 + 32, bottom}, [m] { m->LeftCat(); }, false);
-    Node& right = controlButton(
-        panel, "rightCat", "rightCat", "›", {64, 52}, {full / 2 - 32, bottom}, [m] { m->rightCat(); }, false);
+    Node& left = controlButton(panel, "LeftCat", "LeftCat", "‹", {64, 52}, {-full / 2 + 32, bottom}, canvas,
+                               &MainControl::LeftCat, false);
+    Node& right = controlButton(panel, "rightCat", "rightCat", "›", {64, 52}, {full / 2 - 32, bottom}, canvas,
+                                &MainControl::rightCat, false);
     Node& close = controlButton(panel, "closeCatPanel", "closeCatPanel", "回到主页", {full - 160, 52},
-                                {0, bottom}, [m] { m->closeCatPanel(); });
-    main.arrow = {&left, &right, &close, &view};
+                                {0, bottom}, canvas, &MainControl::closeCatPanel);
+    // Stroking hides the ways out and the heart hint; the preview, the hand and the hearts stay.
+    main.arrow = {&left, &right, &close, &loveHint};
 
     // The thanks fade in over the cat's name card, below the preview.
     Node& tip = ui::card(panel, "SayTip", {full, 86}, {0, top - viewHeight - 52}, ui::Cream, 26);

@@ -10,6 +10,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "scenes/ActivityPanel.h"
+#include "scenes/AlbumPage.h"
 #include "scenes/CalendarSettingsPage.h"
 #include "scenes/CatPanel.h"
 #include "scenes/EmotionPanel.h"
@@ -38,11 +40,9 @@ Node& comingSoonPanel(Node& parent, const char* name, const char* title, const c
     ui::picture(body, "cat", "po-9", {120, 112}, {0, 40});
     ui::label(body, "Text", "这里正在布置中，很快就来陪你～", 17, {l.width - 80, 50}, {0, -60}, ui::InkSoft);
     if (closeAction) {
-        NodeRef self = &panel;
-        ui::button(panel, closeAction, closeAction, "返回", {160, 52}, {0, l.bottom() + 70}, [self] {
-            if (Node* p = self.get())
-                p->setActive(false);
-        });
+        Node& close = ui::button(panel, closeAction, closeAction, "返回", {160, 52}, {0, l.bottom() + 70},
+                                 std::function<void()>{});
+        ui::wire(close, panel, [](Node& owner, Node&) { owner.setActive(false); });
     }
     return panel;
 }
@@ -52,19 +52,30 @@ Node& overlay(Node& parent, const char* name, const std::string& firstFrame, con
 }
 
 void buildTutorial(Node& canvas, MainControl& main, const Layout& l) {
-    Node& dim =
-        ui::card(canvas, "TeachCanvas", {l.width + 4, l.height + 4}, {}, {0.1f, 0.05f, 0.03f, 0.38f}, 0);
-    ui::fadeOverlay(dim, 1);
-    dim.setActive(false);
-    main.teachObject.push_back(&dim);
-    const char* hints[] = {"欢迎来到喵记！\n向左滑动屏幕，看看日历和设置吧 ←",
-                           "这里是日历和设置。\n向右滑动回到主页，再向右就是回忆相册 →",
-                           "这里会收藏你的每一只猫咪。\n回到主页后，上下滑动可以只看积极或消极的猫咪 ↕"};
+    // The overlay holds the step hints; it dims nothing, so the pages and dialogs stay readable. Each
+    // hint's card shows only on its page and outside every panel (MainControl::showTutorialCards).
+    Node& overlay = ui::box(canvas, "TeachCanvas", {l.width, l.height});
+    overlay.setActive(false);
+    main.teachObject.push_back(&overlay);
+    // Lines are broken by hand so that no word is split across them.
+    const char* hints[] = {"欢迎来到喵记！\n向左滑动屏幕，\n看看日历和设置吧 ←",
+                           "这里是日历和设置。\n向右滑动回到主页，\n再向右就是回忆相册 →",
+                           "这里收藏着\n你的每一只猫咪。\n回主页上下滑动，\n只看积极或消极的猫 ↕"};
+    const float cardWidth = l.width - 56;
+    const float pictureWidth = 74;
+    const float textLeft = -cardWidth / 2 + 20 + pictureWidth + 12;
+    const float textWidth = cardWidth / 2 - 18 - textLeft;
+    // Just below the home page's controls, clear of the cats, which rest at the bottom.
+    const float y = l.top() - kHomeControlsDepth - 90;
     for (int i = 0; i < 3; ++i) {
-        Node& hint =
-            ui::card(dim, "Hint" + std::to_string(i + 1), {l.width - 56, 150}, {0, -40}, ui::Cream, 28);
-        ui::picture(hint, "cat", "po-11", {86, 80}, {-(l.width - 56) / 2 + 56, 0});
-        ui::label(hint, "Text", hints[i], 17, {l.width - 170, 130}, {40, 0}, ui::Ink, Align::Start);
+        Node& hint = ui::box(overlay, "Hint" + std::to_string(i + 1), {cardWidth, 150}, {0, y});
+        Node& card = ui::card(hint, "Card", {cardWidth, 150}, {}, ui::Cream, 28);
+        ui::picture(card, "cat", "po-11", {pictureWidth, 70}, {-cardWidth / 2 + 20 + pictureWidth / 2, 8});
+        ui::label(card, "Text", hints[i], 17, {textWidth, 120}, {textLeft + textWidth / 2, 6}, ui::Ink,
+                  Align::Start);
+        ui::label(card, "Dismiss", "轻点收起", 11, {textWidth, 18}, {textLeft + textWidth / 2, -58},
+                  ui::InkSoft, Align::End);
+        ui::wire(card, canvas, &MainControl::closeTeachHint).get<Button>()->action = "closeTeachHint";
         hint.setActive(i == 0);
         main.teachObject.push_back(&hint);
     }
@@ -85,30 +96,20 @@ void buildHome(Node& canvas, MainControl& main, const Layout& l) {
     main.BILI.get()->get<Text>()->setBold(true);
 
     // While no cat lives here yet, a sleepy cat says where they come from.
-    Node& empty = ui::box(home, "EmptyHome", {l.width, 200}, {0, -40});
+    Node& empty = ui::box(home, "EmptyHome", {l.width, 200}, {0, -130});
     empty.add<EmptyHomeHint>();
     Node& hint = ui::box(empty, "Hint", {l.width, 200});
     ui::picture(hint, "cat", "po-9", {150, 140}, {0, 40});
     ui::onTint(ui::label(hint, "Text", "这里还没有猫咪\n点「记录心情」，领一只陪你吧", 17, {l.width - 60, 60},
                          {0, -60}, ui::Cream));
 
-    MainControl* control = &main;
+    // The header and these buttons end kHomeControlsDepth below the top, where the cats' room begins.
     float y = l.top() - 150;
     float w = (l.width - 40) / 2;
-    ui::button(home, "openEmotionPanel", "openEmotionPanel", "记录心情", {w, 50}, {-(w / 2 + 6), y},
-               [control] {
-                   control->ButtonDownPlay();
-                   if (Node* panel = control->Canvasbackground[5].get())
-                       panel->setActive(true);
-               });
-    ui::button(
-        home, "openActivityPanel", "openActivityPanel", "开心一下", {w, 50}, {w / 2 + 6, y},
-        [control] {
-            control->ButtonDownPlay();
-            if (Node* panel = control->Canvasbackground[0].get())
-                panel->setActive(true);
-        },
-        ui::Cream, ui::Accent);
+    ui::button(home, "openEmotionPanel", "openEmotionPanel", "记录心情", {w, 50}, {-(w / 2 + 6), y}, canvas,
+               &MainControl::openEmotionPanel);
+    ui::button(home, "openActivityPanel", "openActivityPanel", "开心一下", {w, 50}, {w / 2 + 6, y}, canvas,
+               &MainControl::openActivityPanel, ui::Cream, ui::Accent);
 }
 
 void buildWorld(Scene& scene, MainControl& main) {
@@ -144,24 +145,12 @@ void buildDiaryScene(Scene& scene, Runtime& runtime) {
 
     // Pages and panels, by their index among the main canvas's entries.
     main.Canvasbackground.resize(11);
-    Node& album = ui::page(canvas, "MemorCanvas", {l.width, l.height});
-    ui::onTint(ui::label(album, "Title", "回忆相册", 30, {l.width - 40, 60}, {0, l.top() - 70}, ui::Cream))
-        .get<Text>()
-        ->setBold(true);
-    Node& shelf = ui::card(album, "Shelf", {l.width - 48, 250}, {0, 20}, ui::Cream, 28);
-    ui::picture(shelf, "cat", "po-16", {150, 140}, {0, 45});
-    ui::label(shelf, "Text", "每一只猫咪都好好收着呢\n相册正在布置中，很快就能翻看", 17, {l.width - 80, 70},
-              {0, -70}, ui::InkSoft);
-    Node& noCat = ui::card(album, "NoCat", {l.width - 48, 250}, {0, 20}, ui::Cream, 28);
-    ui::picture(noCat, "cat", std::string(pictures::EmptyAlbum), {150, 120}, {0, 45});
-    ui::label(noCat, "Text", "还没有猫咪哦\n去主页记录第一份心情吧", 17, {l.width - 80, 70}, {0, -70},
-              ui::InkSoft);
-    main.Canvasbackground[7] = &album;
+    main.Canvasbackground[7] = &buildAlbumPage(canvas, main, l.width, l.height);
 
     main.Canvasbackground[10] = &buildCalendarSettingsPage(canvas, l.width, l.height);
 
-    main.Canvasbackground[0] = &comingSoonPanel(canvas, "HappyCanvas", "开心一下", "closeActivityPanel", l);
-    main.Canvasbackground[5] = &buildEmotionPanel(canvas, main, l.width, l.height);
+    main.Canvasbackground[0] = &buildActivityPanel(canvas, l.width, l.height);
+    main.Canvasbackground[5] = &buildEmotionPanel(canvas, l.width, l.height);
     main.Canvasbackground[6] = &buildCatPanel(scene, canvas, main, l.width, l.height);
     const std::pair<int, const char*> quiet[] = {{1, "TimerCanvas"},  {2, "DetailCanvas"},
                                                  {3, "RatingCanvas"}, {4, "CustomCanvas"},

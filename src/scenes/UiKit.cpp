@@ -54,6 +54,15 @@ Node& button(Node& parent, std::string name, std::string action, std::string cap
     return node;
 }
 
+Node& wire(Node& control, Node& owner, std::function<void(Node& owner, Node& self)> act) {
+    Button* b = control.get<Button>();
+    if (!b)
+        b = &control.add<Button>();
+    b->target = &owner;
+    b->onAction = std::move(act);
+    return control;
+}
+
 Node& fadeOverlay(Node& node, float alpha) {
     if (Image* image = node.get<Image>())
         image->pointerTarget = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 #include <functional>
@@ -48,5 +49,34 @@ inline Node& onTint(Node& label) {
 /// A rounded button wired to `action`, with its label in the child "Text".
 Node& button(Node& parent, std::string name, std::string action, std::string caption, Vec2 size, Vec2 at,
              std::function<void()> onClick, Color fill = Accent, Color textColour = Cream);
+
+/// Points `control`'s button (added when missing) at `owner` and calls `act` with it at click time, so a
+/// copy calls its own copy's owner and a destroyed owner is never called.
+Node& wire(Node& control, Node& owner, std::function<void(Node& owner, Node& self)> act);
+
+/// Wires `control` to the operation `op` of the controller `C` on `owner`.
+template <class C> Node& wire(Node& control, Node& owner, void (C::*op)()) {
+    return wire(control, owner, [op](Node& target, Node&) {
+        if (C* c = target.get<C>())
+            (c->*op)();
+    });
+}
+
+/// Wires `control` to an operation of `C` that is told which control was tapped.
+template <class C> Node& wire(Node& control, Node& owner, void (C::*op)(Node&)) {
+    return wire(control, owner, [op](Node& target, Node& self) {
+        if (C* c = target.get<C>())
+            (c->*op)(self);
+    });
+}
+
+/// A rounded button wired to the operation `op` of the controller `C` on `owner`.
+template <class C, class Op>
+Node& button(Node& parent, std::string name, std::string action, std::string caption, Vec2 size, Vec2 at,
+             Node& owner, Op C::*op, Color fill = Accent, Color textColour = Cream) {
+    Node& control = button(parent, std::move(name), std::move(action), std::move(caption), size, at,
+                           std::function<void()>{}, fill, textColour);
+    return wire(control, owner, op);
+}
 
 } // namespace purrnal::ui

@@ -16,6 +16,9 @@ protected:
         HarnessOptions options;
         options.now = now;
         h = std::make_unique<Harness>(options);
+        // A returning user: the first run's tutorial is behind them.
+        h->store().setInt("Teach", 1);
+        h->restart();
         h->drag({900, 960}, {100, 960}); // home → calendar and settings
         h->wait(0.3);
     }

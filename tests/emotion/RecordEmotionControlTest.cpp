@@ -72,6 +72,7 @@ TEST_F(EmotionPanel, PreparingAndConfirmingRecordsTheCat) {
     open();
     h->type("inpuEmotion", "开心");
     h->slide("emotionLevelSlider", 3);
+    EXPECT_EQ(h->text("emotionLevelText"), "3 · 挺明显");
     h->type("inputStory", "和朋友去看海");
     h->tap("getCatPrepare");
     EXPECT_TRUE(h->node("getCatCanvas").activeSelf());
@@ -80,7 +81,10 @@ TEST_F(EmotionPanel, PreparingAndConfirmingRecordsTheCat) {
     EXPECT_TRUE(h->node("getCatCanvas/CatBackground/new").activeSelf());
     h->tap("getCatConfirm");
     EXPECT_FALSE(h->node("getCatCanvas").activeSelf());
-    EXPECT_TRUE(h->node("EmotionCanvas").activeSelf()) << "the panel stays open for another entry";
+    EXPECT_FALSE(h->node("EmotionCanvas").activeSelf()) << "back home, where the new cat drops in";
+    EXPECT_EQ(h->text("inpuEmotion"), "") << "a clean form for the next entry";
+    EXPECT_EQ(h->text("inputStory"), "");
+    EXPECT_EQ(h->text("emotionLevelText"), "1 · 轻轻的");
     EXPECT_EQ(h->store().getString("AllCatType0"), "PositiveCat");
     EXPECT_EQ(h->store().getInt("AllCatSprite0"), 13);
     EXPECT_EQ(h->store().getInt("AllCatNickLevel0"), 3);
@@ -88,6 +92,8 @@ TEST_F(EmotionPanel, PreparingAndConfirmingRecordsTheCat) {
     EXPECT_EQ(h->store().getString("AllCatNickName0"), "开心");
     EXPECT_TRUE(checkJournal(h->store()).empty());
 
+    h->tap("@openEmotionPanel");
+    h->type("inpuEmotion", "开心");
     h->tap("getCatPrepare");
     EXPECT_FALSE(h->node("getCatCanvas/CatBackground/new").activeSelf())
         << "the badge shows only once a picture";
@@ -114,9 +120,13 @@ TEST_F(EmotionPanel, TheFirstCatOfAFestivalDayIsTheFestivalCat) {
     h->tap("getCatPrepare");
     EXPECT_EQ(dialogPicture(), "festival-335");
     EXPECT_EQ(h->store().getInt("Festival"), 1);
+    EXPECT_EQ(h->text("getCatCanvas/CatBackground/Title"), "中秋节的猫咪来啦");
     h->tap("getCatConfirm");
     EXPECT_EQ(h->store().getString("AllCatType0"), "FestivalNaviCat");
     EXPECT_EQ(h->store().getInt("AllCatSprite0"), 335);
+    h->tap("@openEmotionPanel");
+    h->type("inpuEmotion", "累");
+    h->tap("@ChangePositiveOrNevigite");
     h->tap("getCatPrepare");
     EXPECT_EQ(dialogPicture(), "ne-34") << "the festival cat of the day is used up";
 }

@@ -121,6 +121,31 @@ TEST(MainControl, TheTutorialFollowsThePages) {
     EXPECT_FALSE(mainOf(h).isteach);
 }
 
+TEST(MainControl, ATutorialCardShowsOnlyOnItsPageOutsideThePanelsAndATapTucksItAway) {
+    Harness h;
+    EXPECT_TRUE(h.node("Hint1/Card").activeInHierarchy());
+    h.tap("@openEmotionPanel");
+    h.type("inpuEmotion", "开心");
+    h.tap("@getCatPrepare");
+    h.frames(1);
+    EXPECT_FALSE(h.node("Hint1/Card").activeInHierarchy()) << "kept out of the get-cat dialog";
+    EXPECT_EQ(h.tryTap("getCatCanvas/CatBackground/CatIcon"), "");
+    h.tap("@closeGetCatCanvas");
+    h.tap("@closeEmotionPanel");
+    h.frames(1);
+    EXPECT_TRUE(h.node("Hint1/Card").activeInHierarchy());
+    h.tap("@closeTeachHint");
+    h.frames(1);
+    EXPECT_FALSE(h.node("Hint1/Card").activeInHierarchy()) << "tucked away";
+    EXPECT_TRUE(h.node("Hint1").activeSelf()) << "the step itself is still to do";
+    h.drag({900, 960}, {100, 960});
+    h.wait(0.5);
+    EXPECT_TRUE(h.node("Hint2/Card").activeInHierarchy());
+    h.drag({100, 960}, {900, 960});
+    h.wait(0.5);
+    EXPECT_FALSE(h.node("Hint2/Card").activeInHierarchy()) << "the calendar's hint stays on the calendar";
+}
+
 TEST(MainControl, VerticalSwipesCycleTheFilterPastItsThreshold) {
     Harness h;
     MainControl& main = mainOf(h);

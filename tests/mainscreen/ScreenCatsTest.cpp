@@ -1,12 +1,16 @@
 #include "journal/JournalCheck.h"
 #include "mainscreen/CatButtonControl.h"
+#include "mainscreen/DialogContro.h"
 #include "mainscreen/MainControl.h"
+#include "mainscreen/ScreenMetrics.h"
 #include "platform/physics/JellyBody.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +41,7 @@ protected:
             out.push_back(&cats.childAt(i));
         return out;
     }
+    float canvasHeight() { return h->node("Canvas").get<CanvasScaler>()->unitsHigh; }
     CatButtonControl& button(size_t i) { return *h->node("ButtonCanvas").childAt(i).get<CatButtonControl>(); }
 
     std::unique_ptr<Harness> h;
@@ -54,8 +59,14 @@ TEST_F(ScreenCats, RestoredCatsTakeThePositionsInOrderAndTheLastOnesShareTheTop)
     EXPECT_EQ(cats[0]->worldPosition(), (Vec3{-9, -21, 0}));
     EXPECT_EQ(cats[3]->worldPosition(), (Vec3{9, -21, 0}));
     EXPECT_EQ(cats[4]->worldPosition(), (Vec3{-9, -14.5f, 0}));
-    for (size_t i = 31; i < 40; ++i)
-        EXPECT_EQ(cats[i]->worldPosition(), (Vec3{9, 21.7f, 0})) << i;
+    // The top rows of the table lie behind the home page's controls: those cats start under the ceiling.
+    const float ceiling = catRoomTop(canvasHeight());
+    for (size_t i = 31; i < 40; ++i) {
+        EXPECT_EQ(cats[i]->worldPosition(), cats[31]->worldPosition()) << i;
+        EXPECT_EQ(cats[i]->worldPosition().x, 9) << i;
+    }
+    EXPECT_LT(cats[31]->worldPosition().y, ceiling);
+    EXPECT_GT(cats[31]->worldPosition().y, 4.1f);
     EXPECT_EQ(main().DialogObject.size(), 40u);
 }
 
@@ -65,8 +76,10 @@ TEST_F(ScreenCats, NewCatsDropInAtTheTopWithTheirLevelsScale) {
     save("FestivalPosiCat", 4, 334);
     std::vector<Node*> cats = bodies();
     ASSERT_EQ(cats.size(), 2u);
-    EXPECT_EQ(cats[0]->worldPosition(), (Vec3{9, 21.7f, 0}));
-    EXPECT_EQ(cats[1]->worldPosition(), (Vec3{-9, 21.7f, 0}));
+    EXPECT_EQ(cats[0]->worldPosition().x, 9);
+    EXPECT_EQ(cats[1]->worldPosition().x, -9);
+    for (Node* cat : cats)
+        EXPECT_LT(cat->worldPosition().y + 1, catRoomTop(canvasHeight())) << "just under the ceiling";
     EXPECT_FLOAT_EQ(cats[0]->get<JellyBody>()->scale(), main().catSize[1]);
     EXPECT_FLOAT_EQ(cats[1]->get<JellyBody>()->scale(), main().catSize[3]);
     EXPECT_EQ(cats[0]->get<JellyBody>()->picture(), "ne-3");
@@ -149,15 +162,26 @@ TEST_F(ScreenCats, ComfortAndStrokeWriteTheLogAndRelieveTheCatOnce) {
     h->wait(3);
     h->tap("ButtonCanvas/#0");
     h->type("anweiInput", "别难过");
-    h->tap("AnweiPost");
+    Node* before = button(0).myCat.get();
+    const Vec2 place = before->get<JellyBody>()->centerPosition();
+    const Vec2 speed = before->get<JellyBody>()->centerVelocity();
+    main().AnweiPost();
+    h->frames(2);
+    const JellyBody& relieved = *button(0).myCat->get<JellyBody>();
+    EXPECT_LT((relieved.centerPosition() - place).length(), 0.2f) << "no jump";
+    EXPECT_LT((relieved.centerVelocity() - speed).length(), 1.f);
     EXPECT_EQ(h->store().getInt("CatAnwei0"), 1);
     EXPECT_NE(h->store().getString("AllCatAnwei0").find("被安慰一次：\n别难过"), std::string::npos);
     Node* body = button(0).myCat.get();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->get<JellyBody>()->picture(), "negood-4");
-    EXPECT_EQ(main().ChangingCat.get(), body) << "the body was replaced in place";
+    EXPECT_EQ(main().ChangingCat.get(), body) << "the body was relieved in place";
     EXPECT_EQ(bodies().size(), 2u) << "the new body and the preview";
     h->tap("@StartTouch");
+    EXPECT_TRUE(h->node("CatView").activeInHierarchy()) << "the cat stays in view while stroked";
+    EXPECT_TRUE(main().Showcat->activeInHierarchy());
+    EXPECT_TRUE(h->node("Hand").activeInHierarchy());
+    EXPECT_FALSE(h->node("closeCatPanel").activeInHierarchy());
     h->tap("@StartTouch");
     EXPECT_NE(h->store().getString("AllCatAnwei0").find("被摸摸一次"), std::string::npos);
     EXPECT_TRUE(checkJournal(h->store()).empty());
@@ -269,4 +293,119 @@ TEST_F(ScreenCats, AStoredCountBeyondTheSlotsRestoresTheCatsThatExistAndKeepsThe
         ASSERT_EQ(repairJournal(h->store(), h->runtime().localeTexts()).refusal, "");
         EXPECT_TRUE(checkJournal(h->store()).empty());
     }
+}
+
+TEST_F(ScreenCats, InACrowdEveryCatsCentreOpensThatCat) {
+    start();
+    for (int i = 0; i < 24; ++i)
+        save("PositiveCat", 1, 3, ("猫" + std::to_string(i)).c_str());
+    h->restart();
+    h->wait(8);
+    const Vec2 screen = h->runtime().config().screenSize;
+    const float pixelsPerWorld = screen.y / (2 * kWorldHalfHeight);
+    int opened = 0;
+    for (Node* body : bodies()) {
+        std::string name;
+        for (size_t i = 0; i < 24; ++i) {
+            if (button(i).myCat.get() == body)
+                name = button(i).name;
+        }
+        ASSERT_FALSE(name.empty());
+        const Vec2 centre = body->get<JellyBody>()->centerPosition();
+        const Vec2 pixel{screen.x / 2 + centre.x * pixelsPerWorld, screen.y / 2 - centre.y * pixelsPerWorld};
+        h->runScript("press " + std::to_string(pixel.x) + " " + std::to_string(pixel.y) +
+                     "\nframes 1\nrelease\nframes 1");
+        EXPECT_EQ(h->text("CatCanvas/CatBackground/Name/Text"), name);
+        opened += h->text("CatCanvas/CatBackground/Name/Text") == name;
+        h->tap("@closeCatPanel");
+        h->wait(0.5);
+    }
+    EXPECT_EQ(opened, 24);
+}
+
+TEST_F(ScreenCats, TiltedUpTheCatsStayBelowTheHomeControlsAtEveryRatio) {
+    for (Vec2 screen : {Vec2{1080, 1920}, Vec2{1170, 2532}, Vec2{1536, 2048}}) {
+        HarnessOptions options;
+        options.screenSize = screen;
+        h = std::make_unique<Harness>(options);
+        h->store().setInt("Teach", 1);
+        for (int i = 0; i < 12; ++i)
+            save(i % 2 ? "PositiveCat" : "FestivalPosiCat", 5, 3);
+        h->tilt({0, 1});
+        h->wait(4);
+        const float ceiling = catRoomTop(canvasHeight());
+        for (Node* body : bodies()) {
+            auto* jelly = body->get<JellyBody>();
+            if (!jelly->hasBodies())
+                continue;
+            for (int i = 0; i < jelly->ringCount(); ++i)
+                EXPECT_LT(jelly->ringPosition(i).y, ceiling + 0.3f) << screen.x << "x" << screen.y;
+        }
+    }
+}
+
+TEST_F(ScreenCats, ANewUsersFirstCatTalksAndTheEmptyHintComesBackWhenNoCatIsShown) {
+    start();
+    ASSERT_TRUE(h->node("EmptyHome/Hint").activeSelf());
+    save("NagetiveCat", 3, 4);
+    h->frames(1);
+    EXPECT_FALSE(h->node("EmptyHome/Hint").activeSelf());
+    h->wait(120);
+    EXPECT_NE(h->node("DialogCanvas").childAt(0).child("Text")->get<Text>()->text(), "")
+        << "the speech timer runs from the first cat on";
+    h->tap("ButtonCanvas/#0");
+    h->slide("AnweiButton0", 0);
+    h->tap("@closeCatPanel");
+    h->frames(1);
+    EXPECT_TRUE(h->node("EmptyHome/Hint").activeSelf()) << "the only cat was let go";
+}
+
+TEST_F(ScreenCats, ADayThatChangesWhileOpenActsAsANewStartOfThatDay) {
+    start({2024, 3, 5, 23, 10});
+    save("PositiveCat", 1, 1, "甲喵");
+    save("PositiveCat", 3, 2, "乙喵");
+    const std::string firstDay = h->text("Date");
+    h->setNow({2024, 3, 6, 23, 30});
+    h->wait(61);
+    EXPECT_NE(h->text("Date"), firstDay);
+    EXPECT_FALSE(button(0).node().activeSelf()) << "the level-1 cat's day is up";
+    EXPECT_FALSE(button(0).myCat->activeSelf());
+    EXPECT_EQ(button(1).level, 2);
+    EXPECT_FLOAT_EQ(button(1).myCat->get<JellyBody>()->scale(), main().catSize[1]);
+    EXPECT_EQ(h->store().getInt("NowCatNumber"), 1) << "the slots were compacted";
+    EXPECT_EQ(h->store().getString("CatName0"), "乙喵");
+    EXPECT_TRUE(checkJournal(h->store()).empty());
+
+    // Back from the background on a later day: at once, not a minute later.
+    h->runScript("pause\nnow 2024-10-01 09:00:00\nresume\nframes 1");
+    EXPECT_EQ(h->text("festivalText"), "国庆节");
+    EXPECT_EQ(h->store().getInt("SaveDate"), DateTime(2024, 10, 1).dayOfYear());
+}
+
+TEST_F(ScreenCats, BubblesStayWholeOnScreenAndFitTheirLine) {
+    start();
+    save("PositiveCat", 5, 3);
+    save("PositiveCat", 5, 3);
+    h->tilt({1, -1});
+    h->wait(4);
+    const Vec2 half = main().canvasHalfSize();
+    Node& near = h->node("DialogCanvas").childAt(0);
+    auto* dialog = near.get<DialogContro>();
+    dialog->say("喵");
+    const float small = near.get<UiRect>()->size().x;
+    dialog->say("来看我吗");
+    h->frames(1);
+    const float wide = near.get<UiRect>()->size().x;
+    EXPECT_LT(small, wide) << "a one-character line gets a small bubble";
+    const Vec2 centre = button(0).myCat->get<JellyBody>()->centerPosition();
+    const float catX = centre.x * main().withsize;
+    EXPECT_GT(catX + 0.5f * wide, half.x) << "the cat is close enough to the wall to cut a bubble";
+    EXPECT_LE(near.localPosition().x + wide / 2, half.x);
+    EXPECT_NEAR(near.localPosition().x + near.child("Tail")->localPosition().x, catX, 1)
+        << "the tail still points at the cat";
+    h->tilt({0, 1});
+    h->wait(3);
+    h->frames(1);
+    EXPECT_LE(near.localPosition().y + near.get<UiRect>()->size().y / 2, half.y - kHomeControlsDepth)
+        << "never behind the home page's buttons";
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollPicker.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
@@ -275,8 +276,16 @@ void SceneRenderer::drawCanvas(const Node& node, const Affine& parent, float par
         drawText(node, *text, affine, alpha, rect ? rect->size() : Vec2{}, rect ? rect->revision() : 0);
     if (node.get<ScrollPicker>() && rect)
         drawPicker(node, affine, alpha);
+    // A scroll view shows its content only inside its own box.
+    const bool clips = rect && node.get<ScrollView>();
+    if (clips) {
+        Vec2 h = rect->size() * 0.5f;
+        m_backend.pushClip(pixelBounds(boxCorners(affine, -h.x, -h.y, h.x, h.y)));
+    }
     for (size_t i = 0; i < node.childCount(); ++i)
         drawCanvas(node.childAt(i), affine, alpha);
+    if (clips)
+        m_backend.popClip();
 }
 
 void SceneRenderer::drawImage(const Node&, const Image& image, const Affine& affine, float alpha, Vec2 size,
@@ -305,8 +314,64 @@ void SceneRenderer::drawImage(const Node&, const Image& image, const Affine& aff
             x0 = -w / 2, x1 = w / 2;
         }
     }
+    if (image.slice.any() && fill >= 1) {
+        drawSliced(pic.texture, image.slice, affine, size, colour);
+        return;
+    }
     m_backend.drawQuad(pic.texture, boxCorners(affine, x0, y0, x1, y1), {0, 0},
                        {std::clamp(fill, 0.f, 1.f), 1}, colour);
+}
+
+namespace {
+
+// One axis of a nine-slice: spans of the box (from its low end) and of the texture (0 … 1), the rims
+// whole and the middle in whole tiles.
+struct SliceSpan {
+    float from, to, uvFrom, uvTo;
+};
+
+std::vector<SliceSpan> sliceAxis(float length, float texturePixels, float lowRim, float highRim,
+                                 float scale) {
+    const float low = std::min(lowRim * scale, length / 2), high = std::min(highRim * scale, length / 2);
+    const float middle = length - low - high;
+    const float tile = (texturePixels - lowRim - highRim) * scale;
+    std::vector<SliceSpan> spans;
+    spans.push_back({0, low, 0, lowRim / texturePixels});
+    const int tiles = tile > 0 ? std::max(1, static_cast<int>(std::lround(middle / tile))) : 1;
+    for (int i = 0; i < tiles && middle > 0; ++i)
+        spans.push_back({low + middle * float(i) / float(tiles), low + middle * float(i + 1) / float(tiles),
+                         lowRim / texturePixels, 1 - highRim / texturePixels});
+    spans.push_back({length - high, length, 1 - highRim / texturePixels, 1});
+    return spans;
+}
+
+} // namespace
+
+void SceneRenderer::drawSliced(TextureId texture, const Image::Slice& slice, const Affine& affine, Vec2 size,
+                               Color colour) {
+    const Vec2 px = m_backend.textureSize(texture);
+    if (px.x <= 0 || px.y <= 0)
+        return;
+    // Texture v runs downwards; the box's y upwards: rows are laid out from the top.
+    const auto columns = sliceAxis(size.x, px.x, slice.left, slice.right, slice.scale);
+    const auto rows = sliceAxis(size.y, px.y, slice.top, slice.bottom, slice.scale);
+    // Slices meeting between pixels leave hairline gaps in the software rasteriser; an upright box puts
+    // its seams on whole pixels.
+    const bool upright = affine.b == 0 && affine.c == 0;
+    for (const SliceSpan& row : rows) {
+        for (const SliceSpan& column : columns) {
+            if (row.to <= row.from || column.to <= column.from)
+                continue;
+            auto corners = boxCorners(affine, -size.x / 2 + column.from, size.y / 2 - row.to,
+                                      -size.x / 2 + column.to, size.y / 2 - row.from);
+            if (upright) {
+                for (Vec2& c : corners)
+                    c = {std::round(c.x), std::round(c.y)};
+            }
+            m_backend.drawQuad(texture, corners, {column.uvFrom, row.uvFrom}, {column.uvTo, row.uvTo},
+                               colour);
+        }
+    }
 }
 
 void SceneRenderer::drawRounded(const Affine& affine, Vec2 size, float radius, Color colour) {
@@ -357,10 +422,20 @@ void SceneRenderer::drawText(const Node& node, const Text& text, const Affine& a
 
     TextStamp stamp{text.revision(), rectRevision, quantized(sx), quantized(sy), text.color(), composition};
     stamp.color.a = 1;
+    if (editing) {
+        stamp.extra += '\0' + std::to_string(field->caret()) + ',' + std::to_string(field->selectionStart()) +
+                       ',' + std::to_string(field->selectionEnd());
+    }
     const CachedText& cached = m_texts.get(node, 0, stamp, [&] {
-        return TextRequest{text.spans(),         composition,     text.color(),
-                           text.fontSize() * sy, text.bold(),     text.wrap(),
-                           text.horizontal(),    text.vertical(), {box.x * sx, box.y * sy}};
+        TextRequest request{text.spans(),         composition,     text.color(),
+                            text.fontSize() * sy, text.bold(),     text.wrap(),
+                            text.horizontal(),    text.vertical(), {box.x * sx, box.y * sy}};
+        if (editing) {
+            request.caret = field->caret();
+            request.selectionStart = field->selectionStart();
+            request.selectionEnd = field->selectionEnd();
+        }
+        return request;
     });
     // Box pixels (top left origin, y down) to the node's local units (centred, y up).
     Vec2 half{cached.box.x / sx / 2, cached.box.y / sy / 2};

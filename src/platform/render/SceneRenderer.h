@@ -2,6 +2,7 @@
 
 #include "platform/render/RenderBackend.h"
 #include "platform/render/TextCache.h"
+#include "platform/ui/Image.h"
 
 #include <map>
 #include <string>
@@ -69,6 +70,8 @@ private:
     void drawImage(const Node& node, const Image& image, const Affine& affine, float alpha, Vec2 size,
                    float fill);
     void drawRounded(const Affine& affine, Vec2 size, float radius, Color color);
+    void drawSliced(TextureId texture, const Image::Slice& slice, const Affine& affine, Vec2 size,
+                    Color colour);
     void drawText(const Node& node, const Text& text, const Affine& affine, float alpha, Vec2 box,
                   unsigned rectRevision);
     void drawPicker(const Node& node, const Affine& affine, float alpha);

@@ -77,6 +77,32 @@ std::string TextRenderer::markup(const std::vector<TextSpan>& spans, std::string
     return result;
 }
 
+std::string TextRenderer::fieldMarkup(std::string_view text, size_t caret, size_t selectionStart,
+                                      size_t selectionEnd, std::string_view composition) {
+    caret = std::min(caret, text.size());
+    selectionEnd = std::min(selectionEnd, text.size());
+    selectionStart = std::min(selectionStart, selectionEnd);
+    // Pieces cut at the caret and at the selection's ends, each escaped on its own.
+    std::string result;
+    auto piece = [&](size_t from, size_t to) {
+        if (from >= to)
+            return;
+        std::string part = escaped(std::string(text.substr(from, to - from)));
+        bool selected = from >= selectionStart && to <= selectionEnd && selectionStart < selectionEnd;
+        result += selected ? "<span background=\"#F6C7A8\">" + part + "</span>" : part;
+    };
+    std::vector<size_t> cuts = {0, selectionStart, selectionEnd, caret, text.size()};
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        if (cuts[i] == caret && !composition.empty())
+            result += "<u>" + escaped(std::string(composition)) + "</u>";
+        if (i + 1 < cuts.size())
+            piece(cuts[i], cuts[i + 1]);
+    }
+    return result;
+}
+
 std::unique_ptr<PangoLayout, TextRenderer::LayoutDeleter> TextRenderer::layout(const TextRequest& request) {
     ++m_layouts;
     std::unique_ptr<PangoLayout, LayoutDeleter> result(pango_layout_new(m_context));
@@ -86,7 +112,11 @@ std::unique_ptr<PangoLayout, TextRenderer::LayoutDeleter> TextRenderer::layout(c
     pango_font_description_set_weight(font, request.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(l, font);
     pango_font_description_free(font);
-    std::string text = markup(request.spans, request.composition);
+    std::string text =
+        request.caret
+            ? fieldMarkup(request.spans.empty() ? std::string_view() : request.spans.front().text,
+                          *request.caret, request.selectionStart, request.selectionEnd, request.composition)
+            : markup(request.spans, request.composition);
     // An empty line has no font to measure: a zero-width space gives the caret its proper height.
     if (text.empty())
         text = "\u200B";
@@ -130,7 +160,18 @@ TextRaster TextRenderer::render(const TextRequest& request) {
     PangoRectangle caret;
     std::string_view shown = pango_layout_get_text(l);
     int end = shown == "\u200B" ? 0 : static_cast<int>(shown.size());
+    if (request.caret && end > 0)
+        end = static_cast<int>(std::min(shown.size(), *request.caret + request.composition.size()));
     pango_layout_get_cursor_pos(l, end, &caret, nullptr);
+    if (request.caret && clipY) {
+        // A field scrolls to its caret: the line with the caret stays inside the box.
+        const float top = oy + static_cast<float>(caret.y) / PANGO_SCALE;
+        const float bottom = top + static_cast<float>(caret.height) / PANGO_SCALE;
+        if (bottom > raster.box.y)
+            oy -= std::ceil(bottom - raster.box.y);
+        else if (top < 0)
+            oy -= std::floor(top);
+    }
     raster.caretTop = {ox + static_cast<float>(caret.x) / PANGO_SCALE,
                        oy + static_cast<float>(caret.y) / PANGO_SCALE};
     raster.caretHeight = static_cast<float>(caret.height) / PANGO_SCALE;

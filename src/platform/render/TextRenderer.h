@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,13 @@ struct TextRequest {
     Align horizontal = Align::Center;
     Align vertical = Align::Center;
     Vec2 box;
+    /// An input field's caret, as a byte offset into the (single) span's text: the composition is drawn
+    /// there, and where the caret would fall outside the box the text scrolls until it shows. Unset for
+    /// a label: the caret then stands after the last character.
+    std::optional<size_t> caret = std::nullopt;
+    /// An input field's selection, [start, end) byte offsets into the same text, drawn highlighted.
+    size_t selectionStart = 0;
+    size_t selectionEnd = 0;
 };
 
 /// Frees a Cairo surface made by the text renderer.
@@ -68,6 +76,10 @@ public:
     /// The Pango markup of the runs and the composition; every text is escaped, so nothing a user typed
     /// is read as markup.
     static std::string markup(const std::vector<TextSpan>& spans, std::string_view composition);
+    /// The Pango markup of an input field's text with its selection highlighted and the composition at
+    /// the caret; the text is escaped.
+    static std::string fieldMarkup(std::string_view text, size_t caret, size_t selectionStart,
+                                   size_t selectionEnd, std::string_view composition);
 
 private:
     struct LayoutDeleter {

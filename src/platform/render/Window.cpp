@@ -3,13 +3,48 @@
 #include "platform/device/DeviceInput.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/Screenshot.h"
+#include "platform/ui/FieldKeys.h"
 #include "platform/ui/InputField.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace purrnal {
+
+namespace {
+
+// The keys that edit a focused field; the letters only with Ctrl (or Cmd).
+std::optional<FieldKey> fieldKeyOf(SDL_Keycode code, bool command) {
+    static constexpr std::pair<SDL_Keycode, FieldKey> keys[] = {{SDLK_LEFT, FieldKey::Left},
+                                                                {SDLK_RIGHT, FieldKey::Right},
+                                                                {SDLK_UP, FieldKey::Up},
+                                                                {SDLK_DOWN, FieldKey::Down},
+                                                                {SDLK_HOME, FieldKey::Home},
+                                                                {SDLK_END, FieldKey::End},
+                                                                {SDLK_BACKSPACE, FieldKey::Backspace},
+                                                                {SDLK_DELETE, FieldKey::Delete},
+                                                                {SDLK_RETURN, FieldKey::Enter},
+                                                                {SDLK_KP_ENTER, FieldKey::Enter},
+                                                                {SDLK_ESCAPE, FieldKey::Escape}};
+    static constexpr std::pair<SDL_Keycode, FieldKey> commands[] = {{SDLK_a, FieldKey::SelectAll},
+                                                                    {SDLK_c, FieldKey::Copy},
+                                                                    {SDLK_x, FieldKey::Cut},
+                                                                    {SDLK_v, FieldKey::Paste}};
+    for (auto [k, edit] : keys) {
+        if (k == code)
+            return edit;
+    }
+    for (auto [k, edit] : commands) {
+        if (command && k == code)
+            return edit;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -210,24 +245,19 @@ void Window::handleKey(const SDL_KeyboardEvent& key, InputField* field) {
     // While an input method composes, it owns Backspace and Enter.
     if (!field->composition().empty())
         return;
-    SDL_Keycode code = key.keysym.sym;
-    Uint16 mod = key.keysym.mod;
-    if (code == SDLK_v && (mod & (KMOD_CTRL | KMOD_GUI))) {
+    std::optional<FieldKey> edit = fieldKeyOf(key.keysym.sym, key.keysym.mod & (KMOD_CTRL | KMOD_GUI));
+    if (!edit)
+        return;
+    std::string clipboard;
+    if (*edit == FieldKey::Paste) {
         if (char* pasted = SDL_GetClipboardText()) {
-            field->insert(pasted);
+            clipboard = pasted;
             SDL_free(pasted);
         }
-    } else if (code == SDLK_BACKSPACE) {
-        field->backspace();
-    } else if (code == SDLK_RETURN || code == SDLK_KP_ENTER) {
-        // Shift+Enter breaks the line of a multi-line field; Enter alone ends the edit.
-        if (field->multiLine && (mod & KMOD_SHIFT))
-            field->insert("\n");
-        else
-            field->endEdit();
-    } else if (code == SDLK_ESCAPE) {
-        field->blur();
     }
+    applyFieldKey(*field, *edit, key.keysym.mod & KMOD_SHIFT, clipboard);
+    if ((*edit == FieldKey::Copy || *edit == FieldKey::Cut) && !clipboard.empty())
+        SDL_SetClipboardText(clipboard.c_str());
 }
 
 void Window::updateTilt(DeviceInput& input, float frameDelta, bool typing) {
@@ -242,12 +272,12 @@ void Window::updateTilt(DeviceInput& input, float frameDelta, bool typing) {
         }
     }
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    // Letters type into a focused field instead of tilting; the arrows always tilt.
-    bool letters = !typing;
-    TiltKeys held{keys[SDL_SCANCODE_LEFT] || (letters && keys[SDL_SCANCODE_A]),
-                  keys[SDL_SCANCODE_RIGHT] || (letters && keys[SDL_SCANCODE_D]),
-                  keys[SDL_SCANCODE_UP] || (letters && keys[SDL_SCANCODE_W]),
-                  keys[SDL_SCANCODE_DOWN] || (letters && keys[SDL_SCANCODE_S])};
+    // While a field has the keyboard, every key edits it: the tilt keys act only without focus.
+    const bool tilt = !typing;
+    TiltKeys held{tilt && (keys[SDL_SCANCODE_LEFT] || keys[SDL_SCANCODE_A]),
+                  tilt && (keys[SDL_SCANCODE_RIGHT] || keys[SDL_SCANCODE_D]),
+                  tilt && (keys[SDL_SCANCODE_UP] || keys[SDL_SCANCODE_W]),
+                  tilt && (keys[SDL_SCANCODE_DOWN] || keys[SDL_SCANCODE_S])};
     m_keyTilt = easeTilt(m_keyTilt, tiltTarget(held), frameDelta);
     input.setAcceleration({m_keyTilt.x, m_keyTilt.y, 0});
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/HitTest.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerDispatcher.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiRect.h"
 
@@ -111,6 +112,17 @@ Vec2 AppDriver::screenPointOf(const Node& node) const {
     return {(left + right) / 2, (top + bottom) / 2};
 }
 
+void AppDriver::bringIntoView(const Node& node) {
+    // As a person would, scroll each view around a shown control until the control is inside it.
+    if (!node.activeInHierarchy())
+        return;
+    const Node* inner = &node;
+    for (ScrollView* view = enclosingScrollView(node); view; view = enclosingScrollView(view->node())) {
+        view->scrollIntoView(*inner);
+        inner = &view->node();
+    }
+}
+
 bool AppDriver::onScreen(Vec2 pixel) const {
     Vec2 screen = m_runtime.config().screenSize;
     return pixel.x >= 0 && pixel.y >= 0 && pixel.x <= screen.x && pixel.y <= screen.y;
@@ -164,6 +176,7 @@ bool AppDriver::tapControl(const std::string& name, bool onlyIfShown, std::strin
         error = "no control named " + quoted(name);
         return false;
     }
+    bringIntoView(*node);
     std::string why;
     bool tappable = checkReachable(*node, name, why);
     if (auto* button = findInParents<Button>(node);
@@ -185,14 +198,14 @@ bool AppDriver::tapControl(const std::string& name, bool onlyIfShown, std::strin
     return true;
 }
 
-template <class T>
-T* AppDriver::reachable(const std::string& name, const char* kind, std::string& error) const {
+template <class T> T* AppDriver::reachable(const std::string& name, const char* kind, std::string& error) {
     Node* node = findControl(name);
     T* control = node ? node->get<T>() : nullptr;
     if (!control) {
         error = node ? quoted(name) + " is no " + kind : "no control named " + quoted(name);
         return nullptr;
     }
+    bringIntoView(*node);
     return checkReachable(*node, name, error) ? control : nullptr;
 }
 

@@ -70,7 +70,9 @@ private:
     bool tapControl(const std::string& name, bool onlyIfShown, std::string& error);
     bool checkReachable(const Node& node, const std::string& name, std::string& error) const;
     /// The control T of a shown, uncovered node of that name, or nullptr with the reason.
-    template <class T> T* reachable(const std::string& name, const char* kind, std::string& error) const;
+    template <class T> T* reachable(const std::string& name, const char* kind, std::string& error);
+    /// Scrolls the scroll views around a control so that it lies inside them.
+    void bringIntoView(const Node& node);
     bool onScreen(Vec2 pixel) const;
 
     Runtime& m_runtime;

@@ -3,6 +3,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Scene.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -52,6 +53,18 @@ size_t Node::siblingIndex() const {
             return i;
     }
     return 0;
+}
+
+void Node::setSiblingIndex(size_t index) {
+    if (!m_parent)
+        return;
+    auto& siblings = m_parent->m_children;
+    size_t from = siblingIndex();
+    size_t to = std::min(index, siblings.size() - 1);
+    if (from < to)
+        std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
+    else if (to < from)
+        std::rotate(siblings.begin() + to, siblings.begin() + from, siblings.begin() + from + 1);
 }
 
 Node& Node::addChild(std::string name) {

@@ -46,6 +46,9 @@ public:
     Node& childAt(size_t i) const { return *m_children.at(i); }
     /// Position among the parent's children (among the roots for a root).
     size_t siblingIndex() const;
+    /// Moves a child to `index` among its parent's children (clamped to the last place); the others keep
+    /// their order. No-op for a root. Not during a walk over the parent's children.
+    void setSiblingIndex(size_t index);
     /// Creates a new, active, empty child at the end of the children; the tree owns it.
     Node& addChild(std::string name);
     /// The first direct child with that name, or nullptr.

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollPicker.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
@@ -31,7 +32,16 @@ bool isPointerTarget(const Node& node) {
         return true;
     if (auto* text = node.get<Text>(); text && text->enabled && text->pointerTarget)
         return true;
-    return node.get<Button>() || node.get<Slider>() || node.get<InputField>() || node.get<ScrollPicker>();
+    return node.get<Button>() || node.get<Slider>() || node.get<InputField>() || node.get<ScrollPicker>() ||
+           node.get<ScrollView>();
+}
+
+bool insideScrollViews(const Node& node, Vec2 point) {
+    for (const ScrollView* view = enclosingScrollView(node); view; view = enclosingScrollView(view->node())) {
+        if (!rectContains(view->node(), point))
+            return false;
+    }
+    return true;
 }
 
 bool rectContains(const Node& node, Vec2 point) {
@@ -49,7 +59,7 @@ Node* hitTest(const Scene& scene, Vec2 canvasPoint) {
     Node* top = nullptr;
     scene.walk([&](Node& node) {
         if (node.space() == Space::Canvas && isPointerTarget(node) && rectContains(node, canvasPoint) &&
-            canTakePointer(node))
+            canTakePointer(node) && insideScrollViews(node, canvasPoint))
             top = &node;
     });
     return top;

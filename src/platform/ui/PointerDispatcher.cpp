@@ -8,8 +8,11 @@
 #include "platform/ui/HitTest.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollPicker.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiRect.h"
+
+#include <cmath>
 
 namespace purrnal {
 
@@ -55,7 +58,7 @@ void PointerDispatcher::focus(InputField* field) {
 }
 
 void PointerDispatcher::reset() {
-    m_pressed = m_dragged = m_focused = NodeRef();
+    m_pressed = m_dragged = m_focused = m_scrollView = NodeRef();
 }
 
 void PointerDispatcher::dragSlider(Node& node, Vec2 canvasPoint) {
@@ -81,7 +84,7 @@ void PointerDispatcher::process(Scene& scene, const DeviceState& device) {
     if (device.mouseButtonDown(0)) {
         Node* hit = hitTest(scene, point);
         m_pressed = hit;
-        m_dragged = NodeRef();
+        m_dragged = m_scrollView = NodeRef();
         m_lastCanvas = point;
         m_pressPointer = device.pointer;
         m_travelled = false;
@@ -92,14 +95,25 @@ void PointerDispatcher::process(Scene& scene, const DeviceState& device) {
             dragSlider(slider->node(), point);
         } else if (auto* picker = findInParents<ScrollPicker>(hit); picker && picker->interactable) {
             m_dragged = &picker->node();
+        } else if (auto* view = findInParents<ScrollView>(hit)) {
+            // A finger on a gliding view stops it, as on a phone.
+            view->setScroll(view->scroll());
+            m_scrollView = &view->node();
+            m_pressCanvas = point;
         }
     } else if (device.mouseButton(0)) {
         noteTravel(device);
+        // A finger that moves past the slop inside a scroll view scrolls it instead of tapping.
+        if (Node* view = m_scrollView.get();
+            view && !m_dragged && std::fabs(point.y - m_pressCanvas.y) > kScrollSlop)
+            m_dragged = view;
         if (Node* dragged = m_dragged.get(); dragged && dragged->activeInHierarchy()) {
             if (dragged->get<Slider>())
                 dragSlider(*dragged, point);
             else if (auto* picker = dragged->get<ScrollPicker>(); picker && picker->cellHeight > 0)
                 picker->dragBy((point.y - m_lastCanvas.y) / picker->cellHeight);
+            else if (auto* view = dragged->get<ScrollView>())
+                view->drag(point.y - m_lastCanvas.y);
         }
         m_lastCanvas = point;
     }
@@ -110,7 +124,7 @@ void PointerDispatcher::process(Scene& scene, const DeviceState& device) {
         auto* button = findInParents<Button>(pressed);
         if (button && hit && findInParents<Button>(hit) == button && !m_dragged && !m_travelled)
             button->click();
-        m_pressed = m_dragged = NodeRef();
+        m_pressed = m_dragged = m_scrollView = NodeRef();
     }
 }
 

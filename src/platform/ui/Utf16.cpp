@@ -1,53 +1,47 @@
 #include "platform/ui/Utf16.h"
 
+#include <unicode/brkiter.h>
+#include <unicode/utext.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+#include <memory>
+
 namespace purrnal {
 
 namespace {
 
-// Decodes one code point at `pos`; a malformed byte reads as U+FFFD and is skipped alone.
-char32_t decode(std::string_view s, size_t& pos) {
-    auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-    unsigned char b0 = byte(pos);
-    int extra = b0 < 0x80             ? 0
-                : (b0 & 0xE0) == 0xC0 ? 1
-                : (b0 & 0xF0) == 0xE0 ? 2
-                : (b0 & 0xF8) == 0xF0 ? 3
-                                      : -1;
-    if (extra <= 0) {
-        ++pos;
-        return extra == 0 ? b0 : 0xFFFD;
+// Calls `visit(codePoint, end)` for each code point, `end` being the byte offset after it; a bad
+// sequence visits U+FFFD. Stops early when `visit` returns false.
+template <class Visit> void forEachCodePoint(std::string_view s, Visit visit) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(s.data());
+    const auto length = static_cast<int32_t>(s.size());
+    for (int32_t i = 0; i < length;) {
+        UChar32 c;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0)
+            c = 0xFFFD;
+        if (!visit(c, static_cast<size_t>(i)))
+            return;
     }
-    char32_t cp = b0 & (0x3F >> extra);
-    for (int i = 1; i <= extra; ++i) {
-        if (pos + i >= s.size() || (byte(pos + i) & 0xC0) != 0x80) {
-            ++pos;
-            return 0xFFFD;
-        }
-        cp = cp << 6 | (byte(pos + i) & 0x3F);
-    }
-    pos += extra + 1;
-    return cp;
 }
 
-size_t unitsOf(char32_t cp) {
-    return cp >= 0x10000 ? 2 : 1;
-}
-
-void append(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | cp >> 6);
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | cp >> 12);
-        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | cp >> 18);
-        out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+// Visits the grapheme-cluster boundaries after the start, in order; stops when `visit` returns false.
+template <class Visit> void forEachGraphemeBoundary(std::string_view s, Visit visit) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UText, decltype(&utext_close)> text(
+        utext_openUTF8(nullptr, s.data(), static_cast<int64_t>(s.size()), &status), &utext_close);
+    std::unique_ptr<icu::BreakIterator> breaks(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) {
+        // Without ICU's data every code point is its own cluster.
+        forEachCodePoint(s, [&](UChar32, size_t end) { return visit(end); });
+        return;
+    }
+    breaks->setText(text.get(), status);
+    for (int32_t b = breaks->next(); b != icu::BreakIterator::DONE; b = breaks->next()) {
+        if (!visit(static_cast<size_t>(b)))
+            return;
     }
 }
 
@@ -55,48 +49,81 @@ void append(std::string& out, char32_t cp) {
 
 size_t utf16Length(std::string_view utf8) {
     size_t units = 0;
-    for (size_t pos = 0; pos < utf8.size();)
-        units += unitsOf(decode(utf8, pos));
+    forEachCodePoint(utf8, [&](UChar32 c, size_t) {
+        units += static_cast<size_t>(U16_LENGTH(c));
+        return true;
+    });
     return units;
 }
 
 std::string utf16Prefix(std::string_view utf8, size_t units) {
-    size_t used = 0, pos = 0;
-    while (pos < utf8.size()) {
-        size_t next = pos;
-        size_t n = unitsOf(decode(utf8, next));
-        if (used + n > units)
-            break;
-        used += n;
-        pos = next;
-    }
-    return std::string(utf8.substr(0, pos));
+    size_t used = 0, cut = 0;
+    forEachCodePoint(utf8, [&](UChar32 c, size_t end) {
+        used += static_cast<size_t>(U16_LENGTH(c));
+        if (used > units)
+            return false;
+        cut = end;
+        return true;
+    });
+    return std::string(utf8.substr(0, cut));
+}
+
+std::string graphemePrefix(std::string_view utf8, size_t units) {
+    if (utf16Length(utf8) <= units)
+        return std::string(utf8);
+    size_t cut = 0;
+    forEachGraphemeBoundary(utf8, [&](size_t boundary) {
+        if (utf16Length(utf8.substr(0, boundary)) > units)
+            return false;
+        cut = boundary;
+        return true;
+    });
+    return std::string(utf8.substr(0, cut));
+}
+
+size_t previousGrapheme(std::string_view utf8, size_t offset) {
+    size_t before = 0;
+    forEachGraphemeBoundary(utf8, [&](size_t boundary) {
+        if (boundary >= offset)
+            return false;
+        before = boundary;
+        return true;
+    });
+    return before;
+}
+
+size_t nextGrapheme(std::string_view utf8, size_t offset) {
+    size_t after = utf8.size();
+    forEachGraphemeBoundary(utf8, [&](size_t boundary) {
+        if (boundary <= offset)
+            return true;
+        after = boundary;
+        return false;
+    });
+    return after;
 }
 
 char16_t utf16At(std::string_view utf8, size_t index) {
+    char16_t found = 0;
     size_t unit = 0;
-    for (size_t pos = 0; pos < utf8.size();) {
-        char32_t cp = decode(utf8, pos);
-        if (cp >= 0x10000) {
-            char32_t v = cp - 0x10000;
-            if (unit == index)
-                return static_cast<char16_t>(0xD800 + (v >> 10));
-            if (unit + 1 == index)
-                return static_cast<char16_t>(0xDC00 + (v & 0x3FF));
-            unit += 2;
-        } else {
-            if (unit == index)
-                return static_cast<char16_t>(cp);
-            ++unit;
+    forEachCodePoint(utf8, [&](UChar32 c, size_t) {
+        const auto n = static_cast<size_t>(U16_LENGTH(c));
+        if (index < unit + n) {
+            found = n == 1 ? static_cast<char16_t>(c) : index == unit ? U16_LEAD(c) : U16_TRAIL(c);
+            return false;
         }
-    }
-    return 0;
+        unit += n;
+        return true;
+    });
+    return found;
 }
 
 std::string utf8FromUnit(char16_t unit) {
-    std::string out;
-    append(out, unit >= 0xD800 && unit <= 0xDFFF ? char32_t{0xFFFD} : char32_t{unit});
-    return out;
+    const UChar32 c = U16_IS_SURROGATE(unit) ? 0xFFFD : unit;
+    char out[U8_MAX_LENGTH];
+    int32_t length = 0;
+    U8_APPEND_UNSAFE(reinterpret_cast<uint8_t*>(out), length, c);
+    return std::string(out, static_cast<size_t>(length));
 }
 
 } // namespace purrnal

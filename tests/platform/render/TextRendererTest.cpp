@@ -134,6 +134,24 @@ TEST(TextRenderer, ExplicitLineBreaksStartNewLines) {
     EXPECT_NEAR(twoLines, 2 * oneLine, 2);
 }
 
+TEST(TextRenderer, AFieldScrollsToItsCaretAndMarksItsSelectionAndComposition) {
+    TextRenderer text;
+    const std::string story = "一\n二\n三\n四\n五\n六";
+    TextRequest field = plain(story, 32, {300, 120});
+    field.horizontal = field.vertical = Align::Start;
+    field.caret = story.size();
+    TextRaster end = text.render(field);
+    EXPECT_LE(end.caretTop.y + end.caretHeight, 120) << "the caret's line is scrolled into the box";
+    EXPECT_GE(end.caretTop.y, 0);
+    field.caret = 0;
+    TextRaster start = text.render(field);
+    EXPECT_NEAR(start.caretTop.y, 0, 8) << "at the top nothing scrolls";
+
+    EXPECT_EQ(TextRenderer::fieldMarkup("a<b", 1, 1, 3, "拼"),
+              "a<u>拼</u><span background=\"#F6C7A8\">&lt;b</span>");
+    EXPECT_EQ(TextRenderer::fieldMarkup("ab", 2, 0, 0, "拼"), "ab<u>拼</u>");
+}
+
 struct LabelStage {
     Scene scene{"Labels"};
     Node& canvas = scene.createRoot("Canvas", Space::Canvas);

@@ -219,3 +219,22 @@ TEST(Scene, FindFirstSkipsInactiveNodes) {
     Recorder& r = on.add<Recorder>(log, "on");
     EXPECT_EQ(scene.findFirst<Recorder>(), &r);
 }
+
+TEST(Scene, AChildMovesAmongItsSiblingsWhileTheOthersKeepTheirOrder) {
+    Scene scene("order");
+    Node& root = scene.createRoot("Root");
+    for (const char* name : {"a", "b", "c", "d"})
+        root.addChild(name);
+    auto order = [&] {
+        std::string names;
+        for (size_t i = 0; i < root.childCount(); ++i)
+            names += root.childAt(i).name();
+        return names;
+    };
+    root.childAt(3).setSiblingIndex(0);
+    EXPECT_EQ(order(), "dabc");
+    root.childAt(1).setSiblingIndex(2);
+    EXPECT_EQ(order(), "dbac");
+    root.childAt(0).setSiblingIndex(99);
+    EXPECT_EQ(order(), "bacd") << "clamped to the last place";
+}
