@@ -53,16 +53,18 @@ void useTheDiary(const std::string& store) {
     h.tap("getCatPrepare");
     h.tap("getCatConfirm");
     h.wait(60);
-    h.type("inputStory", "");
+    h.tap("@openEmotionPanel");
+    h.frames(1);
     h.type("inpuEmotion", "开心");
     h.tap("getCatPrepare");
     h.tap("getCatConfirm");
     h.wait(60);
+    h.tap("@openEmotionPanel");
+    h.frames(1);
     h.tap("@ChangePositiveOrNevigite");
     h.type("inpuEmotion", "难过");
     h.tap("getCatPrepare");
     h.tap("getCatConfirm");
-    h.tap("@closeEmotionPanel");
     h.wait(3);
     // The sad cat's panel, whichever place on the screen it landed in.
     Node& buttons = h.node("ButtonCanvas");
@@ -78,24 +80,25 @@ void useTheDiary(const std::string& store) {
 
     h.setNow({2024, 9, 18, 21, 30});
     h.restart();
+    // An activity run out and rated, then an activity of the user's own.
+    h.tap("@openActivityPanel");
+    h.frames(1);
+    h.tap("CatItemCanvas/#0");
+    h.tap("@StartCountTime");
+    h.driver().pause();
+    h.wait(5 * 60 + 1);
+    h.driver().resume();
+    h.frames(1);
+    h.tap("star4");
+    h.tap("@StarConfirm");
+    h.tap("@openActivityPanel");
+    h.frames(1);
+    h.tap("@openNewActivityDialog");
+    h.type("AddCustomCat/CatBackground/Name/InputField", "给猫猫写信");
+    h.tap("@newCustomCat");
     MainControl& main = *h.node("Canvas").get<MainControl>();
-    ASSERT_TRUE(main.SaveNewCat("晒太阳喵", "开心喵", 2, "HappyCat", 0, ""));
     main.journal().remove(1);
     KeyValueStore& s = h.store();
-    s.setInt("HappyCatNumber", 2);
-    s.setInt("HappyPrepareCatNumber", 1);
-    s.setString("HappyCat0", "晒晒太阳");
-    s.setString("HappyCat0Introduce", "晒晒太阳喵~");
-    s.setInt("HappyCat0Time", 5);
-    s.setInt("HappyCatSprite0", 0);
-    s.setInt("HappyCatisNew0", 1);
-    s.setInt("HappyCatStar0", 4);
-    s.setInt("HappyCatStarTime0", 1);
-    s.setString("HappyCat1", "给猫猫写信");
-    s.setString("HappyCat1Introduce", "写给未来的自己喵~");
-    s.setInt("HappyCat1Time", 15);
-    s.setInt("HappyCatSprite1", 41);
-    s.setInt("HappyCatIsCustom1", 1);
     s.setString("DraftEmotionStory", "还没写完");
 }
 
@@ -151,19 +154,23 @@ TEST_F(Backup, TheDocumentHoldsEveryKeyAndReadableRecords) {
     EXPECT_EQ(cats[2]["comforted"], true);
     EXPECT_NE(cats[2]["comfortLog"].get<std::string>().find("别难过, 会好的"), std::string::npos);
     EXPECT_EQ(cats[3]["type"], "HappyCat");
-    EXPECT_EQ(cats[3]["intensity"], 2);
+    EXPECT_EQ(cats[3]["intensity"], 4) << "four stars";
     for (const char* field : {"index", "name", "nickname", "picture", "time"})
         EXPECT_TRUE(cats[3].contains(field)) << field;
-    ASSERT_EQ(document["activities"].size(), 2u);
-    EXPECT_EQ(document["activities"][1]["custom"], true);
-    EXPECT_EQ(document["activities"][1]["minutes"], 15);
+    const json& activities = document["activities"];
+    ASSERT_EQ(activities.size(), 6u) << "the five handed out and the user's own";
+    EXPECT_EQ(activities[0]["name"], "给猫猫写信");
+    EXPECT_EQ(activities[0]["custom"], true);
+    EXPECT_EQ(activities[1]["name"], "晒晒太阳");
+    EXPECT_EQ(activities[1]["finished"], true);
+    EXPECT_EQ(activities[1]["stars"], 4);
 }
 
 TEST_F(Backup, ExportImportExportIsTheSameDocumentAndASecondImportAddsNothing) {
     const std::string copy = dir.file("copy.db");
     ProgramRun run = import(backup, copy);
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("restore 4 cat(s) and 2 activities"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("restore 4 cat(s) and 6 activities"), std::string::npos) << run.output;
     expectSound(copy);
     const std::string again = exported(copy, dir.file("again.json"));
     EXPECT_EQ(again, slurp(backup));
@@ -246,7 +253,7 @@ TEST_F(Backup, ABadFileIsRefusedInOneLineAndTheStoreKeepsItsBytes) {
          "$.format: not a Purrnal"},
         {"a newer version", replaced("\"version\": 1", "\"version\": 2"), "$.version: version 2 is newer"},
         {"cut short", good.substr(0, good.size() / 2), "$: not a whole JSON document"},
-        {"a fraction", replaced("\"AllCatNickLevel3\": 2", "\"AllCatNickLevel3\": 2.5"),
+        {"a fraction", replaced("\"AllCatNickLevel3\": 4", "\"AllCatNickLevel3\": 4.5"),
          "$.keys.AllCatNickLevel3"},
         {"a list", replaced("\"volume\": 4", "\"volume\": [4]"), "$.keys.volume"},
         {"a number too big", replaced("\"volume\": 4", "\"volume\": 4294967296"), "$.keys.volume"},
