@@ -9,6 +9,8 @@
 //   CsvMemory: growth of resident memory while the CSV of 2,000 and of 20,000 cats is written, each in a
 //           child process, beside the size of the larger CSV: the growth stays flat while the file grows
 //           tenfold (the target: proportional to one record, not to the file)
+#include "ChildMemory.h"
+#include "TempFolder.h"
 #include "backup/BackupExport.h"
 #include "backup/BackupImport.h"
 #include "journal/CatJournal.h"
@@ -22,8 +24,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace purrnal;
 
@@ -31,19 +31,9 @@ namespace {
 
 constexpr int kCats = 20000;
 
-struct Folder {
-    std::string path;
-    Folder() {
-        std::string name = (std::filesystem::temp_directory_path() / "purrnal-backup-bench-XXXXXX").string();
-        if (::mkdtemp(name.data()))
-            path = name;
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::string file(const char* name) const { return path + "/" + name; }
-};
+std::string fileIn(const TempFolder& folder, const char* name) {
+    return folder.path + "/" + name;
+}
 
 // A journal of `cats` records, two hours apart, with stories, comforts and deletions as people leave them.
 bool makeJournal(const std::string& path, int cats) {
@@ -74,10 +64,10 @@ bool makeJournal(const std::string& path, int cats) {
     return true;
 }
 
-const Folder& journalFolder() {
-    static const Folder folder;
-    static const bool made =
-        makeJournal(folder.file("journal.db"), kCats) && makeJournal(folder.file("small.db"), kCats / 10);
+const TempFolder& journalFolder() {
+    static const TempFolder folder;
+    static const bool made = makeJournal(fileIn(folder, "journal.db"), kCats) &&
+                             makeJournal(fileIn(folder, "small.db"), kCats / 10);
     if (!made)
         std::fprintf(stderr, "backup bench: cannot make the journal\n");
     return folder;
@@ -88,22 +78,22 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 void Export(benchmark::State& state) {
-    const Folder& folder = journalFolder();
+    const TempFolder& folder = journalFolder();
     std::string error;
     double exportMs = 0, readMs = 0;
     for (auto _ : state) {
         auto t = std::chrono::steady_clock::now();
         {
             auto store =
-                KeyValueStore::open(folder.file("journal.db"), error, KeyValueStore::Access::ReadOnly);
+                KeyValueStore::open(fileIn(folder, "journal.db"), error, KeyValueStore::Access::ReadOnly);
             benchmark::DoNotOptimize(store->entries());
         }
         readMs += millisecondsSince(t);
         t = std::chrono::steady_clock::now();
         {
             auto store =
-                KeyValueStore::open(folder.file("journal.db"), error, KeyValueStore::Access::ReadOnly);
-            if (!exportBackup(*store, DateTime(2024, 9, 17), folder.file("backup.json"), error))
+                KeyValueStore::open(fileIn(folder, "journal.db"), error, KeyValueStore::Access::ReadOnly);
+            if (!exportBackup(*store, DateTime(2024, 9, 17), fileIn(folder, "backup.json"), error))
                 state.SkipWithError(error.c_str());
         }
         exportMs += millisecondsSince(t);
@@ -116,24 +106,26 @@ void Export(benchmark::State& state) {
 BENCHMARK(Export)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void Import(benchmark::State& state) {
-    const Folder& folder = journalFolder();
+    const TempFolder& folder = journalFolder();
     std::string error;
     {
-        auto store = KeyValueStore::open(folder.file("journal.db"), error, KeyValueStore::Access::ReadOnly);
-        if (!exportBackup(*store, DateTime(2024, 9, 17), folder.file("backup.json"), error))
+        auto store =
+            KeyValueStore::open(fileIn(folder, "journal.db"), error, KeyValueStore::Access::ReadOnly);
+        if (!exportBackup(*store, DateTime(2024, 9, 17), fileIn(folder, "backup.json"), error))
             state.SkipWithError(error.c_str());
     }
     std::vector<std::pair<std::string, StoreValue>> keys;
     {
-        auto store = KeyValueStore::open(folder.file("journal.db"), error, KeyValueStore::Access::ReadOnly);
+        auto store =
+            KeyValueStore::open(fileIn(folder, "journal.db"), error, KeyValueStore::Access::ReadOnly);
         keys = store->entries();
     }
     LocaleTexts texts;
     double importMs = 0, writeMs = 0;
     int run = 0;
     for (auto _ : state) {
-        const std::string written = folder.file("written.db") + std::to_string(run);
-        const std::string imported = folder.file("imported.db") + std::to_string(run++);
+        const std::string written = fileIn(folder, "written.db") + std::to_string(run);
+        const std::string imported = fileIn(folder, "imported.db") + std::to_string(run++);
         auto t = std::chrono::steady_clock::now();
         {
             auto store = KeyValueStore::open(written, error);
@@ -149,7 +141,7 @@ void Import(benchmark::State& state) {
         t = std::chrono::steady_clock::now();
         {
             auto store = KeyValueStore::open(imported, error);
-            auto backup = readBackupFile(folder.file("backup.json"), error);
+            auto backup = readBackupFile(fileIn(folder, "backup.json"), error);
             if (!backup || !importBackup(*store, texts, *backup, DateTime(2024, 9, 17), error))
                 state.SkipWithError(error.c_str());
         }
@@ -162,52 +154,26 @@ void Import(benchmark::State& state) {
 }
 BENCHMARK(Import)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-double residentMiB() {
-    long pages = 0, resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 // How much resident memory a child process grows by while it writes the CSV of `store`; -1 on failure.
 double csvGrowthInChild(const std::string& store, const std::string& csv) {
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        return -1;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(pipe[0]);
+    return growthInChild([&] {
         std::string error;
-        const double before = residentMiB();
         auto opened = KeyValueStore::open(store, error, KeyValueStore::Access::ReadOnly);
-        const bool ok = opened && exportCsv(*opened, csv, error);
-        const double growth = ok ? residentMiB() - before : -1;
-        (void)!::write(pipe[1], &growth, sizeof growth);
-        ::_exit(0);
-    }
-    ::close(pipe[1]);
-    double growth = -1;
-    if (::read(pipe[0], &growth, sizeof growth) != sizeof growth)
-        growth = -1;
-    ::close(pipe[0]);
-    ::waitpid(pid, nullptr, 0);
-    return growth;
+        return opened && exportCsv(*opened, csv, error);
+    });
 }
 
 void CsvMemory(benchmark::State& state) {
-    const Folder& folder = journalFolder();
+    const TempFolder& folder = journalFolder();
     double small = 0, large = 0;
     for (auto _ : state) {
-        small = csvGrowthInChild(folder.file("small.db"), folder.file("small.csv"));
-        large = csvGrowthInChild(folder.file("journal.db"), folder.file("journal.csv"));
+        small = csvGrowthInChild(fileIn(folder, "small.db"), fileIn(folder, "small.csv"));
+        large = csvGrowthInChild(fileIn(folder, "journal.db"), fileIn(folder, "journal.csv"));
     }
     state.counters["growth_MiB_2000"] = small;
     state.counters["growth_MiB_20000"] = large;
     state.counters["csv_MiB_20000"] =
-        static_cast<double>(std::filesystem::file_size(folder.file("journal.csv"))) / (1024.0 * 1024.0);
+        static_cast<double>(std::filesystem::file_size(fileIn(folder, "journal.csv"))) / (1024.0 * 1024.0);
 }
 BENCHMARK(CsvMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
