@@ -36,7 +36,7 @@ std::string aboutLines(const std::string& storePath) {
     std::error_code unknown;
     const fs::path absolute = fs::absolute(storePath, unknown);
     return title + "你的日记都保存在这个文件里：\n" + (unknown ? storePath : absolute.string()) +
-           "\n\n想备份时，关掉喵记，把它复制到安全的地方；\n换新设备时放回同一个位置即可。";
+           "\n\n想备份时，点设置里的「导出备份」；\n换新设备时，用「导入备份」把它带回来。";
 }
 
 // The newest backup in the documents folder, or "" when there is none.
