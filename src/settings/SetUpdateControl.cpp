@@ -67,10 +67,14 @@ std::string whatChanges(const std::string& file, const ImportSummary& summary) {
     if (summary.restored)
         return "从 " + name + " 恢复：\n" + std::to_string(summary.catsAdded) + " 只猫猫、" +
                std::to_string(summary.activitiesAdded) + " 个活动会放进日记，\n设置也换成备份里的。";
-    return "从 " + name + " 导入：\n新增 " + std::to_string(summary.catsAdded) + " 只猫猫（" +
-           std::to_string(summary.catsAlreadyThere) + " 只已经在日记里了）\n新增 " +
-           std::to_string(summary.activitiesAdded) + " 个自定义活动，补上 " +
-           std::to_string(summary.keysAdded) + " 项设置\n你现在的设置保持不变。";
+    std::string text = "从 " + name + " 导入：\n新增 " + std::to_string(summary.catsAdded) + " 只猫猫";
+    if (summary.catsAlreadyThere > 0)
+        text += "（" + std::to_string(summary.catsAlreadyThere) + " 只已经在日记里了）";
+    if (summary.activitiesAdded > 0)
+        text += "\n新增 " + std::to_string(summary.activitiesAdded) + " 个自定义活动";
+    if (summary.keysAdded > 0)
+        text += "\n补上 " + std::to_string(summary.keysAdded) + " 项设置";
+    return text + "\n你现在的设置保持不变。";
 }
 
 } // namespace

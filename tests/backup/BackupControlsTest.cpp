@@ -62,7 +62,7 @@ TEST_F(BackupControls, ImportAsksWhatWillChangeAndOnlyTheConfirmationWrites) {
     openSettings(h);
     h.tap("@importBackup");
     ASSERT_TRUE(h.node("ImportConfirmCanvas").activeSelf());
-    EXPECT_NE(h.text("importConfirmText").find("新增 2 只猫猫（0 只已经在日记里了）"), std::string::npos)
+    EXPECT_NE(h.text("importConfirmText").find("新增 2 只猫猫\n你现在的设置保持不变"), std::string::npos)
         << h.text("importConfirmText");
     h.tap("@closeImportConfirm");
     EXPECT_EQ(h.store().getInt("AllCatNumber"), 1) << "asking changes nothing";
