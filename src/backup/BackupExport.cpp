@@ -200,10 +200,15 @@ std::string documentsBackupPath(DateTime day, std::string& error) {
         return {};
     const std::string date = toStoredText(day).substr(0, 10);
     for (int n = 1;; ++n) {
-        std::string name = "purrnal-backup-" + date;
-        if (n > 1)
-            name += "-" + std::to_string(n);
-        const fs::path candidate = folder / (name + ".json");
+        // Built by appending: GCC 12 at -O3 misreads "text" + std::to_string(…) as an overlapping copy.
+        std::string name = "purrnal-backup-";
+        name += date;
+        if (n > 1) {
+            name += '-';
+            name += std::to_string(n);
+        }
+        name += ".json";
+        const fs::path candidate = folder / name;
         std::error_code unknown;
         if (!fs::exists(fs::symlink_status(candidate, unknown)))
             return candidate.string();
