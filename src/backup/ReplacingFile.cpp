@@ -5,7 +5,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace purrnal {
@@ -31,10 +30,6 @@ bool ReplacingFile::open(const std::string& path, std::string& error) {
         error = "cannot write in " + folder + ": " + std::strerror(errno);
         return false;
     }
-    // mkstemp makes the file private; a backup is the user's file like any other they save.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
     m_temporary = pattern;
     m_file = ::fdopen(fd, "wb");
     if (!m_file) {

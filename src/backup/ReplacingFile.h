@@ -8,7 +8,8 @@ namespace purrnal {
 
 /// A file written under a temporary name beside its target and renamed over it only once it is whole and
 /// on disk, so an interrupted write never leaves a half file under the final name. Until commit() the
-/// target is untouched; a writer destroyed without a commit removes its temporary file.
+/// target is untouched; a writer destroyed without a commit removes its temporary file. The file is the
+/// owner's alone (mode 0600), as the store itself is: a backup holds the whole diary.
 class ReplacingFile {
 public:
     /// Opens a new temporary file beside `path`; false with a one-line `error` when the folder cannot be

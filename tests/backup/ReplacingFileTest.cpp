@@ -45,4 +45,7 @@ TEST(ReplacingFile, TheTargetChangesOnlyWhenTheWholeFileIsCommitted) {
     ASSERT_TRUE(file.commit(error)) << error;
     EXPECT_EQ(slurp(target), "the new backup");
     EXPECT_EQ(filesIn(dir), 1u);
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(target).permissions(), perms::owner_read | perms::owner_write)
+        << "the whole diary is for its owner's eyes, as the store is";
 }
