@@ -1,7 +1,10 @@
 #include "backup/BackupFormat.h"
 
+#include "activities/ActivityList.h"
 #include "journal/CatJournal.h"
 #include "journal/CatType.h"
+
+#include <algorithm>
 
 namespace purrnal::backup {
 
@@ -27,22 +30,6 @@ bool hasRecord(const Lookup& lookup, int j) {
             return true;
     }
     return false;
-}
-
-// The activity keys, as the activity list stores them.
-constexpr std::string_view ActivityCount = ActivityCountKey;
-constexpr std::string_view ActivityHandedOut = "HappyPrepareCatNumber";
-constexpr std::string_view ActivityName = "HappyCat";
-constexpr std::string_view ActivityIntroduction = "Introduce";
-constexpr std::string_view ActivityMinutes = "Time";
-constexpr std::string_view ActivityPicture = "HappyCatSprite";
-constexpr std::string_view ActivityFinished = "HappyCatisNew";
-constexpr std::string_view ActivityStars = "HappyCatStar";
-constexpr std::string_view ActivityRatings = "HappyCatStarTime";
-constexpr std::string_view ActivityCustom = "HappyCatIsCustom";
-
-std::string activityKey(int n, std::string_view suffix = {}) {
-    return CatJournal::key(ActivityName, n) + std::string(suffix);
 }
 
 } // namespace
@@ -74,36 +61,32 @@ ReadableCat readableCat(const Lookup& lookup, int j) {
 
 std::vector<ReadableActivity> readableActivities(const Lookup& lookup) {
     std::vector<ReadableActivity> list;
-    const int count = intOf(lookup, ActivityCount);
-    for (int n = 0; n < count && lookup(activityKey(n)); ++n) {
+    const int count = std::min(intOf(lookup, ActivityList::CountKey), ActivityList::kMaxCount);
+    for (int n = 0; n < count && lookup(ActivityList::nameKey(n)); ++n) {
         ReadableActivity activity;
         activity.index = n;
-        activity.name = textOf(lookup, activityKey(n));
-        activity.introduction = textOf(lookup, activityKey(n, ActivityIntroduction));
-        activity.minutes = intOf(lookup, activityKey(n, ActivityMinutes));
-        activity.picture = intOf(lookup, CatJournal::key(ActivityPicture, n));
-        activity.finished = intOf(lookup, CatJournal::key(ActivityFinished, n)) == 1;
-        activity.stars = intOf(lookup, CatJournal::key(ActivityStars, n));
-        activity.ratings = intOf(lookup, CatJournal::key(ActivityRatings, n));
-        activity.custom = intOf(lookup, CatJournal::key(ActivityCustom, n)) == 1;
+        activity.name = textOf(lookup, ActivityList::nameKey(n));
+        activity.introduction = textOf(lookup, ActivityList::introduceKey(n));
+        activity.minutes = intOf(lookup, ActivityList::timeKey(n));
+        activity.picture = intOf(lookup, ActivityList::spriteKey(n));
+        activity.finished = intOf(lookup, ActivityList::newKey(n)) == 1;
+        activity.stars = intOf(lookup, ActivityList::starKey(n));
+        activity.ratings = intOf(lookup, ActivityList::starTimeKey(n));
+        activity.custom = intOf(lookup, ActivityList::customKey(n)) == 1;
         list.push_back(std::move(activity));
     }
     return list;
 }
 
 std::vector<std::string> activityKeys(int n) {
-    return {activityKey(n),
-            activityKey(n, ActivityIntroduction),
-            activityKey(n, ActivityMinutes),
-            CatJournal::key(ActivityPicture, n),
-            CatJournal::key(ActivityFinished, n),
-            CatJournal::key(ActivityStars, n),
-            CatJournal::key(ActivityRatings, n),
-            CatJournal::key(ActivityCustom, n)};
+    return {ActivityList::nameKey(n),     ActivityList::introduceKey(n), ActivityList::timeKey(n),
+            ActivityList::spriteKey(n),   ActivityList::newKey(n),       ActivityList::starKey(n),
+            ActivityList::starTimeKey(n), ActivityList::customKey(n)};
 }
 
 bool isActivityKey(std::string_view key) {
-    return key == ActivityCount || key == ActivityHandedOut || key.starts_with(ActivityName);
+    // Every key of the list starts with the name key's prefix, the two counters included.
+    return key.starts_with("HappyCat") || key == ActivityList::HandedOutKey;
 }
 
 } // namespace purrnal::backup

@@ -64,8 +64,6 @@ std::vector<ReadableActivity> readableActivities(const Lookup& lookup);
 
 /// Whether `key` belongs to the activity list: its count, its hand-out counter or an activity's own key.
 bool isActivityKey(std::string_view key);
-/// The number of activities in the list.
-inline constexpr std::string_view ActivityCountKey = "HappyCatNumber";
 /// Every key of activity n: name, introduction, minutes, picture, finished, stars, ratings, custom.
 std::vector<std::string> activityKeys(int n);
 

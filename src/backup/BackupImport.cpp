@@ -1,5 +1,6 @@
 #include "backup/BackupImport.h"
 
+#include "activities/ActivityList.h"
 #include "art/PictureSets.h"
 #include "backup/BackupFormat.h"
 #include "journal/CatJournal.h"
@@ -297,7 +298,7 @@ void mergeActivities(KeyValueStore& store, const BackupFile& backup, ImportSumma
     const backup::Lookup storeLookup = [&store](std::string_view key) { return store.peek(key); };
     const std::vector<backup::ReadableActivity> mine = backup::readableActivities(storeLookup);
     const std::vector<backup::ReadableActivity> theirs = backup::readableActivities(lookup);
-    if (mine.empty() && store.getInt(backup::ActivityCountKey) <= 0) {
+    if (mine.empty() && store.getInt(ActivityList::CountKey) <= 0) {
         // The list was never set up here: the backup's list is taken whole.
         for (const auto& [key, value] : backup.keys) {
             if (backup::isActivityKey(key))
@@ -319,7 +320,7 @@ void mergeActivities(KeyValueStore& store, const BackupFile& backup, ImportSumma
             if (const StoreValue* value = find(backup.keys, from[i]))
                 write(store, to[i], *value);
         }
-        store.setInt(backup::ActivityCountKey, ++n);
+        store.setInt(ActivityList::CountKey, ++n);
         ++summary.activitiesAdded;
     }
 }
