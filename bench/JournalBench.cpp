@@ -1,5 +1,5 @@
-// The journal writer against a bare SQLite transaction of the same writes, and a frame of the home screen
-// with forty cats against the physics of those cats alone.
+// The journal writer against a bare SQLite transaction of the same writes. (The whole home frame is in
+// HomeBench.)
 #include "TempFolder.h"
 #include "journal/CatJournal.h"
 #include "mainscreen/MainControl.h"
@@ -152,38 +152,5 @@ void BM_StartUp40CatsAnd5000Records(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUp40Cats)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUp40CatsAnd5000Records)->Unit(benchmark::kMillisecond);
-
-// Forty cats settled on the home page: a whole frame, then the physics of the same frame alone.
-std::unique_ptr<Runtime> homeWithFortyCats(SceneRegistry& scenes) {
-    registerScenes(scenes);
-    RuntimeConfig config;
-    config.sceneName = kDefaultScene;
-    config.startTime = DateTime(2024, 3, 5, 12, 0);
-    std::string error;
-    auto runtime = Runtime::create(config, scenes, error);
-    runtime->store().setInt("Teach", 1);
-    auto* main = runtime->scene().find("Canvas")->get<MainControl>();
-    for (int i = 0; i < 40; ++i)
-        main->SaveNewCat("开心喵", "开心", 1 + i % 5, i % 2 ? "NagetiveCat" : "PositiveCat", i % 29, "");
-    for (int i = 0; i < 300; ++i)
-        runtime->runFrame(1.0 / 60, 1.0 / 60);
-    return runtime;
-}
-
-void BM_HomeFrame40Cats(benchmark::State& state) {
-    SceneRegistry scenes;
-    auto runtime = homeWithFortyCats(scenes);
-    for (auto _ : state)
-        runtime->runFrame(1.0 / 60, 1.0 / 60);
-}
-BENCHMARK(BM_HomeFrame40Cats)->Unit(benchmark::kMicrosecond);
-
-void BM_HomePhysicsOnly40Cats(benchmark::State& state) {
-    SceneRegistry scenes;
-    auto runtime = homeWithFortyCats(scenes);
-    for (auto _ : state)
-        runtime->physics().step(1.f / 60);
-}
-BENCHMARK(BM_HomePhysicsOnly40Cats)->Unit(benchmark::kMicrosecond);
 
 } // namespace

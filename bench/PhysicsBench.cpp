@@ -34,7 +34,7 @@ struct CatBox {
     PhysicsWorld world;
     Scene scene{"bench"};
 
-    CatBox() {
+    explicit CatBox(int cats = 40) {
         scene.services().provide(&world);
         world.setGravity({0, -50});
         Node& root = scene.createRoot("World", Space::World);
@@ -51,7 +51,9 @@ struct CatBox {
         slab({0, 27, 0}, {200, 20}, {0, 10});
         const Vec2 pictures[3] = {{4.48f, 4.3f}, {4.4f, 5.1f}, {4.0f, 4.4f}};
         Node& canvas = root.addChild("catCanvas");
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < cats; ++i) {
+            // Rows of four from the floor up; the rest start at the top place, as new cats drop in there
+            // (each takes the nearest free place).
             int place = std::min(i, 31);
             Node& node = canvas.addChild("cat");
             node.setLocalPosition({-9 + 6.f * float(place % 4), -21 + 6.1f * float(place / 4), 0});
@@ -155,5 +157,28 @@ void BM_BareBox2DStep(benchmark::State& state) {
     state.counters["contacts"] = world->GetContactCount();
 }
 BENCHMARK(BM_BareBox2DStep)->Unit(benchmark::kMicrosecond)->Iterations(1500);
+
+} // namespace
+
+namespace {
+
+// Twenty seconds of tilt storm (a new tilt every second) for a pile of N cats, headless: the cost
+// must grow with the cats, not with their pairs.
+void BM_JellyPileTwentySeconds(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto box = std::make_unique<CatBox>(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        for (int64_t step = 0; step < 1000; ++step) {
+            box->world.setGravity(gravityAt(step));
+            box->world.step(PhysicsWorld::kFixedStep);
+        }
+        state.counters["contacts"] = box->world.box2d().GetContactCount();
+        state.PauseTiming();
+        box.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_JellyPileTwentySeconds)->Arg(40)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

@@ -1,6 +1,6 @@
 // What drawing costs on top of bare SDL: a frame of forty cats and twenty labels through the scene
-// renderer against the same triangles and textures drawn with SDL calls alone, and the start-up to the
-// first drawn frame against the floor of making the target, loading the fonts and drawing one line.
+// renderer against the same triangles and textures drawn with SDL calls alone; a picture upload and a
+// screenshot. (The diary's own first frame and home frame are in HomeBench.)
 // All on SDL's software renderer offscreen (no display needed), at 1080 × 1920.
 
 #include "art/DiaryPictures.h"
@@ -22,6 +22,7 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -104,6 +105,33 @@ void BM_FrameSceneRenderer(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameSceneRenderer)->Unit(benchmark::kMillisecond);
 
+// The same frame with every cat's mesh changing a little each frame, as when they all wobble: every
+// jelly is drawn anew.
+void BM_FrameSceneRendererAllWobbling(benchmark::State& state) {
+    PictureCatalogue catalogue;
+    addDiaryPictures(catalogue);
+    CataloguePictures pictures(catalogue);
+    TextRenderer text;
+    Rig rig;
+    SceneRenderer renderer(*rig.backend, pictures, text);
+    Scene scene("Cats");
+    buildCats(scene);
+    renderer.render(scene, 0);
+    std::vector<MeshRenderer*> meshes;
+    scene.walk([&](Node& node) {
+        if (auto* mesh = node.get<MeshRenderer>())
+            meshes.push_back(mesh);
+    });
+    float wobble = 0.01f;
+    for (auto _ : state) {
+        wobble = -wobble;
+        for (MeshRenderer* mesh : meshes)
+            mesh->vertices[1].y += wobble;
+        renderer.render(scene, 0);
+    }
+}
+BENCHMARK(BM_FrameSceneRendererAllWobbling)->Unit(benchmark::kMillisecond);
+
 // The same triangles, already in pixels, and the same textures, made beforehand: the floor.
 void BM_FrameBareSdl(benchmark::State& state) {
     PictureCatalogue catalogue;
@@ -175,71 +203,6 @@ void BM_FrameBareSdl(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameBareSdl)->Unit(benchmark::kMillisecond);
 
-// From nothing to a drawn frame of one label through the whole stack: target, backend, fonts, scene.
-void BM_StartupToFirstFrame(benchmark::State& state) {
-    PictureCatalogue catalogue;
-    addDiaryPictures(catalogue);
-    CataloguePictures pictures(catalogue);
-    for (auto _ : state) {
-        Rig rig;
-        TextRenderer text;
-        SceneRenderer renderer(*rig.backend, pictures, text);
-        Scene scene("First");
-        auto& camera = scene.createRoot("World", Space::World).addChild("Main Camera").add<Camera>();
-        camera.orthographicSize = 9.6f;
-        Node& canvas = scene.createRoot("Canvas", Space::Canvas);
-        canvas.add<CanvasScaler>().unitsHigh = screenH;
-        Node& title = canvas.addChild("Title");
-        title.add<UiRect>(Vec2{800, 100});
-        title.add<Text>("每一种心情，都会变成一只猫").setFontSize(48);
-        renderer.render(scene, 0);
-        benchmark::DoNotOptimize(rig.target->pixel(540, 960));
-    }
-}
-BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
-
-// The floor: the offscreen target, a font map, one line laid out, drawn, uploaded and shown.
-void BM_StartupFloor(benchmark::State& state) {
-    for (auto _ : state) {
-        SDL_Surface* surface =
-            SDL_CreateRGBSurfaceWithFormat(0, screenW, screenH, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-        PangoFontMap* map = pango_cairo_font_map_new();
-        PangoContext* context = pango_font_map_create_context(map);
-        PangoLayout* layout = pango_layout_new(context);
-        PangoFontDescription* font = pango_font_description_from_string("Noto Sans CJK SC");
-        pango_font_description_set_absolute_size(font, 48 * PANGO_SCALE);
-        pango_layout_set_font_description(layout, font);
-        pango_layout_set_text(layout, "每一种心情，都会变成一只猫", -1);
-        int w = 0, h = 0;
-        pango_layout_get_pixel_size(layout, &w, &h);
-        cairo_surface_t* text = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-        cairo_t* cr = cairo_create(text);
-        pango_cairo_show_layout(cr, layout);
-        cairo_destroy(cr);
-        cairo_surface_flush(text);
-        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-        SDL_UpdateTexture(t, nullptr, cairo_image_surface_get_data(text),
-                          cairo_image_surface_get_stride(text));
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(r, 47, 28, 32, 255);
-        SDL_RenderClear(r);
-        SDL_FRect dst{140, 900, static_cast<float>(w), static_cast<float>(h)};
-        SDL_RenderCopyF(r, t, nullptr, &dst);
-        SDL_RenderFlush(r);
-        benchmark::DoNotOptimize(static_cast<uint32_t*>(surface->pixels)[960 * screenW + 540]);
-        SDL_DestroyTexture(t);
-        cairo_surface_destroy(text);
-        pango_font_description_free(font);
-        g_object_unref(layout);
-        g_object_unref(context);
-        g_object_unref(map);
-        SDL_DestroyRenderer(r);
-        SDL_FreeSurface(surface);
-    }
-}
-BENCHMARK(BM_StartupFloor)->Unit(benchmark::kMillisecond);
-
 // For reference: the gallery's first frame, catalogue pictures drawn on first use included.
 void BM_StartupGalleryFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
@@ -257,6 +220,59 @@ void BM_StartupGalleryFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartupGalleryFirstFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace purrnal
+
+namespace purrnal {
+namespace {
+
+// One cat picture made a texture: through the backend (straight alpha, colour bled into the edge)
+// against SDL's bare upload of the same pixels.
+void BM_PictureUpload(benchmark::State& state) {
+    PictureCatalogue catalogue;
+    addDiaryPictures(catalogue);
+    const Picture& p = catalogue.get("po-3");
+    Rig rig;
+    for (auto _ : state)
+        rig.backend->destroyTexture(rig.backend->createTexture(p.data(), p.width(), p.height(), p.stride()));
+    state.counters["pixels"] = p.width() * p.height();
+}
+BENCHMARK(BM_PictureUpload)->Unit(benchmark::kMillisecond);
+
+void BM_PictureUploadFloorBareSdl(benchmark::State& state) {
+    PictureCatalogue catalogue;
+    addDiaryPictures(catalogue);
+    const Picture& p = catalogue.get("po-3");
+    Rig rig;
+    SDL_Renderer* r = rig.target->renderer();
+    for (auto _ : state) {
+        SDL_Texture* t =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.width(), p.height());
+        SDL_UpdateTexture(t, nullptr, p.data(), p.stride());
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_DestroyTexture(t);
+    }
+}
+BENCHMARK(BM_PictureUploadFloorBareSdl)->Unit(benchmark::kMillisecond);
+
+// A 1080 × 1920 screenshot of forty cats and their labels, written as a PNG.
+void BM_Screenshot(benchmark::State& state) {
+    PictureCatalogue catalogue;
+    addDiaryPictures(catalogue);
+    CataloguePictures pictures(catalogue);
+    TextRenderer text;
+    Rig rig;
+    SceneRenderer renderer(*rig.backend, pictures, text);
+    Scene scene("Cats");
+    buildCats(scene);
+    renderer.render(scene, 0);
+    std::string path = "/tmp/purrnal-bench-shot.png", error;
+    for (auto _ : state)
+        rig.target->writePng(path, error);
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace purrnal

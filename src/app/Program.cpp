@@ -3,6 +3,9 @@
 #include "art/DiaryPictures.h"
 #include "backup/BackupExport.h"
 #include "backup/BackupImport.h"
+#include "calendar/FestivalCalendar.h"
+#include "calendar/YearMoods.h"
+#include "calendar/YearPicture.h"
 #include "journal/JournalCheck.h"
 #include "platform/art/ArtSheet.h"
 #include "platform/art/PictureCatalogue.h"
@@ -19,7 +22,9 @@
 #include "scenes/SceneCatalog.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -40,6 +45,17 @@ std::string resolveStorePath(const CommandLine& line, std::string& error) {
     if (path.empty())
         error = "no place for the store: set XDG_DATA_HOME or HOME, or give --store PATH";
     return path;
+}
+
+// $XDG_CACHE_HOME/purrnal/pictures, else ~/.cache/purrnal/pictures; empty with neither.
+std::string pictureCacheFolder() {
+    const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+    if (cacheHome && cacheHome[0] == '/')
+        return std::string(cacheHome) + "/purrnal/pictures";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] != '\0')
+        return std::string(home) + "/.cache/purrnal/pictures";
+    return "";
 }
 
 // The check and the repair work on a store that exists: a path with no file is a mistake in the command,
@@ -76,6 +92,33 @@ int checkStore(const CommandLine& line) {
     if (problems.empty())
         std::printf("the journal in %s is sound\n", path.c_str());
     return problems.empty() ? 0 : 1;
+}
+
+// Draws a year of the store's journal as a new picture; an existing file is never written over.
+int yearPicture(const CommandLine& line, const std::vector<std::string>& values) {
+    const std::string& yearText = values.at(0);
+    int year = 0;
+    auto [end, bad] = std::from_chars(yearText.data(), yearText.data() + yearText.size(), year);
+    if (bad != std::errc{} || end != yearText.data() + yearText.size() || year < 1 || year > 9999)
+        return fail("--year-picture wants a year from 1 to 9999; got " + quoted(yearText), 2);
+    std::string path;
+    int status = 0;
+    // Read-only, but a throw-away store can only be opened for writing.
+    const bool throwAway = line.storePath && *line.storePath == ":memory:";
+    auto store = openExistingStore(
+        line, throwAway ? KeyValueStore::Access::ReadWrite : KeyValueStore::Access::ReadOnly, path, status);
+    if (!store)
+        return status;
+    const MoodDays days = MoodDays::read(*store);
+    if (days.unreadable() > 0)
+        std::fprintf(stderr, "purrnal: left out %d record(s) whose time cannot be read\n", days.unreadable());
+    const LocaleTexts texts;
+    const FestivalCalendar festivals(texts);
+    std::string error;
+    if (!YearPicture::write(days, festivals, year, values.at(1), error))
+        return fail(error);
+    std::printf("%s\n", values.at(1).c_str());
+    return 0;
 }
 
 // A path beside the store, named with the local date and time, that does not exist yet.
@@ -237,6 +280,7 @@ constexpr const char* Export = "--export";
 constexpr const char* Import = "--import";
 constexpr const char* DryRun = "--dry-run";
 constexpr const char* ExportCsv = "--export-csv";
+constexpr const char* YearPictureOption = "--year-picture";
 
 const std::vector<ProgramOption>& programOptions() {
     static const std::vector<ProgramOption> options = {
@@ -248,6 +292,7 @@ const std::vector<ProgramOption>& programOptions() {
          "bring a backup in: restore it into an empty diary, else add the cats it lacks"},
         {DryRun, "", "with --import: say what the import would change, and change nothing"},
         {ExportCsv, "FILE.csv", "write the journal as a spreadsheet, one line per cat"},
+        {YearPictureOption, "YEAR FILE.png", "draw that year's moods, a square a day, as a new PNG", 2},
     };
     return options;
 }
@@ -279,6 +324,8 @@ int runCommandLine(const std::vector<std::string>& args) {
         return importStore(*line, *source, line->has(DryRun));
     if (line->has(DryRun))
         return fail("--dry-run goes with --import FILE.json", 2);
+    if (const std::vector<std::string>* values = line->values(YearPictureOption))
+        return yearPicture(*line, *values);
     if (const std::string* artSheet = line->value(ArtSheet)) {
         PictureCatalogue catalogue;
         addDiaryPictures(catalogue);
@@ -309,6 +356,8 @@ int runCommandLine(const std::vector<std::string>& args) {
         return fail("there is no scene " + quoted(config.sceneName), 2);
     if (line->headless || line->script || line->dump || line->dumpStore || line->frames)
         return runHeadless(*line, std::move(config), scenes);
+    // A window run keeps its drawn pictures for the next start (headless runs stay self-contained).
+    config.pictureCache = pictureCacheFolder();
     auto runtime = Runtime::create(std::move(config), scenes, error);
     if (!runtime)
         return fail(error);

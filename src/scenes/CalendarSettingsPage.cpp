@@ -2,6 +2,7 @@
 
 #include "art/PictureSets.h"
 #include "calendar/CalendarControl.h"
+#include "calendar/YearCanvas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/UiKit.h"
+#include "scenes/YearView.h"
 #include "settings/SetUpdateControl.h"
 
 #include <algorithm>
@@ -390,6 +392,13 @@ Node& buildCalendarSettingsPage(Node& canvas, float width, float height) {
         &buildDayLogSheet(page, calendarCanvas, width, height);
     buildAbout(page, width, height);
     buildImportConfirm(page, width, height);
+    Node& openYear = ui::button(page, "openYearView", "openYearView", "全年", {72, 38},
+                                {width / 2 - 56, top - 46}, {}, ui::Cream, ui::Accent);
+    openYear.get<Button>()->onClick = [year = NodeRef(&buildYearView(page, width, height))] {
+        if (Node* n = year.get())
+            if (auto* c = n->get<YearCanvas>())
+                c->openYearView();
+    };
     return page;
 }
 

@@ -2,10 +2,13 @@
 
 #include "art/DiaryPictures.h"
 #include "platform/runtime/SceneRegistry.h"
+#include "scenes/CircleSoftBodyScenes.h"
 #include "scenes/DemoMenuScene.h"
 #include "scenes/DiaryScene.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/GesturesScene.h"
+#include "scenes/SpringMeshScenes.h"
+#include "scenes/TextureScenes.h"
 
 namespace purrnal {
 
@@ -21,6 +24,19 @@ struct DemoScene {
 const std::vector<DemoScene>& demoScenes() {
     static const std::vector<DemoScene> scenes = {
         {"Gestures", "手势识别", buildGesturesScene},
+        {"SpringMesh", "弹簧网格", buildSpringMeshScene},
+        {"SpringMeshA", "挂起来的网格", buildSpringMeshAScene},
+        {"SpringMeshB", "推挤网格", buildSpringMeshBScene},
+        {"SpringMeshC", "鼓包画笔", buildSpringMeshCScene},
+        {"CircleSoftBody", "软体圆球", buildCircleSoftBodyScene},
+        {"CircleSoftBody1", "随机软球", buildCircleSoftBody1Scene},
+        {"CircleSoftBody2", "铰链软球", buildCircleSoftBody2Scene},
+        {"SoftBodyTest", "弹簧圆环", buildSoftBodyTestScene},
+        {"TextureToMesh", "布料", buildTextureToMeshScene},
+        {"TextureToSprite", "像素粒子", buildTextureToSpriteScene},
+        {"Liquid", "液体", buildLiquidScene},
+        {"MeshPlace", "扇形拼贴", buildMeshPlaceScene},
+        {"EdgeColliderUtility", "斜坡与点选", buildEdgeColliderScene},
     };
     return scenes;
 }

@@ -1,5 +1,7 @@
 #include "platform/runtime/CommandLine.h"
+#include "platform/runtime/SceneRegistry.h"
 #include "platform/store/KeyValueStore.h"
+#include "scenes/SceneCatalog.h"
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
@@ -24,7 +26,12 @@ TEST(Program, HelpListsEveryOption) {
           "--screenshot", "--check-store", "--repair-store", "--art-sheet", "--frames", "--export",
           "--import", "--dry-run", "--export-csv"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
-    EXPECT_NE(run.output.find("open another scene: Diary, Gallery, Gestures, Main\n"), std::string::npos)
+    SceneRegistry registry;
+    registerScenes(registry);
+    std::string scenes;
+    for (const std::string& name : registry.names())
+        scenes += (scenes.empty() ? "" : ", ") + name;
+    EXPECT_NE(run.output.find("open another scene: " + scenes + "\n"), std::string::npos)
         << "--scene lists the scenes there are, and no other";
 }
 

@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 
 namespace purrnal {
 
@@ -71,9 +75,120 @@ const Picture& PictureCatalogue::get(std::string_view name) {
         i = m_placeholder;
     }
     Entry& entry = m_entries[i];
+    if (!entry.picture && !m_cacheFolder.empty()) {
+        entry.picture = readCached(entry.info);
+        m_cacheReads += entry.picture != nullptr;
+        if (!entry.picture) {
+            entry.picture = draw(entry, 1);
+            writeCached(*entry.picture);
+        }
+    }
     if (!entry.picture)
         entry.picture = draw(entry, 1);
     return *entry.picture;
+}
+
+void PictureCatalogue::setDiskCache(std::string folder, std::string version) {
+    m_cacheFolder = std::move(folder);
+    m_cacheVersion = std::move(version);
+    if (!m_cacheFolder.empty()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(m_cacheFolder, ignored);
+    }
+}
+
+namespace {
+
+// A cached picture: a header, then the premultiplied ARGB32 rows, packed (4 bytes a pixel).
+constexpr char kCacheMagic[8] = {'P', 'U', 'R', 'R', 'P', 'I', 'X', '1'};
+struct CacheHeader {
+    char magic[8];
+    uint32_t width;
+    uint32_t height;
+    uint64_t checksum; // FNV-1a over the version text and the pixels
+};
+
+uint64_t fnv1a(const void* data, size_t size, uint64_t hash = 1469598103934665603ull) {
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    for (size_t i = 0; i < size; ++i)
+        hash = (hash ^ bytes[i]) * 1099511628211ull;
+    return hash;
+}
+
+// Picture names are the program's own, yet only plain characters go into a file name.
+std::string fileSafe(std::string_view text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.')
+            out += static_cast<char>(c);
+        else
+            out.append("%").append(std::to_string(c));
+    }
+    return out;
+}
+
+} // namespace
+
+std::string PictureCatalogue::cacheFile(const PictureInfo& info) const {
+    std::string path = m_cacheFolder;
+    path.append("/").append(fileSafe(m_cacheVersion)).append("-").append(fileSafe(info.name));
+    path.append("-").append(std::to_string(info.width)).append("x").append(std::to_string(info.height));
+    return path.append(".pixels");
+}
+
+std::unique_ptr<Picture> PictureCatalogue::readCached(const PictureInfo& info) const {
+    std::ifstream in(cacheFile(info), std::ios::binary);
+    CacheHeader header{};
+    if (!in || !in.read(reinterpret_cast<char*>(&header), sizeof header) ||
+        std::memcmp(header.magic, kCacheMagic, sizeof kCacheMagic) != 0 ||
+        header.width != static_cast<uint32_t>(info.width) ||
+        header.height != static_cast<uint32_t>(info.height))
+        return nullptr;
+    CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, info.width, info.height));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        return nullptr;
+    cairo_surface_flush(surface.get());
+    unsigned char* data = cairo_image_surface_get_data(surface.get());
+    int stride = cairo_image_surface_get_stride(surface.get());
+    size_t row = static_cast<size_t>(info.width) * 4;
+    uint64_t checksum = fnv1a(m_cacheVersion.data(), m_cacheVersion.size());
+    for (int y = 0; y < info.height; ++y) {
+        char* line = reinterpret_cast<char*>(data + static_cast<ptrdiff_t>(y) * stride);
+        if (!in.read(line, static_cast<std::streamsize>(row)))
+            return nullptr;
+        checksum = fnv1a(line, row, checksum);
+    }
+    if (checksum != header.checksum || in.peek() != std::char_traits<char>::eof())
+        return nullptr;
+    cairo_surface_mark_dirty(surface.get());
+    return std::make_unique<Picture>(info, std::move(surface));
+}
+
+void PictureCatalogue::writeCached(const Picture& picture) const {
+    const PictureInfo& info = picture.info();
+    size_t row = static_cast<size_t>(info.width) * 4;
+    CacheHeader header{};
+    std::memcpy(header.magic, kCacheMagic, sizeof kCacheMagic);
+    header.width = static_cast<uint32_t>(info.width);
+    header.height = static_cast<uint32_t>(info.height);
+    header.checksum = fnv1a(m_cacheVersion.data(), m_cacheVersion.size());
+    for (int y = 0; y < info.height; ++y)
+        header.checksum =
+            fnv1a(picture.data() + static_cast<ptrdiff_t>(y) * picture.stride(), row, header.checksum);
+    // Written aside and renamed into place, so a run stopped halfway leaves no half file under the name.
+    std::string path = cacheFile(info), partial = cacheFile(info).append(".part");
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(&header), sizeof header);
+        for (int y = 0; y < info.height && out; ++y)
+            out.write(
+                reinterpret_cast<const char*>(picture.data() + static_cast<ptrdiff_t>(y) * picture.stride()),
+                static_cast<std::streamsize>(row));
+        if (!out)
+            return;
+    }
+    std::error_code ignored;
+    std::filesystem::rename(partial, path, ignored);
 }
 
 std::unique_ptr<Picture> PictureCatalogue::render(std::string_view name, double scale) {

@@ -40,6 +40,14 @@ public:
     /// with a "?" stands in.
     void setPlaceholder(std::string_view name);
 
+    /// Keeps every picture drawn by `get` as a file in `folder` (made when missing) for the art `version`;
+    /// a later `get`, in this run or the next, reads the file instead of drawing. A file that is missing,
+    /// damaged or of another version or size is ignored, and the picture is drawn and written anew. An
+    /// empty folder (the default) keeps nothing on disk. Failing to write only costs the next start a redraw.
+    void setDiskCache(std::string folder, std::string version);
+    /// How many pictures `get` has read from the disk cache.
+    size_t cacheReadCount() const { return m_cacheReads; }
+
     /// True when a picture of that name exists.
     bool contains(std::string_view name) const;
     /// The name and size of a picture, without drawing it; empty for an unknown name.
@@ -67,6 +75,9 @@ private:
     };
 
     size_t indexOf(std::string_view name) const;
+    std::string cacheFile(const PictureInfo& info) const;
+    std::unique_ptr<Picture> readCached(const PictureInfo& info) const;
+    void writeCached(const Picture& picture) const;
     std::unique_ptr<Picture> draw(const Entry& entry, double scale);
     TextPainter& textPainter();
 
@@ -76,6 +87,9 @@ private:
     std::set<std::string, std::less<>> m_reportedUnknown;
     std::unique_ptr<TextPainter> m_text;
     size_t m_drawCount = 0;
+    size_t m_cacheReads = 0;
+    std::string m_cacheFolder;
+    std::string m_cacheVersion;
 };
 
 } // namespace purrnal

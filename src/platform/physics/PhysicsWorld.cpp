@@ -123,6 +123,14 @@ void PhysicsWorld::step(float frameDelta) {
         callClients(m_clients, &PhysicsClient::afterSteps);
 }
 
+bool PhysicsWorld::atRest() const {
+    for (const b2Body* body = m_world->GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() != b2_staticBody && body->IsEnabled() && body->IsAwake())
+            return false;
+    }
+    return true;
+}
+
 void PhysicsWorld::callClients(std::vector<PhysicsClient*>& clients, void (PhysicsClient::*call)()) {
     // A client may attach or detach clients while it is called (a body creating its colliders' bodies):
     // new ones join the loop, detached ones are nulled here and removed after it.

@@ -66,6 +66,8 @@ public:
     /// Advances the simulation by a frame's time: syncs moved or (de)activated nodes into their bodies,
     /// runs the fixed steps that are due, then writes positions and rotations back to the nodes.
     void step(float frameDelta);
+    /// True when no enabled dynamic body is awake: stepping would move nothing.
+    bool atRest() const;
     /// How many fixed steps the last step() ran.
     int stepsLastFrame() const { return m_stepsLastFrame; }
     /// The contacts that began or ended during the last step(); valid until the next one.

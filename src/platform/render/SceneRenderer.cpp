@@ -4,6 +4,7 @@
 #include "platform/render/PictureSource.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/scene/MeshRenderer.h"
+#include "platform/scene/NodeRef.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/FadeGroup.h"
@@ -120,7 +121,7 @@ TextureId SceneRenderer::cornerTexture(int radiusPixels) {
     return texture;
 }
 
-void SceneRenderer::render(const Scene& scene, double time) {
+bool SceneRenderer::render(const Scene& scene, double time) {
     if (m_scene != &scene)
         m_texts.clear();
     m_scene = &scene;
@@ -160,7 +161,7 @@ void SceneRenderer::render(const Scene& scene, double time) {
         Affine toPixels{1 / k, 0, 0, -1 / k, screen.x / 2, screen.y / 2};
         drawCanvas(root, toPixels, 1);
     }
-    m_backend.endFrame();
+    return m_backend.endFrame();
 }
 
 void SceneRenderer::drawCamera(const Camera& camera, SDL_Rect area, bool clip) {
@@ -224,7 +225,9 @@ void SceneRenderer::drawWorldItem(const WorldItem& item) {
                 Vec2 uv = hasUv ? Vec2{mesh->uvs[i].x, 1 - mesh->uvs[i].y} : Vec2{};
                 m_vertices[i] = {item.affine.apply(mesh->vertices[i].xy()), uv, colour};
             }
-            m_backend.drawTriangles(texture, m_vertices, mesh->triangles);
+            NodeRef ref(&node);
+            m_backend.drawMesh(MeshKey{ref.index()} << 32 | ref.generation(), texture, m_vertices,
+                               mesh->triangles);
         }
     }
     if (const Image* image = node.get<Image>(); image && image->enabled) {

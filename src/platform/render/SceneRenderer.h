@@ -32,8 +32,11 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     /// Draws one frame of `scene` onto the backend's whole area. `time` (seconds of the frame clock)
-    /// blinks the caret of a focused input field.
-    void render(const Scene& scene, double time);
+    /// blinks the caret of a focused input field. Returns false when the frame looked exactly like the
+    /// last one drawn, so nothing was drawn (see RenderBackend::endFrame).
+    bool render(const Scene& scene, double time);
+    /// The backend the renderer draws with.
+    RenderBackend& backend() { return m_backend; }
     /// Drops everything kept for the last scene drawn; call before that scene is destroyed.
     void forgetScene();
 

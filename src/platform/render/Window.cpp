@@ -79,6 +79,11 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        std::fprintf(stderr, "window: drawing with SDL's %s renderer (%s)\n",
+                     info.name ? info.name : "unknown",
+                     info.flags & SDL_RENDERER_ACCELERATED ? "accelerated" : "software");
     SDL_RenderSetLogicalSize(renderer, static_cast<int>(logical.x), static_cast<int>(logical.y));
     auto made = std::make_unique<Window>(PassKey{}, window, renderer, logical);
     // A motion sensor, where there is one, tilts the device instead of the keys.
@@ -181,6 +186,9 @@ bool Window::pumpEvents(DeviceInput& input, float frameDelta, const FocusedField
         }
         case SDL_WINDOWEVENT: {
             Uint8 e = event.window.event;
+            if (e == SDL_WINDOWEVENT_EXPOSED || e == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e == SDL_WINDOWEVENT_SHOWN || e == SDL_WINDOWEVENT_RESTORED)
+                m_redraw = true;
             bool away = e == SDL_WINDOWEVENT_FOCUS_LOST || e == SDL_WINDOWEVENT_MINIMIZED;
             bool back = e == SDL_WINDOWEVENT_FOCUS_GAINED || e == SDL_WINDOWEVENT_RESTORED;
             if (away && !m_paused) {
@@ -278,12 +286,27 @@ void Window::updateTilt(DeviceInput& input, float frameDelta, bool typing) {
                   tilt && (keys[SDL_SCANCODE_RIGHT] || keys[SDL_SCANCODE_D]),
                   tilt && (keys[SDL_SCANCODE_UP] || keys[SDL_SCANCODE_W]),
                   tilt && (keys[SDL_SCANCODE_DOWN] || keys[SDL_SCANCODE_S])};
-    m_keyTilt = easeTilt(m_keyTilt, tiltTarget(held), frameDelta);
+    Vec2 target = tiltTarget(held);
+    m_keyTilt = easeTilt(m_keyTilt, target, frameDelta);
+    m_tiltSettled = m_keyTilt == target;
     input.setAcceleration({m_keyTilt.x, m_keyTilt.y, 0});
 }
 
 void Window::present() {
     SDL_RenderPresent(m_renderer);
+}
+
+bool Window::waitForEvent(double seconds) {
+    if (SDL_PollEvent(nullptr))
+        return true;
+    int ms = static_cast<int>(seconds * 1000);
+    return ms > 0 && SDL_WaitEventTimeout(nullptr, ms) == 1;
+}
+
+bool Window::takeRedrawRequest() {
+    bool redraw = m_redraw;
+    m_redraw = false;
+    return redraw;
 }
 
 bool Window::writeScreenshot(const std::string& path, std::string& error) const {

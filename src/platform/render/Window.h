@@ -54,6 +54,12 @@ public:
     bool pumpEvents(DeviceInput& input, float frameDelta, const FocusedField& focused);
     /// Shows the frame drawn since the last present.
     void present();
+    /// Waits up to `seconds` for the next event (returns at once when one is pending); true if one came.
+    bool waitForEvent(double seconds);
+    /// True once the window's pixels were lost (shown again, resized) since the last call: redraw.
+    bool takeRedrawRequest();
+    /// Whether the arrow keys' tilt has reached where the held keys point (nothing to ease).
+    bool tiltSettled() const { return m_tiltSettled; }
     /// Writes the frame drawn so far (call before present) to a PNG at the window's pixel size.
     bool writeScreenshot(const std::string& path, std::string& error) const;
 
@@ -76,6 +82,8 @@ private:
     Vec2 m_keyTilt{0, -1};
     bool m_paused = false;
     bool m_typing = false;
+    bool m_redraw = true;
+    bool m_tiltSettled = true;
     std::map<SDL_FingerID, int> m_fingers;
     /// The left mouse button is down: it is finger 0 until it lifts.
     bool m_mouseHeld = false;

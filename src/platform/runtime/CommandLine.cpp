@@ -129,6 +129,14 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             if (!v)
                 return std::nullopt;
             line.programOptions[arg] = *v;
+            std::vector<std::string>& all = line.programValues[arg];
+            all = {*v};
+            for (int more = 1; !option->value.empty() && more < option->valueCount; ++more) {
+                const std::string* next = text();
+                if (!next)
+                    return std::nullopt;
+                all.push_back(*next);
+            }
         } else {
             error = "unknown option " + quoted(arg) + " (see purrnal --help)";
             return std::nullopt;

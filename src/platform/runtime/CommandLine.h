@@ -12,9 +12,10 @@ namespace purrnal {
 
 /// An option a program adds to the engine's own: `--name` alone, or `--name VALUE` when it takes a value.
 struct ProgramOption {
-    std::string name;  ///< with its dashes, e.g. "--check-store"
-    std::string value; ///< the value's name in --help ("FILE"); "" for an option that takes none
-    std::string help;  ///< one line for --help
+    std::string name;   ///< with its dashes, e.g. "--check-store"
+    std::string value;  ///< the value's name in --help ("FILE"); "" for an option that takes none
+    std::string help;   ///< one line for --help
+    int valueCount = 1; ///< how many values follow an option that takes any ("YEAR FILE" takes 2)
 };
 
 /// Everything the command line can ask for. Texts are kept as given; the Runtime reads the date.
@@ -36,6 +37,8 @@ struct CommandLine {
     bool version = false;
     /// The program's own options that were given, with their values ("" for one that takes none).
     std::map<std::string, std::string, std::less<>> programOptions;
+    /// Every value of each program option given, in order, for the options that take more than one.
+    std::map<std::string, std::vector<std::string>, std::less<>> programValues;
 
     /// True when the program's option `name` was given.
     bool has(std::string_view name) const { return programOptions.contains(name); }
@@ -43,6 +46,11 @@ struct CommandLine {
     const std::string* value(std::string_view name) const {
         auto it = programOptions.find(name);
         return it == programOptions.end() ? nullptr : &it->second;
+    }
+    /// All the values given to the program's option `name`; nullptr when it was not given.
+    const std::vector<std::string>* values(std::string_view name) const {
+        auto it = programValues.find(name);
+        return it == programValues.end() ? nullptr : &it->second;
     }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/Window.h"
+#include "platform/runtime/FramePacer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/time/FrameClock.h"
 #include "platform/ui/PointerDispatcher.h"
@@ -57,31 +58,47 @@ std::unique_ptr<Presenter> Presenter::window(Runtime& runtime, std::string& erro
     return presenter;
 }
 
-void Presenter::draw() {
-    m_renderer->render(m_runtime.scene(), m_runtime.clock().time());
-    if (m_window)
+bool Presenter::draw() {
+    if (m_window && m_window->takeRedrawRequest())
+        m_renderer->backend().invalidate();
+    bool drew = m_renderer->render(m_runtime.scene(), m_runtime.clock().time());
+    if (m_window && drew)
         m_window->present();
+    return drew;
 }
 
 bool Presenter::screenshot(const std::string& path, std::string& error) {
+    // A window's back buffer holds nothing after a present: draw it whole.
+    if (m_window)
+        m_renderer->backend().invalidate();
     m_renderer->render(m_runtime.scene(), m_runtime.clock().time());
     return m_offscreen ? m_offscreen->writePng(path, error) : m_window->writeScreenshot(path, error);
 }
 
 void Presenter::runWindow() {
-    uint64_t last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    double delta = 1.0 / 60;
+    auto seconds = [frequency](uint64_t from, uint64_t to) {
+        return static_cast<double>(to - from) / frequency;
+    };
+    uint64_t last = SDL_GetPerformanceCounter();
+    double delta = FramePacer::kFrame;
+    FramePacer pacer;
     PointerDispatcher& pointer = m_runtime.pointer();
     while (m_window->pumpEvents(m_runtime.input(), static_cast<float>(delta),
                                 [&] { return pointer.focusedField(); })) {
         // Millimetres on the glass follow the display and the window's size.
         m_runtime.input().setScreen(m_runtime.input().screenSize(), m_window->logicalDpi());
+        uint64_t start = SDL_GetPerformanceCounter();
         m_runtime.runFrame(delta, delta);
-        draw();
+        bool drew = draw();
+        double wait = pacer.waitAfterFrame(drew, m_runtime.idleFor(), m_window->tiltSettled(),
+                                           seconds(start, SDL_GetPerformanceCounter()));
+        m_window->waitForEvent(wait);
         uint64_t now = SDL_GetPerformanceCounter();
-        // A stall (a dragged window, a slow disk) must not throw the cats across the screen.
-        delta = std::clamp(static_cast<double>(now - last) / frequency, 1.0 / 240, 1.0 / 20);
+        // After a rest nothing was moving, so the whole pause passes in one frame (timers fall due); a
+        // stall while moving (a dragged window, a slow disk) must not throw the cats across the screen.
+        double elapsed = seconds(last, now);
+        delta = pacer.resting() ? std::max(elapsed, 1.0 / 240) : std::clamp(elapsed, 1.0 / 240, 1.0 / 20);
         last = now;
     }
 }

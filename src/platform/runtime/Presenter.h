@@ -30,11 +30,13 @@ public:
     Presenter(const Presenter&) = delete;
     Presenter& operator=(const Presenter&) = delete;
 
-    /// Draws the current scene (and, in a window, shows it).
-    void draw();
+    /// Draws the current scene (and, in a window, shows it) unless it looks as it did when last drawn;
+    /// returns whether it drew.
+    bool draw();
     /// Draws the current scene and writes it as a PNG.
     bool screenshot(const std::string& path, std::string& error);
-    /// Runs the window until it is closed: events, one frame, drawing, at the display's pace.
+    /// Runs the window until it is closed: events, one frame, drawing, at the display's pace; a window
+    /// with nothing moving rests until input or the next due time (see FramePacer).
     void runWindow();
 
     class PassKey {

@@ -10,10 +10,12 @@ std::string quoted(std::string_view text) {
         while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
             --cut; // back to the start of the sequence the limit falls in
     }
-    // Built by appending: GCC 12 at -O3 misreads "\"" + std::string(…) as an overlapping copy.
+    // Appended piece by piece: GCC 12 at -O3 warns falsely about `"\"" + std::string(...)`.
     std::string out = "\"";
     out.append(text.substr(0, cut));
-    out += cut < text.size() ? "…\"" : "\"";
+    if (cut < text.size())
+        out += "…";
+    out += '"';
     return out;
 }
 

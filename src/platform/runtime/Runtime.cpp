@@ -19,7 +19,9 @@
 #include "platform/time/Tweens.h"
 #include "platform/ui/PointerDispatcher.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <stdexcept>
 
 namespace purrnal {
@@ -77,6 +79,8 @@ std::unique_ptr<Runtime> Runtime::create(RuntimeConfig config, const SceneRegist
         std::make_unique<Lasting>(clock, c.seed, c.simulatedTime ? AudioOutput::Silent : AudioOutput::Device);
     for (const PictureSetsBuilder& sets : scenes.pictureSets())
         sets(runtime->m_lasting->pictures);
+    if (!c.pictureCache.empty())
+        runtime->m_lasting->pictures.setDiskCache(c.pictureCache, PURRNAL_VERSION);
     if (!runtime->startServices(error))
         return nullptr;
     runtime->buildScene(c.sceneName);
@@ -216,6 +220,17 @@ void Runtime::runFrame(double frameDelta, double realDelta) {
         m_pendingScene.reset();
         buildScene(name);
     }
+}
+
+double Runtime::idleFor() const {
+    if (m_paused)
+        return INFINITY; // frames have stopped; only a resume brings them back
+    const Session& s = *m_session;
+    if (m_pendingScene || !s.tweens.idle() || !s.physics.atRest() || s.pointer.focusedField() ||
+        !s.input.state().touches.empty())
+        return 0;
+    double call = s.scheduler.nextDue() - s.clock.time();
+    return std::max(0.0, std::min(call, s.routines.secondsToNextResume()));
 }
 
 void Runtime::passTimeInBackground(double seconds) {

@@ -40,6 +40,8 @@ struct RuntimeConfig {
     /// Simulated time: the local now and the real time advance only with the frames (headless runs).
     bool simulatedTime = true;
     unsigned long long seed = 1;
+    /// Where drawn pictures are kept between runs (PictureCatalogue::setDiskCache); empty keeps none.
+    std::string pictureCache;
 };
 
 /// Owns every service of the program (store, clocks, random, scheduler, routines, tweens, physics,
@@ -84,6 +86,12 @@ public:
     /// Runs one frame: device snapshot, awake/start, pointer, scheduler, update, routines, tweens,
     /// physics, late update, destroys; then a scene change asked for during the frame. Not while paused.
     void runFrame(double frameDelta, double realDelta);
+    /// How long the program may wait for input before its next frame: 0 while anything moves or is about
+    /// to (an awake body, a running tween, a routine waiting for a frame, a held touch, a focused field,
+    /// a scene to open), else the seconds to the next scheduled call or routine (infinity with none).
+    /// Behaviours that animate by themselves each frame are not seen here: the window loop also watches
+    /// whether frames still draw anything new.
+    double idleFor() const;
     /// Lets time pass with no frame (the app in the background): the real time and the local now move.
     void passTimeInBackground(double seconds);
     /// The app goes to the background (behaviours hear onPause(true)) and comes back.

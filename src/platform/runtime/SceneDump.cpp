@@ -1,10 +1,12 @@
 #include "platform/runtime/SceneDump.h"
 
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/runtime/Json.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FadeGroup.h"
+#include "platform/ui/Gauge.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollPicker.h"
@@ -33,6 +35,28 @@ void appendVec(std::string& out, Vec3 v) {
 
 void appendColour(std::string& out, Color c) {
     appendNumbers(out, {c.r, c.g, c.b, c.a});
+}
+
+void appendMesh(std::string& out, const MeshRenderer& mesh) {
+    out += "{\"vertices\":[";
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        if (i)
+            out += ',';
+        appendVec(out, mesh.vertices[i]);
+    }
+    out += "],\"uv\":[";
+    for (size_t i = 0; i < mesh.uvs.size(); ++i) {
+        if (i)
+            out += ',';
+        appendNumbers(out, {mesh.uvs[i].x, mesh.uvs[i].y});
+    }
+    out += "],\"triangles\":[";
+    for (size_t i = 0; i < mesh.triangles.size(); ++i) {
+        if (i)
+            out += ',';
+        out += std::to_string(mesh.triangles[i]);
+    }
+    out += "]}";
 }
 
 void field(std::string& out, const char* name) {
@@ -88,6 +112,18 @@ void appendNode(std::string& out, const Node& node) {
     } else if (auto* picker = node.get<ScrollPicker>()) {
         field(out, "value");
         appendJsonNumber(out, picker->selectedIndex());
+    } else if (auto* gauge = node.get<Gauge>(); gauge && gauge->value) {
+        field(out, "value");
+        appendJsonNumber(out, *gauge->value);
+    }
+    if (auto* mesh = node.get<MeshRenderer>()) {
+        field(out, "mesh");
+        appendMesh(out, *mesh);
+    }
+    if (auto* body = node.get<Rigidbody2D>()) {
+        Vec2 v = body->velocity();
+        field(out, "velocity");
+        appendNumbers(out, {v.x, v.y});
     }
     field(out, "children");
     out += '[';

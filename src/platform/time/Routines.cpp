@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace purrnal {
 
@@ -95,6 +96,17 @@ void Routines::takeDue(std::vector<Entry>& heap, double now, std::vector<Entry>&
         out.push_back(heap.back());
         heap.pop_back();
     }
+}
+
+double Routines::secondsToNextResume() const {
+    if (!m_nextFrame.empty())
+        return 0;
+    double next = INFINITY;
+    if (!m_gameHeap.empty())
+        next = std::min(next, m_gameHeap.front().due - m_clock.time());
+    if (!m_realHeap.empty())
+        next = std::min(next, m_realHeap.front().due - m_clock.realTimeSinceStartup());
+    return std::max(0.0, next);
 }
 
 void Routines::resumeDue() {

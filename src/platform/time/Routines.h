@@ -45,6 +45,9 @@ public:
     /// True while the routine will still be resumed: not ended, not stopped, its owner alive.
     bool running(RoutineHandle handle) const;
 
+    /// Seconds until the first wait ends (0 for a routine waiting for the next frame; a stopped one may
+    /// still count), infinity with none.
+    double secondsToNextResume() const;
     /// Resumes the routines whose wait has ended by the clock's frame. Called by the Runtime once a
     /// frame; never from inside a routine.
     void resumeDue();

@@ -4,6 +4,7 @@
 #include "platform/scene/SlotMap.h"
 #include "platform/time/OwnerEpochs.h"
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -48,6 +49,8 @@ public:
     /// True while the call will still be made: not run (if once), not cancelled, its owner alive.
     bool pending(CallHandle handle) const;
 
+    /// The game time of the earliest queued call (a cancelled one may still count), infinity with none.
+    double nextDue() const { return m_heap.empty() ? INFINITY : m_heap.front().due; }
     /// Runs the calls due at the clock's time. Called by the Runtime once a frame; never from a call.
     void runDue();
     /// Drops every call. The Runtime calls it before freeing the scene whose nodes own them; never

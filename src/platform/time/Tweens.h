@@ -57,6 +57,8 @@ public:
     /// True while the tween is still to move: not finished, not killed, its node alive.
     bool running(TweenHandle handle) const;
 
+    /// True when no tween is left to move.
+    bool idle() const { return m_tweens.empty(); }
     /// Moves every running tween to the clock's time. Called by the Runtime once a frame.
     void advance();
     /// Drops every tween. The Runtime calls it before freeing the scene whose nodes they move.

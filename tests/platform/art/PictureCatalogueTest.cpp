@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
 using namespace purrnal;
 
 namespace {
@@ -42,4 +47,50 @@ TEST(PictureCatalogue, AnUnknownNameShowsTheStandInUntilTheProgramNamesAPlacehol
     addSquare(catalogue, "missing");
     catalogue.setPlaceholder("missing");
     EXPECT_EQ(catalogue.get("still nothing").name(), "missing");
+}
+
+// Pictures drawn once are read back by the next run from the cache folder; a damaged file or another
+// version of the art is drawn again (and the file mended).
+TEST(PictureCatalogue, TheDiskCacheServesTheNextRunAndADamagedFileIsDrawnAgain) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "purrnal-picture-cache-test";
+    std::filesystem::remove_all(folder);
+    int paints = 0;
+    auto run = [&](const std::string& version) {
+        auto catalogue = std::make_unique<PictureCatalogue>();
+        catalogue->add("dot", 40, 20, [&paints](art::ArtContext& a) {
+            ++paints;
+            cairo_set_source_rgba(a.cr, 0.2, 0.6, 0.9, 0.5);
+            cairo_arc(a.cr, 20, 10, 8, 0, 7);
+            cairo_fill(a.cr);
+        });
+        catalogue->setDiskCache(folder.string(), version);
+        return catalogue;
+    };
+    auto pixels = [](const Picture& p) {
+        return std::vector<uint8_t>(p.data(), p.data() + static_cast<ptrdiff_t>(p.stride()) * p.height());
+    };
+    auto first = run("1");
+    std::vector<uint8_t> drawn = pixels(first->get("dot"));
+    EXPECT_EQ(paints, 1);
+
+    auto second = run("1");
+    EXPECT_EQ(pixels(second->get("dot")), drawn);
+    EXPECT_EQ(paints, 1) << "read from the cache";
+    EXPECT_EQ(second->cacheReadCount(), 1u);
+
+    ASSERT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    std::filesystem::path file = std::filesystem::directory_iterator(folder)->path();
+    {
+        std::fstream damage(file, std::ios::in | std::ios::out | std::ios::binary);
+        damage.seekp(100);
+        damage.put('\x7f');
+    }
+    auto third = run("1");
+    EXPECT_EQ(pixels(third->get("dot")), drawn);
+    EXPECT_EQ(paints, 2) << "a damaged file is drawn again";
+    EXPECT_EQ(run("1")->get("dot").width(), 40);
+    EXPECT_EQ(paints, 2) << "and mended";
+    run("2")->get("dot");
+    EXPECT_EQ(paints, 3) << "another version of the art";
+    std::filesystem::remove_all(folder);
 }
