@@ -11,8 +11,8 @@ namespace purrnal {
 
 namespace {
 
-constexpr const char* kCount = "HappyCatNumber";
-constexpr const char* kHandedOut = "HappyPrepareCatNumber";
+constexpr const char* kCount = ActivityList::CountKey;
+constexpr const char* kHandedOut = ActivityList::HandedOutKey;
 
 std::string numbered(const char* prefix, int n, const char* suffix = "") {
     std::string key = prefix;

@@ -32,6 +32,9 @@ struct Activity {
 /// is outside input: counts are checked before they bound a walk. Holds a reference to the store.
 class ActivityList {
 public:
+    /// The list's count and the number of catalogue entries handed out.
+    static constexpr const char* CountKey = "HappyCatNumber";
+    static constexpr const char* HandedOutKey = "HappyPrepareCatNumber";
     /// The most positions a list is read at; a larger stored count is damage.
     static constexpr int kMaxCount = 2000;
 

@@ -1,6 +1,8 @@
 #include "app/Program.h"
 
 #include "art/DiaryPictures.h"
+#include "backup/BackupExport.h"
+#include "backup/BackupImport.h"
 #include "calendar/FestivalCalendar.h"
 #include "calendar/YearMoods.h"
 #include "calendar/YearPicture.h"
@@ -169,6 +171,65 @@ int repairStore(const CommandLine& line) {
     return left.empty() ? 0 : 1;
 }
 
+// The moment an export is stamped with and an import counts the cats' days from: --now when given.
+std::optional<DateTime> toolNow(const CommandLine& line) {
+    if (!line.now)
+        return LocalClock::real().now();
+    return parseCommandLineDateTime(*line.now);
+}
+
+int exportStore(const CommandLine& line, const std::string& target, bool csv) {
+    std::string path;
+    int status = 0;
+    auto store = openExistingStore(line, KeyValueStore::Access::ReadOnly, path, status);
+    if (!store)
+        return status;
+    const std::optional<DateTime> now = toolNow(line);
+    if (!now)
+        return fail("--now wants a local date-time like \"2024-09-17 10:00:00\"; got " + quoted(*line.now),
+                    2);
+    std::string error;
+    if (csv ? !exportCsv(*store, target, error) : !exportBackup(*store, *now, target, error))
+        return fail(error);
+    std::printf("wrote the diary in %s to %s\n", path.c_str(), target.c_str());
+    return 0;
+}
+
+int importStore(const CommandLine& line, const std::string& source, bool dryRun) {
+    std::string error;
+    const std::optional<DateTime> now = toolNow(line);
+    if (!now)
+        return fail("--now wants a local date-time like \"2024-09-17 10:00:00\"; got " + quoted(*line.now),
+                    2);
+    // The file is read and checked whole before the store is opened, so a bad one never touches it.
+    std::optional<BackupFile> backup = readBackupFile(source, error);
+    if (!backup)
+        return fail(error);
+    const std::string path = resolveStorePath(line, error);
+    if (path.empty())
+        return fail(error);
+    LocaleTexts texts;
+    struct stat info {};
+    const bool exists = path == ":memory:" || ::stat(path.c_str(), &info) == 0;
+    // A dry run only reads: a store that is not there yet is an empty one.
+    auto store = KeyValueStore::open(exists || !dryRun ? path : ":memory:", error,
+                                     dryRun && exists ? KeyValueStore::Access::ReadOnly
+                                                      : KeyValueStore::Access::ReadWrite);
+    if (!store)
+        return fail(error);
+    const std::optional<ImportSummary> summary = dryRun ? previewImport(*store, texts, *backup, *now, error)
+                                                        : importBackup(*store, texts, *backup, *now, error);
+    if (!summary)
+        return fail("cannot import " + source + ": " + error + "; the store is left as it was");
+    if (dryRun) {
+        std::printf("dry run, nothing changed; the import would do this: %s\n", summary->describe().c_str());
+        return 0;
+    }
+    std::printf("imported %s: %s\n", source.c_str(), summary->describe().c_str());
+    std::printf("the journal in %s is sound\n", path.c_str());
+    return 0;
+}
+
 int runHeadless(const CommandLine& line, RuntimeConfig config, const SceneRegistry& scenes) {
     std::string error;
     auto runtime = Runtime::create(std::move(config), scenes, error);
@@ -215,6 +276,10 @@ int runHeadless(const CommandLine& line, RuntimeConfig config, const SceneRegist
 constexpr const char* CheckStore = "--check-store";
 constexpr const char* RepairStore = "--repair-store";
 constexpr const char* ArtSheet = "--art-sheet";
+constexpr const char* Export = "--export";
+constexpr const char* Import = "--import";
+constexpr const char* DryRun = "--dry-run";
+constexpr const char* ExportCsv = "--export-csv";
 constexpr const char* YearPictureOption = "--year-picture";
 
 const std::vector<ProgramOption>& programOptions() {
@@ -222,6 +287,11 @@ const std::vector<ProgramOption>& programOptions() {
         {CheckStore, "", "report every breach of the journal's invariants (exit 0 when none; read-only)"},
         {RepairStore, "", "keep a dated copy of the store beside it, then mend what --check-store reports"},
         {ArtSheet, "FILE", "draw every picture of the catalogue with its name"},
+        {Export, "FILE.json", "write the whole diary to one backup file (read-only on the store)"},
+        {Import, "FILE.json",
+         "bring a backup in: restore it into an empty diary, else add the cats it lacks"},
+        {DryRun, "", "with --import: say what the import would change, and change nothing"},
+        {ExportCsv, "FILE.csv", "write the journal as a spreadsheet, one line per cat"},
         {YearPictureOption, "YEAR FILE.png", "draw that year's moods, a square a day, as a new PNG", 2},
     };
     return options;
@@ -246,6 +316,14 @@ int runCommandLine(const std::vector<std::string>& args) {
         return checkStore(*line);
     if (line->has(RepairStore))
         return repairStore(*line);
+    if (const std::string* target = line->value(Export))
+        return exportStore(*line, *target, false);
+    if (const std::string* target = line->value(ExportCsv))
+        return exportStore(*line, *target, true);
+    if (const std::string* source = line->value(Import))
+        return importStore(*line, *source, line->has(DryRun));
+    if (line->has(DryRun))
+        return fail("--dry-run goes with --import FILE.json", 2);
     if (const std::vector<std::string>* values = line->values(YearPictureOption))
         return yearPicture(*line, *values);
     if (const std::string* artSheet = line->value(ArtSheet)) {

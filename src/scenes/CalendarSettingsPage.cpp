@@ -277,6 +277,21 @@ void buildSettings(Node& area, Node& page, float width, float top) {
     ui::button(card, "gotoMirelo", "gotoMirelo", "关于喵记", {inner, 44}, {0, rowY(4)},
                call(page, &SetUpdateControl::gotoMirelo), ui::CreamShade, ui::Accent);
 
+    // Backup: the whole diary out to a file in the documents folder, and back in.
+    const float backupHeight = 124;
+    Node& backup = ui::card(area, "BackupCard", {cardWidth, backupHeight},
+                            {0, top - cardHeight - 12 - backupHeight / 2}, ui::Cream, 26);
+    const float half = (inner - 12) / 2;
+    const float buttonsY = backupHeight / 2 - 34;
+    ui::button(backup, "exportBackup", "exportBackup", "导出备份", {half, 44}, {-(half + 12) / 2, buttonsY},
+               call(page, &SetUpdateControl::exportBackup), ui::CreamShade, ui::Accent);
+    ui::button(backup, "importBackup", "importBackup", "导入备份", {half, 44}, {(half + 12) / 2, buttonsY},
+               call(page, &SetUpdateControl::importBackup), ui::CreamShade, ui::Accent);
+    Node& backupLine = ui::label(backup, "backupText", "备份会保存在文稿文件夹里", 12, {inner, 52},
+                                 {0, buttonsY - 54}, ui::InkSoft);
+    backupLine.get<Text>()->setAlignment(Align::Center, Align::Start);
+    control.backupText = &backupLine;
+
     // The colour choices float under the colour row while open; a tap beside them closes them.
     const Vec2 full = area.get<UiRect>()->size();
     Node& holder = ui::box(area, "ColorsCanvas", full);
@@ -324,6 +339,25 @@ void buildAbout(Node& page, float width, float height) {
     control.aboutText = &text;
 }
 
+// The question before an import: what the backup brings and what stays as it is.
+void buildImportConfirm(Node& page, float width, float height) {
+    SetUpdateControl& control = *page.get<SetUpdateControl>();
+    Node& dim =
+        ui::card(page, "ImportConfirmCanvas", {width + 4, height + 4}, {}, {0.12f, 0.06f, 0.04f, 0.5f}, 0);
+    const float cardWidth = std::min(width - 40, 380.f);
+    Node& card = ui::card(dim, "ImportConfirmCard", {cardWidth, 320}, {0, 10}, ui::Cream, 30);
+    ui::label(card, "Title", "导入备份", 19, {cardWidth - 44, 30}, {0, 124}).get<Text>()->setBold(true);
+    Node& text = ui::label(card, "importConfirmText", "", 14, {cardWidth - 44, 150}, {0, 20}, ui::Ink);
+    const float half = (cardWidth - 56) / 2;
+    ui::button(card, "closeImportConfirm", "closeImportConfirm", "取消", {half, 46}, {-(half + 12) / 2, -116},
+               call(page, &SetUpdateControl::closeImportConfirm), ui::CreamShade, ui::Accent);
+    ui::button(card, "importBackupConfirm", "importBackupConfirm", "导入", {half, 46},
+               {(half + 12) / 2, -116}, call(page, &SetUpdateControl::importBackupConfirm));
+    dim.setActive(false);
+    control.ImportConfirmCanvas = &dim;
+    control.importConfirmText = &text;
+}
+
 } // namespace
 
 Node& buildCalendarSettingsPage(Node& canvas, float width, float height) {
@@ -364,6 +398,7 @@ Node& buildCalendarSettingsPage(Node& canvas, float width, float height) {
     calendarCanvas.get<CalendarControl>()->DayLogSheet =
         &buildDayLogSheet(page, calendarCanvas, width, height);
     buildAbout(page, width, height);
+    buildImportConfirm(page, width, height);
     Node& openYear = ui::button(page, "openYearView", "openYearView", "全年", {72, 38},
                                 {width / 2 - 56, top - 46}, {}, ui::Cream, ui::Accent);
     Node& yearView = buildYearView(page, width, height);

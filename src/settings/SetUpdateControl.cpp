@@ -1,9 +1,15 @@
 #include "settings/SetUpdateControl.h"
 
+#include "backup/BackupExport.h"
+#include "backup/BackupImport.h"
 #include "mainscreen/MainControl.h"
 #include "platform/audio/Audio.h"
+#include "platform/dates/LocalClock.h"
+#include "platform/dates/LocaleTexts.h"
 #include "platform/device/UrlOpener.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/StoreError.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -30,7 +36,45 @@ std::string aboutLines(const std::string& storePath) {
     std::error_code unknown;
     const fs::path absolute = fs::absolute(storePath, unknown);
     return title + "你的日记都保存在这个文件里：\n" + (unknown ? storePath : absolute.string()) +
-           "\n\n想备份时，关掉喵记，把它复制到安全的地方；\n换新设备时放回同一个位置即可。";
+           "\n\n想备份时，点设置里的「导出备份」；\n换新设备时，用「导入备份」把它带回来。";
+}
+
+// The newest backup in the documents folder, or "" when there is none.
+std::string newestBackup() {
+    std::string error;
+    const fs::path folder = documentsFolder(error);
+    if (folder.empty())
+        return {};
+    std::error_code unknown;
+    fs::path newest;
+    fs::file_time_type newestTime;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, unknown)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("purrnal-backup-") || !name.ends_with(".json") ||
+            !entry.is_regular_file(unknown))
+            continue;
+        const fs::file_time_type time = entry.last_write_time(unknown);
+        if (newest.empty() || time > newestTime) {
+            newest = entry.path();
+            newestTime = time;
+        }
+    }
+    return newest.string();
+}
+
+std::string whatChanges(const std::string& file, const ImportSummary& summary) {
+    const std::string name = fs::path(file).filename().string();
+    if (summary.restored)
+        return "从 " + name + " 恢复：\n" + std::to_string(summary.catsAdded) + " 只猫猫、" +
+               std::to_string(summary.activitiesAdded) + " 个活动会放进日记，\n设置也换成备份里的。";
+    std::string text = "从 " + name + " 导入：\n新增 " + std::to_string(summary.catsAdded) + " 只猫猫";
+    if (summary.catsAlreadyThere > 0)
+        text += "（" + std::to_string(summary.catsAlreadyThere) + " 只已经在日记里了）";
+    if (summary.activitiesAdded > 0)
+        text += "\n新增 " + std::to_string(summary.activitiesAdded) + " 个自定义活动";
+    if (summary.keysAdded > 0)
+        text += "\n补上 " + std::to_string(summary.keysAdded) + " 项设置";
+    return text + "\n你现在的设置保持不变。";
 }
 
 } // namespace
@@ -173,6 +217,88 @@ void SetUpdateControl::gotoMirelo() {
 
 void SetUpdateControl::closeAbout() {
     setActive(AboutCanvas, false);
+}
+
+void SetUpdateControl::showBackupLine(const std::string& line) {
+    if (Node* label = backupText.get())
+        if (auto* text = label->get<Text>())
+            text->setText(line);
+}
+
+void SetUpdateControl::exportBackup() {
+    const DateTime now = service<LocalClock>().now();
+    std::string error;
+    const std::string path = documentsBackupPath(now, error);
+    bool written = false;
+    if (!path.empty()) {
+        std::error_code unknown;
+        fs::create_directories(fs::path(path).parent_path(), unknown);
+        try {
+            written = purrnal::exportBackup(service<KeyValueStore>(), now, path, error);
+        } catch (const StoreError& failure) {
+            error = failure.what();
+        }
+    }
+    showBackupLine(written ? "备份好了，保存在：\n" + path : "没能备份：" + error);
+}
+
+void SetUpdateControl::importBackup() {
+    const std::string file = newestBackup();
+    if (file.empty()) {
+        showBackupLine("文稿文件夹里还没有备份（purrnal-backup-日期.json）");
+        return;
+    }
+    std::string error;
+    std::optional<BackupFile> backup = readBackupFile(file, error);
+    std::optional<ImportSummary> summary;
+    try {
+        if (backup)
+            summary = previewImport(service<KeyValueStore>(), service<LocaleTexts>(), *backup,
+                                    service<LocalClock>().now(), error);
+    } catch (const StoreError& failure) {
+        error = failure.what();
+    }
+    if (!summary) {
+        showBackupLine("这个备份不能导入：" + error);
+        return;
+    }
+    if (summary->nothing()) {
+        showBackupLine(fs::path(file).filename().string() + " 里的猫猫都已经在日记里了");
+        return;
+    }
+    pendingImport = file;
+    if (Node* label = importConfirmText.get())
+        if (auto* text = label->get<Text>())
+            text->setText(whatChanges(file, *summary));
+    setActive(ImportConfirmCanvas, true);
+}
+
+void SetUpdateControl::importBackupConfirm() {
+    setActive(ImportConfirmCanvas, false);
+    std::string error;
+    // The file is read again: what is imported is what the file holds now, checked whole once more.
+    std::optional<BackupFile> backup = readBackupFile(pendingImport, error);
+    std::optional<ImportSummary> summary;
+    try {
+        if (backup)
+            summary = purrnal::importBackup(service<KeyValueStore>(), service<LocaleTexts>(), *backup,
+                                            service<LocalClock>().now(), error);
+    } catch (const StoreError& failure) {
+        error = failure.what();
+    }
+    pendingImport.clear();
+    if (!summary) {
+        showBackupLine("没能导入，日记保持原样：" + error);
+        return;
+    }
+    // Every screen reads the journal when it starts: the diary opens again with the imported cats.
+    if (Runtime* runtime = scene().runtime())
+        runtime->loadScene(scene().name());
+}
+
+void SetUpdateControl::closeImportConfirm() {
+    pendingImport.clear();
+    setActive(ImportConfirmCanvas, false);
 }
 
 } // namespace purrnal

@@ -37,6 +37,11 @@ public:
     NodeRef AboutCanvas;
     /// The About card's text: the version, where the diary is kept and how to back it up.
     NodeRef aboutText;
+    /// The line under the backup buttons: where the last backup went, or why it could not be made.
+    NodeRef backupText;
+    /// The card that asks before an import, and its text saying what will change.
+    NodeRef ImportConfirmCanvas;
+    NodeRef importConfirmText;
     /// Volume per step.
     std::vector<float> audiosRange = {0, 0.14f, 0.28f, 0.42f, 0.56f, 0.7f, 0.84f, 1};
 
@@ -44,6 +49,8 @@ public:
     int nowVolume = 0;
     bool isBackGoundChange = true;
     bool istan = true;
+    /// The backup the import confirmation asks about.
+    std::string pendingImport;
 
     // --- Operations -------------------------------------------------------------------------------------
     void MusicAdd();
@@ -64,6 +71,13 @@ public:
     /// Opens the makers' page in the browser, or the About card while no address is set.
     void gotoMirelo();
     void closeAbout();
+    /// Writes the whole diary to a dated file in the user's documents folder and says where.
+    void exportBackup();
+    /// Reads the newest backup of the documents folder and asks, saying what will change.
+    void importBackup();
+    /// Imports the backup asked about, then opens the diary again so every screen shows it.
+    void importBackupConfirm();
+    void closeImportConfirm();
 
     void awake() override;
     void start() override;
@@ -71,6 +85,7 @@ public:
 private:
     void showSwitch(const NodeRef& button, bool on);
     void markColour(int index);
+    void showBackupLine(const std::string& line);
 };
 
 } // namespace purrnal

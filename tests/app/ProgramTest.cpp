@@ -2,6 +2,7 @@
 #include "platform/runtime/SceneRegistry.h"
 #include "platform/store/KeyValueStore.h"
 #include "scenes/SceneCatalog.h"
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,34 +18,13 @@
 
 using namespace purrnal;
 
-namespace {
-
-struct ProgramRun {
-    int status;
-    std::string output;
-};
-
-// Runs the program with a shell-quoted argument string; the output joins stdout and stderr.
-ProgramRun runProgram(const std::string& arguments) {
-    std::string command = std::string("'") + PURRNAL_BINARY + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 4096> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
-} // namespace
-
 TEST(Program, HelpListsEveryOption) {
     ProgramRun run = runProgram("--help");
     EXPECT_EQ(run.status, 0);
     for (const char* option :
          {"--store", "--scene", "--size", "--now", "--headless", "--script", "--dump", "--dump-store",
-          "--screenshot", "--check-store", "--repair-store", "--art-sheet", "--frames"})
+          "--screenshot", "--check-store", "--repair-store", "--art-sheet", "--frames", "--export",
+          "--import", "--dry-run", "--export-csv"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
     SceneRegistry registry;
     registerScenes(registry);

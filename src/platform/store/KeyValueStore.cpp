@@ -575,6 +575,41 @@ void KeyValueStore::preload(std::string_view prefix) const {
     m_preloaded.emplace_back(prefix);
 }
 
+std::optional<StoreValue> KeyValueStore::peek(std::string_view key) const {
+    auto toStoreValue = [](const ValueTable::Value& value) -> std::optional<StoreValue> {
+        if (value.kind == ValueTable::Kind::Int)
+            return value.number;
+        if (value.kind == ValueTable::Kind::Text)
+            return std::string(value.text);
+        return std::nullopt;
+    };
+    if (const size_t entry = m_values.find(key); entry != ValueTable::npos)
+        return toStoreValue(m_values.value(entry));
+    if (preloaded(key))
+        return std::nullopt;
+    beginRead();
+    std::string problem;
+    std::optional<StoreValue> result;
+    {
+        sqlite3_stmt* select = m_selectOne.get();
+        const ResetOnExit reset(select);
+        int rc = bindText(select, 1, key);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_step(select);
+        if (rc == SQLITE_ROW) {
+            const ValueTable::Value value = rowValue(select, 0);
+            if (value.kind == ValueTable::Kind::Missing)
+                problem = wrongType(m_path, key);
+            result = toStoreValue(value);
+        } else if (rc != SQLITE_DONE) {
+            problem = readFailure(rc, "the key " + quoted(key));
+        }
+    }
+    if (!problem.empty())
+        failRead(problem);
+    return result;
+}
+
 void KeyValueStore::setInt(std::string_view key, int value) {
     write(key, {ValueTable::Kind::Int, value, {}});
 }
@@ -694,8 +729,12 @@ void KeyValueStore::endBatch(size_t undoMark, bool unwinding) {
     StoreError::Cause why = StoreError::Cause::Other;
     if (!m_batchAbandoned) {
         if (unwinding) {
-            // ROLLBACK TO keeps the savepoint open; RELEASE then closes it, committing nothing of its own.
-            if (run(m_rollbackTo.get()) && run(m_release.get()))
+            // The outermost batch ends its transaction with ROLLBACK, which leaves the file byte for byte as
+            // it was (committing the emptied transaction would still stamp the file's header). Inside, ROLLBACK
+            // TO keeps the savepoint open and RELEASE then closes it, committing nothing of its own.
+            const bool undone = m_batchDepth == 0 ? execute(m_db.get(), "ROLLBACK")
+                                                  : run(m_rollbackTo.get()) && run(m_release.get());
+            if (undone)
                 undoTo(undoMark);
             else
                 abandonBatch();

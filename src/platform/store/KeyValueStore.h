@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -86,6 +87,10 @@ public:
     /// a walk over those keys (present or not) never queries again, and absent keys met in such a walk
     /// cost no memory. Throws StoreError as above.
     void preload(std::string_view prefix) const;
+    /// The value under `key` without remembering it: nullopt when the key is missing. One indexed query
+    /// unless the key is already remembered, so a walk over the whole file costs memory for one value at
+    /// a time. Throws StoreError as above.
+    std::optional<StoreValue> peek(std::string_view key) const;
 
     /// Stores `value` under `key`, replacing whatever the key held; on disk when it returns. Throws
     /// StoreError when the write fails, leaving the key (and, inside a batch, the whole batch) as before.
