@@ -157,8 +157,8 @@ void MemorCanvas::setArrowsShown(bool shown) {
 void MemorCanvas::refushNumber() {
     KeyValueStore& s = store();
     memorCatNumber = recordCount() - s.getInt(CatJournal::DeletedCountKey);
-    const long long positive =
-        static_cast<long long>(s.getInt(CatJournal::HappyCountKey)) - s.getInt(CatJournal::DeletedHappyCountKey);
+    const long long positive = static_cast<long long>(s.getInt(CatJournal::HappyCountKey)) -
+                               s.getInt(CatJournal::DeletedHappyCountKey);
     const long long n = pickType == 0 ? memorCatNumber : pickType == 1 ? positive : memorCatNumber - positive;
     allPage = pagesFor(n);
     setPageLabel(allPage);
@@ -205,9 +205,9 @@ void MemorCanvas::fillSlots(std::span<const int> records) {
                 if (Node* label = part.label.get())
                     label->get<Text>()->setText(std::string(title));
             }
-            const CatPicture picture =
-                pictureOfRecord(s.getString(CatJournal::recordKey(Field::Type, j)), s.getInt(CatJournal::recordKey(Field::Sprite, j)),
-                                s.getInt(key(CatJournal::ComfortedPrefix, j)) == 1);
+            const CatPicture picture = pictureOfRecord(s.getString(CatJournal::recordKey(Field::Type, j)),
+                                                       s.getInt(CatJournal::recordKey(Field::Sprite, j)),
+                                                       s.getInt(key(CatJournal::ComfortedPrefix, j)) == 1);
             if (!part.shownPicture || *part.shownPicture != picture) {
                 part.shownPicture = picture;
                 if (!main)
@@ -431,7 +431,8 @@ void MemorCanvas::pickCats() {
         if (level < startLevel || level > endLevel)
             continue;
         PickCatIndex.push_back(i);
-        (isNegativeType(s.getString(CatJournal::recordKey(Field::Type, i))) ? SadCatIndex : HappyCatIndex).push_back(i);
+        (isNegativeType(s.getString(CatJournal::recordKey(Field::Type, i))) ? SadCatIndex : HappyCatIndex)
+            .push_back(i);
     }
     getPickCatByPage(1);
 }
@@ -454,7 +455,8 @@ void MemorCanvas::getNatureStartTime() {
     const DateTime now = service<LocalClock>().now();
     if (total > 0) {
         StartPickTime = parseStoredText(s.getString(CatJournal::recordKey(Field::Time, 0))).value_or(now);
-        EndPickTime = parseStoredText(s.getString(CatJournal::recordKey(Field::Time, total - 1))).value_or(now);
+        EndPickTime =
+            parseStoredText(s.getString(CatJournal::recordKey(Field::Time, total - 1))).value_or(now);
         Node* calendar = Calendar.get();
         if (auto* picker = calendar ? calendar->get<CalendarChangeTimeControl>() : nullptr)
             picker->intStartTimeAndEndTime(StartPickTime, EndPickTime);
@@ -509,10 +511,11 @@ void MemorCanvas::ShowCatButtonDown(int catIndex) {
     const int i = control->CatIndex;
     nowCatIndex = i;
     KeyValueStore& s = store();
-    setText(AliveTime.get(),
-            aliveText(s.getString(CatJournal::recordKey(Field::Time, i)), s.getInt(CatJournal::recordKey(Field::Level, i)),
-                      s.getString(key(CatJournal::ChangeTimePrefix, i)), s.getInt(key(CatJournal::ChangeLevelPrefix, i)),
-                      service<LocalClock>().now(), service<LocaleTexts>()));
+    setText(AliveTime.get(), aliveText(s.getString(CatJournal::recordKey(Field::Time, i)),
+                                       s.getInt(CatJournal::recordKey(Field::Level, i)),
+                                       s.getString(key(CatJournal::ChangeTimePrefix, i)),
+                                       s.getInt(key(CatJournal::ChangeLevelPrefix, i)),
+                                       service<LocalClock>().now(), service<LocaleTexts>()));
     if (info) {
         Node* slotPicture = slot->find("background/cat");
         auto* shown = slotPicture ? slotPicture->get<Image>() : nullptr;
@@ -529,7 +532,8 @@ void MemorCanvas::ShowCatButtonDown(int catIndex) {
             if (auto* label = name->get<Text>(); label && slotName && slotName->get<Text>())
                 label->setText(slotName->get<Text>()->text());
         }
-        setActive(info->find("Introduce/Anwei"), isNegativeType(s.getString(CatJournal::recordKey(Field::Type, i))));
+        setActive(info->find("Introduce/Anwei"),
+                  isNegativeType(s.getString(CatJournal::recordKey(Field::Type, i))));
     }
     showTab(true, std::string(s.getString(CatJournal::recordKey(Field::Think, i))));
 }
@@ -571,9 +575,9 @@ void MemorCanvas::openDeleteConfirm() {
     Node* dialog = DeleteConfirm.get();
     if (!dialog)
         return;
-    setText(dialog->find("Card/Text"), "要让「" +
-                                           std::string(store().getString(CatJournal::recordKey(Field::Name, nowCatIndex))) +
-                                           "」离开相册吗？\n删除后就找不回来了哦");
+    setText(dialog->find("Card/Text"),
+            "要让「" + std::string(store().getString(CatJournal::recordKey(Field::Name, nowCatIndex))) +
+                "」离开相册吗？\n删除后就找不回来了哦");
     dialog->setActive(true);
 }
 

@@ -88,7 +88,8 @@ void draw(const std::vector<NodeRef>& cells, Month shown, const KeyValueStore& s
             if (auto* text = label->get<Text>())
                 text->setText(std::to_string(day));
         }
-        const int count = store.getInt(dayKey(shown.year, shown.month, day) + std::string(CatJournal::DayCountSuffix));
+        const int count =
+            store.getInt(dayKey(shown.year, shown.month, day) + std::string(CatJournal::DayCountSuffix));
         const auto tint = static_cast<size_t>(densityClass(count));
         if (auto* image = cell->get<Image>())
             image->color = {1, 1, 1, tint < tints.size() ? tints[tint] : 0};

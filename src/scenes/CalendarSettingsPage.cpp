@@ -407,12 +407,12 @@ Node& buildCalendarSettingsPage(Node& canvas, float width, float height) {
             if (auto* c = n->get<YearCanvas>())
                 c->openYearView();
     };
-    // A swipe over an open sheet, the colour choices or the year view is meant for them, never for the pages behind.
+    // A swipe over an open sheet, the colour choices, the import question or the year view is meant for
+    // them, never for the pages behind.
     if (auto* main = canvas.get<MainControl>()) {
         SetUpdateControl& control = *page.get<SetUpdateControl>();
-        for (const NodeRef& sheet :
-             {calendarCanvas.get<CalendarControl>()->DayLogSheet, control.AboutCanvas, control.ColorsCanvas,
-              NodeRef(&yearView)})
+        for (const NodeRef& sheet : {calendarCanvas.get<CalendarControl>()->DayLogSheet, control.AboutCanvas,
+                                     control.ColorsCanvas, control.ImportConfirmCanvas, NodeRef(&yearView)})
             main->addDragBlocker(*sheet.get());
     }
     return page;

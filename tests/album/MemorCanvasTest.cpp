@@ -42,7 +42,8 @@ protected:
         const int j = main().journal().recordCount();
         if (name.empty())
             name = "猫" + std::to_string(j);
-        std::optional<int> index = main().journal().append({name, "开心", level, std::string(type), sprite, "故事"}, time);
+        std::optional<int> index =
+            main().journal().append({name, "开心", level, std::string(type), sprite, "故事"}, time);
         EXPECT_TRUE(index) << main().journal().appendProblem();
         return index.value_or(-1);
     }

@@ -165,8 +165,9 @@ std::optional<std::vector<ScriptStep>> parseScript(std::string_view source, std:
             auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
             if (word.empty() || ec != std::errc{} || end != word.data() + word.size() ||
                 !std::isfinite(value))
-                return fail(std::string(verb) + " needs " + std::to_string(required) + " number(s)" +
-                            (g.optional.empty() ? "" : " and up to " + std::to_string(g.optional.size()) + " more"));
+                return fail(
+                    std::string(verb) + " needs " + std::to_string(required) + " number(s)" +
+                    (g.optional.empty() ? "" : " and up to " + std::to_string(g.optional.size()) + " more"));
             if (value < rule.min || value > rule.max || (rule.whole && value != std::floor(value)))
                 return fail(describe(verb, rule));
             step.numbers.push_back(value);
