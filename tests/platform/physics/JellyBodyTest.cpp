@@ -384,7 +384,7 @@ TEST(JellyBody, JelliesMadeOnTopOfEachOtherTakeFreePlaces) {
 
 // Forty cats, the most the screen shows, in the screen's box under a tilt storm: the gravity turns to
 // a random tilt every second and flips over every fifth. Nothing may explode, tunnel, tangle, fold, be
-// crushed or get lost.
+// crushed or get lost, and afterwards the pile falls asleep.
 TEST(JellyBody, FortyCatsSurviveATiltStorm) {
     constexpr float kLeft = -12.3747f, kRight = 19.1747f, kCeiling = 27;
     constexpr float kStormSeconds = 20, kCalmSeconds = 7; // a fall from the ceiling and a settle
@@ -457,7 +457,8 @@ TEST(JellyBody, FortyCatsSurviveATiltStorm) {
     EXPECT_GT(leastStretch, 0.3f);
     EXPECT_LT(mostStretch, 1.6f);
     EXPECT_EQ(foldedFrames, 0) << "cat-frames with a mesh triangle turned over";
-    EXPECT_GT(leastArea, 0.5f) << "share of its rest area a body kept";
+    EXPECT_GT(leastArea, 0.6f) << "share of its rest area a body kept";
+    EXPECT_TRUE(t.world.atRest()) << "the pile fell asleep";
     for (JellyBody* jelly : jellies) {
         EXPECT_LT(jelly->centerVelocity().length(), 0.15f) << "settled after the storm";
         for (JellyBody* other : jellies) {
