@@ -36,10 +36,15 @@ constexpr Tuning kCalm{14.f, 0.9f, 14.f, 0.9f, 0.f, 0.5f, 2.f};
 constexpr float kOutlineExponent = 2.5f;
 constexpr float kDensity = 1;
 constexpr float kCenterMassShare = 0.3f;
+constexpr float kHubMassShare = 0.05f; // the hub adds its mass to the ring's
 // Limits of every spring, as fractions of its rest length, solved as constraints: a squeezed or flung
 // body cannot fold, turn inside out or tear (a heavy pile may press a little past them).
 constexpr float kSpokeMin = 0.55f, kSpokeMax = 1.35f;
 constexpr float kRimMin = 0.5f, kRimMax = 1.6f;
+// A hub without a fixture turns with the ring and holds each ring body on a track, the line from the
+// hub through the body's rest place, between these shares of its rest distance. The ring may squash,
+// stretch and dent, but its bodies cannot pass each other or the hub: it keeps its order.
+constexpr float kTrackMin = 0.75f, kTrackMax = 1.5f;
 // Smaller than this (world units across) a body cannot be built.
 constexpr float kMinSize = 0.05f;
 // Righting turns the ring as a pendulum would swing: ω² = strength × |gravity| / ring reach, so every size
@@ -187,7 +192,11 @@ JellyBody::Shape JellyBody::makeShape() const {
     shape.coreRadius = 0.5f * innermost;
     float mass = kDensity * std::numbers::pi_v<float> / 4 * width * height;
     shape.centerMass = kCenterMassShare * mass;
-    shape.ringMass = (1 - kCenterMassShare) * mass / float(count);
+    shape.ringMass = (1 - kCenterMassShare - kHubMassShare) * mass / float(count);
+    shape.hubMass = kHubMassShare * mass;
+    // The tracks tie the hub's turning to the ring's: a hub as slow to turn as the ring keeps the solver
+    // steady (a light hub among a dozen heavier bodies jitters).
+    shape.hubInertia = shape.ringMass * float(count) * shape.ringReach * shape.ringReach;
     return shape;
 }
 
@@ -292,7 +301,7 @@ void JellyBody::applyRighting() {
     float angularVelocity = spin / reach;
     float frequency = std::sqrt(kRightingStrength * pull / m_shape.ringReach);
     float acceleration = frequency * frequency * error - 2 * kRightingDamping * frequency * angularVelocity;
-    float torque = m_shape.ringMass * reach * acceleration;
+    float torque = (m_shape.ringMass * reach + m_shape.hubInertia) * acceleration; // the hub turns along
     // Forces across the ring's own centroid sum to zero, so the turning moves neither the ring nor the
     // centre; their torque about the centre is the sum of offset · (offset − mean).
     float lever = reach - count * b2Dot(mean, mean);
@@ -359,6 +368,18 @@ void JellyBody::build(Vec2 center, float angle, Vec2 velocity) {
         return body;
     };
     m_center = makeBody({0, 0}, m_shape.coreRadius, m_shape.centerMass);
+    {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position = toB2(center);
+        def.angle = angle;
+        def.linearVelocity = toB2(velocity);
+        def.linearDamping = tuning.linearDamping;
+        def.enabled = enabled;
+        m_hub = box2d.CreateBody(&def);
+        b2MassData data{m_shape.hubMass, {0, 0}, m_shape.hubInertia};
+        m_hub->SetMassData(&data);
+    }
     for (Vec2 offset : m_shape.ring)
         m_ring.push_back(makeBody(offset, m_shape.ringRadius, m_shape.ringMass));
 
@@ -375,6 +396,16 @@ void JellyBody::build(Vec2 center, float angle, Vec2 velocity) {
     for (int k = 0; k < count; ++k) {
         m_spokes.push_back(spring(m_center, m_ring[k], kSpokeMin, kSpokeMax));
         m_rim.push_back(spring(m_ring[k], m_ring[(k + 1) % count], kRimMin, kRimMax));
+        b2WheelJointDef track;
+        track.bodyA = m_hub;
+        track.bodyB = m_ring[k];
+        Vec2 rest = m_shape.ring[k];
+        track.localAnchorA = toB2(rest);
+        track.localAxisA = toB2(normalised(rest, {0, 1}));
+        track.enableLimit = true;
+        track.lowerTranslation = (kTrackMin - 1) * rest.length();
+        track.upperTranslation = (kTrackMax - 1) * rest.length();
+        m_tracks.push_back(static_cast<b2WheelJoint*>(box2d.CreateJoint(&track)));
     }
     applyTuning();
 
@@ -409,6 +440,7 @@ void JellyBody::applyTuning() {
         body->SetAwake(true);
     };
     setBody(m_center);
+    setBody(m_hub);
     for (b2Body* body : m_ring)
         setBody(body);
 }
@@ -425,9 +457,12 @@ void JellyBody::destroyBodies() {
         box2d.DestroyBody(body); // takes its joints along
     };
     destroy(m_center);
+    destroy(m_hub);
     for (b2Body* body : m_ring)
         destroy(body);
     m_center = nullptr;
+    m_hub = nullptr;
+    m_tracks.clear();
     m_ring.clear();
     m_spokes.clear();
     m_rim.clear();
@@ -446,6 +481,7 @@ void JellyBody::beforeSteps() {
     if (m_center->IsEnabled() != active) {
         PhysicsWorld::wakeTouching(*m_center);
         m_center->SetEnabled(active);
+        m_hub->SetEnabled(active);
         for (b2Body* body : m_ring) {
             PhysicsWorld::wakeTouching(*body);
             body->SetEnabled(active);
@@ -464,6 +500,7 @@ void JellyBody::beforeSteps() {
     // Moved by code: the whole body moves along, keeping its shape and motion.
     b2Vec2 shift = toB2(position.xy() - m_nodePosition.xy());
     m_center->SetTransform(m_center->GetPosition() + shift, 0);
+    m_hub->SetTransform(m_hub->GetPosition() + shift, m_hub->GetAngle());
     PhysicsWorld::wakeTouching(*m_center);
     for (b2Body* body : m_ring) {
         body->SetTransform(body->GetPosition() + shift, 0);

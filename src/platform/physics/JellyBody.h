@@ -9,6 +9,7 @@
 
 class b2Body;
 class b2DistanceJoint;
+class b2WheelJoint;
 
 namespace purrnal {
 
@@ -17,15 +18,17 @@ class PhysicsWorld;
 
 /// The soft body of a picture: a central body and a ring of small circle bodies along an outline that
 /// fits the picture (a rounded ellipse of its width and height), each ring body sprung to the centre and
-/// to its two neighbours. It writes a textured fan (centre vertex, then the rim counter-clockwise, two
-/// rim vertices a ring body: at it and halfway to the next) into the MeshRenderer of its node, adding
-/// one if needed. After every physics frame it moves its node to the central body, so the node's
-/// children follow (position only: the node keeps its rotation, the mesh shows the ring turning). The
-/// bodies are internal: not nodes, not colliders of overlap queries. They are built at start() from the
-/// node's position and world scale, and rebuilt around the current centre whenever the size or picture
-/// changes. A copy made from a template builds its own. Needs a PhysicsWorld service unless it is a preview.
-/// Like a weighted toy, the body rights itself: it may roll and wobble, but under steady gravity it turns
-/// back until its picture's up points against the world's gravity (no righting without gravity).
+/// to its two neighbours. A hidden hub turns with the ring and keeps each ring body on its own line
+/// from the hub, so the ring never folds or turns inside out while the centre jiggles freely in it. It writes
+/// a textured fan (centre vertex, then the rim counter-clockwise, two rim vertices a ring body: at it and
+/// halfway to the next) into the MeshRenderer of its node, adding one if needed. After every physics frame it
+/// moves its node to the central body, so the node's children follow (position only: the node keeps its
+/// rotation, the mesh shows the ring turning). The bodies are internal: not nodes, not colliders of overlap
+/// queries. They are built at start() from the node's position and world scale, and rebuilt around the
+/// current centre whenever the size or picture changes. A copy made from a template builds its own. Needs a
+/// PhysicsWorld service unless it is a preview. Like a weighted toy, the body rights itself: it may roll and
+/// wobble, but under steady gravity it turns back until its picture's up points against the world's gravity
+/// (no righting without gravity).
 class JellyBody : public Cloneable<JellyBody, Behaviour>, public PhysicsClient {
 public:
     static constexpr int kDefaultRingCount = 12;
@@ -84,6 +87,8 @@ private:
         float coreRadius = 0;
         float ringMass = 0;
         float centerMass = 0;
+        float hubMass = 0;
+        float hubInertia = 0;
     };
 
     Shape makeShape() const;
@@ -110,9 +115,11 @@ private:
     // Live state: never copied.
     Shape m_shape;
     b2Body* m_center = nullptr;
+    b2Body* m_hub = nullptr; // no fixture: it only keeps the ring in order
     std::vector<b2Body*> m_ring;
     std::vector<b2DistanceJoint*> m_spokes; // centre to ring body k
     std::vector<b2DistanceJoint*> m_rim;    // ring body k to k + 1
+    std::vector<b2WheelJoint*> m_tracks;    // ring body k on its line from the hub
     std::vector<Vec2> m_rimScratch;
     Vec2 m_builtScale;
     Vec3 m_nodePosition;

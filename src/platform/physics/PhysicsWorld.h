@@ -40,15 +40,17 @@ struct RaycastHit3D {
 /// their bodies, fixtures and joints in it, so it must outlive every scene that uses it. The frame calls
 /// step() once, after the updates: fixed steps of kFixedStep, then the bodies write back to their nodes.
 /// Each fixed step runs as kSubsteps Box2D steps: piles of soft bodies under strong gravity stay firm and
-/// fast bodies sweep smaller boxes. There is no continuous collision: a static collider that must stop
-/// fast bodies has to be thicker than a body travels in a substep (walls a few units thick).
+/// fast bodies sweep smaller boxes; kVelocityIterations lets a pile's joint limits hold under the weight
+/// above them, so a resting pile keeps its shape and falls asleep. There is no continuous collision: a static
+/// collider that must stop fast bodies has to be thicker than a body travels in a substep (walls a few units
+/// thick).
 class PhysicsWorld {
 public:
     static constexpr float kFixedStep = 0.02f;
     static constexpr int kSubsteps = 3;
     /// A long stall runs at most this many steps; the rest of the time is dropped, so it cannot spiral.
     static constexpr int kMaxStepsPerFrame = 5;
-    static constexpr int kVelocityIterations = 4;
+    static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
     static constexpr float kGravityWakeTolerance = 0.5f;
 

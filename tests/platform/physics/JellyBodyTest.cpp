@@ -80,6 +80,25 @@ float degreesBetween(Vec2 a, Vec2 b) {
            std::numbers::pi_v<float>;
 }
 
+// The mesh in world space: its area (of the clockwise triangles) and how many of them turned over.
+struct MeshShape {
+    float area = 0;
+    int turnedOver = 0;
+};
+MeshShape meshShape(const JellyBody& jelly) {
+    const MeshRenderer& mesh = *jelly.node().get<MeshRenderer>();
+    MeshShape shape;
+    for (size_t i = 0; i < mesh.triangles.size(); i += 3) {
+        Vec2 a = jelly.node().localToWorld(mesh.vertices[mesh.triangles[i]]).xy();
+        Vec2 b = jelly.node().localToWorld(mesh.vertices[mesh.triangles[i + 1]]).xy();
+        Vec2 c = jelly.node().localToWorld(mesh.vertices[mesh.triangles[i + 2]]).xy();
+        float twice = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        shape.area -= twice / 2;
+        shape.turnedOver += twice >= 0;
+    }
+    return shape;
+}
+
 bool inside(const JellyBody& jelly, Vec2 p) {
     bool in = false;
     int n = jelly.ringCount();
@@ -336,14 +355,14 @@ TEST(JellyBody, CopiesOfATemplateBuildTheirOwnBodies) {
     }
     t.frames(1);
     EXPECT_FALSE(pattern.hasBodies());
-    EXPECT_EQ(t.dynamicBodyCount(), 2 * (JellyBody::kDefaultRingCount + 1));
+    EXPECT_EQ(t.dynamicBodyCount(), 2 * (JellyBody::kDefaultRingCount + 2));
     EXPECT_EQ(copies[1]->node().get<MeshRenderer>()->picture, "cat1");
     EXPECT_EQ(copies[1]->node().get<MeshRenderer>()->sortingOrder, 3);
     EXPECT_NEAR(copies[1]->centerPosition().x, 4, 1e-4f);
 
     t.scene.destroy(copies[0]->node());
     t.seconds(2.5f);
-    EXPECT_EQ(t.dynamicBodyCount(), JellyBody::kDefaultRingCount + 1);
+    EXPECT_EQ(t.dynamicBodyCount(), JellyBody::kDefaultRingCount + 2);
     EXPECT_NEAR(lowestRim(*copies[1]), kFloor, 0.05f);
 }
 
@@ -364,7 +383,8 @@ TEST(JellyBody, JelliesMadeOnTopOfEachOtherTakeFreePlaces) {
 }
 
 // Forty cats, the most the screen shows, in the screen's box under a tilt storm: the gravity turns to
-// a random tilt every second and flips over every fifth. Nothing may explode, tunnel, tangle or get lost.
+// a random tilt every second and flips over every fifth. Nothing may explode, tunnel, tangle, fold, be
+// crushed or get lost; afterwards the pile settles and soon falls asleep.
 TEST(JellyBody, FortyCatsSurviveATiltStorm) {
     constexpr float kLeft = -12.3747f, kRight = 19.1747f, kCeiling = 27;
     constexpr float kStormSeconds = 20, kCalmSeconds = 7; // a fall from the ceiling and a settle
@@ -389,12 +409,17 @@ TEST(JellyBody, FortyCatsSurviveATiltStorm) {
         jelly.setBouncy(i % 4 != 0);
         jellies.push_back(&jelly);
     }
+    t.scene.awakeAndStart(); // built, not yet stepped: every mesh at rest
+    std::vector<float> restArea;
+    for (JellyBody* jelly : jellies)
+        restArea.push_back(meshShape(*jelly).area);
     t.frames(1);
     const int bodies = t.dynamicBodyCount();
-    ASSERT_EQ(bodies, 40 * (JellyBody::kDefaultRingCount + 1));
+    ASSERT_EQ(bodies, 40 * (JellyBody::kDefaultRingCount + 2));
 
     std::uniform_real_distribution<float> tilt(-1, 1);
-    float fastest = 0, leastStretch = 1, mostStretch = 1, deepest = 0;
+    float fastest = 0, leastStretch = 1, mostStretch = 1, deepest = 0, leastArea = 1;
+    int foldedFrames = 0;
     int frames = int((kStormSeconds + kCalmSeconds) * 60);
     for (int frame = 0; frame < frames && !HasFailure(); ++frame) {
         if (frame % 60 == 0) {
@@ -411,6 +436,11 @@ TEST(JellyBody, FortyCatsSurviveATiltStorm) {
             if (body->GetType() == b2_dynamicBody)
                 deepest = std::max({deepest, kLeft - p.x, p.x - kRight, kFloor - p.y, p.y - kCeiling});
         }
+        for (size_t i = 0; i < jellies.size(); ++i) {
+            MeshShape shape = meshShape(*jellies[i]);
+            leastArea = std::min(leastArea, shape.area / restArea[i]);
+            foldedFrames += shape.turnedOver > 0;
+        }
         for (JellyBody* jelly : jellies) {
             for (int k = 0; k < jelly->ringCount(); ++k) {
                 float stretch =
@@ -426,6 +456,8 @@ TEST(JellyBody, FortyCatsSurviveATiltStorm) {
     EXPECT_LT(deepest, 0.25f) << "a body's centre went that far past a wall's face";
     EXPECT_GT(leastStretch, 0.3f);
     EXPECT_LT(mostStretch, 1.6f);
+    EXPECT_EQ(foldedFrames, 0) << "cat-frames with a mesh triangle turned over";
+    EXPECT_GT(leastArea, 0.6f) << "share of its rest area a body kept";
     for (JellyBody* jelly : jellies) {
         EXPECT_LT(jelly->centerVelocity().length(), 0.15f) << "settled after the storm";
         for (JellyBody* other : jellies) {
@@ -433,4 +465,7 @@ TEST(JellyBody, FortyCatsSurviveATiltStorm) {
                 EXPECT_FALSE(inside(*jelly, other->ringPosition(k))) << "entangled jellies";
         }
     }
+    for (int frame = 0; frame < 15 * 60 && !t.world.atRest(); ++frame)
+        t.frames(1);
+    EXPECT_TRUE(t.world.atRest()) << "the pile falls asleep";
 }
