@@ -3,6 +3,7 @@
 // 1.5 times, and BM_OpenOverBuild200 gives the ratio. And a countdown frame: the display text changes
 // once in 60 frames, so the 59 frames between two ticks lay no text out (`text_changes_per_second` is 1).
 
+#include "DiaryRuntime.h"
 #include "TempFolder.h"
 #include "activities/ActivityList.h"
 #include "activities/HappyCatControl.h"
@@ -43,19 +44,10 @@ std::vector<Activity> twoHundred() {
 
 struct Panel {
     TempFolder folder;
-    SceneRegistry scenes;
     std::unique_ptr<Runtime> runtime;
 
     Panel() {
-        registerScenes(scenes);
-        RuntimeConfig config;
-        config.storePath = folder.path + "/store.db";
-        config.sceneName = kDefaultScene;
-        config.startTime = DateTime(2024, 3, 5, 12, 0);
-        std::string error;
-        runtime = Runtime::create(config, scenes, error);
-        if (!runtime)
-            throw std::runtime_error(error);
+        runtime = startDiary(diaryConfig(folder.path + "/store.db", DateTime(2024, 3, 5, 12, 0)));
         runtime->store().setInt("Teach", 1);
         ActivityList(runtime->store()).writeAll(twoHundred());
     }

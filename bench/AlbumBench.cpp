@@ -1,5 +1,7 @@
 // The album over a journal of 5,000 records: a page refresh at the start and at the end of the journal
 // and a search over the whole range, each next to the bare store reads that the same work needs.
+#include "DiaryRuntime.h"
+#include "TempFolder.h"
 #include "album/MemorCanvas.h"
 #include "journal/CatJournal.h"
 #include "journal/CatType.h"
@@ -23,32 +25,16 @@ namespace {
 constexpr int kRecords = 5000;
 
 struct AlbumFixture {
-    std::string folder;
-    SceneRegistry scenes;
+    // Declared first, so it goes last: the runtime closes the store before the folder is removed.
+    TempFolder folder;
     std::unique_ptr<Runtime> runtime;
     MemorCanvas* album = nullptr;
 
     AlbumFixture() {
-        std::string name = (std::filesystem::temp_directory_path() / "purrnal-album-XXXXXX").string();
-        if (!mkdtemp(name.data()))
-            throw std::runtime_error("mkdtemp failed");
-        folder = name;
-        fill(folder + "/album.db");
-        registerScenes(scenes);
-        RuntimeConfig config;
-        config.storePath = folder + "/album.db";
-        config.sceneName = kDefaultScene;
-        config.startTime = DateTime(2024, 3, 5, 12, 0);
-        std::string error;
-        runtime = Runtime::create(config, scenes, error);
-        if (!runtime)
-            throw std::runtime_error(error);
+        fill(folder.path + "/album.db");
+        runtime = startDiary(diaryConfig(folder.path + "/album.db", DateTime(2024, 3, 5, 12, 0)));
         runtime->runFrame(1.0 / 60, 1.0 / 60);
         album = runtime->scene().find("MemorCanvas")->get<MemorCanvas>();
-    }
-    ~AlbumFixture() {
-        runtime.reset();
-        std::filesystem::remove_all(folder);
     }
 
     // Five thousand records over two years, one in three negative, one in ten deleted.

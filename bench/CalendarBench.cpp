@@ -4,6 +4,7 @@
 //   BM_CalendarSummaryAndMonth / BM_BarePointReads34     the summary: three counters, then today's month
 // The store holds three years of days, so the reads search a file of realistic size.
 
+#include "TempFolder.h"
 #include "calendar/CalendarControl.h"
 #include "calendar/MonthGrid.h"
 #include "platform/dates/LocalClock.h"
@@ -20,7 +21,6 @@
 #include <vector>
 
 using namespace purrnal;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -31,10 +31,6 @@ constexpr int kMonth = 3; // 31 days
 class CalendarFile {
 public:
     CalendarFile() {
-        std::string pattern = (fs::temp_directory_path() / "purrnal-calendar-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        m_dir = pattern;
         std::string error;
         auto store = KeyValueStore::open(path(), error);
         if (!store)
@@ -53,16 +49,10 @@ public:
         store->setInt("SaveDays", 1000);
         store->setInt("SaveHappyCat", 2500);
     }
-    CalendarFile(const CalendarFile&) = delete;
-    CalendarFile& operator=(const CalendarFile&) = delete;
-    ~CalendarFile() {
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
-    std::string path() const { return (m_dir / "store.db").string(); }
+    std::string path() const { return m_folder.path + "/store.db"; }
 
 private:
-    fs::path m_dir;
+    TempFolder m_folder;
 };
 
 const CalendarFile& calendarFile() {

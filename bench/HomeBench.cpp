@@ -7,6 +7,7 @@
 // - an idle window: the real window loop run offscreen for ten simulated seconds, counting the frames it
 //   drew and the share of a core it took.
 
+#include "DiaryRuntime.h"
 #include "art/DiaryPictures.h"
 #include "mainscreen/MainControl.h"
 #include "platform/art/PictureCatalogue.h"
@@ -45,21 +46,8 @@ namespace {
 constexpr int kCats = 40;
 constexpr double kFrame = 1.0 / 60;
 
-const SceneRegistry& diaryScenes() {
-    static SceneRegistry registry = [] {
-        SceneRegistry r;
-        registerScenes(r);
-        return r;
-    }();
-    return registry;
-}
-
 RuntimeConfig homeConfig(const std::string& store) {
-    RuntimeConfig config;
-    config.storePath = store;
-    config.sceneName = kDefaultScene;
-    config.startTime = DateTime{2024, 7, 16, 10, 0};
-    return config;
+    return diaryConfig(store, DateTime{2024, 7, 16, 10, 0});
 }
 
 // Cats of every kind and level, as a diary of a few weeks holds them.
@@ -272,49 +260,59 @@ const std::string& onePng() {
     return path;
 }
 
-// The floor: a software renderer, a font map, one line laid out and drawn, one picture read from a
-// PNG, both uploaded and shown.
+// The floor's one frame: a software renderer, a font map, one line laid out and drawn, one picture read
+// from `picturePng`, both uploaded and shown. `done` sees the drawn surface before everything is freed;
+// its result is returned.
+template <class Done> int drawFloorFrame(const char* picturePng, Done done) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    PangoFontMap* map = pango_cairo_font_map_new();
+    PangoContext* context = pango_font_map_create_context(map);
+    PangoLayout* layout = pango_layout_new(context);
+    PangoFontDescription* font = pango_font_description_from_string("Noto Sans CJK SC");
+    pango_font_description_set_absolute_size(font, 48 * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_text(layout, "每一种心情，都会变成一只猫", -1);
+    int w = 0, h = 0;
+    pango_layout_get_pixel_size(layout, &w, &h);
+    cairo_surface_t* text = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(text);
+    pango_cairo_show_layout(cr, layout);
+    cairo_destroy(cr);
+    cairo_surface_flush(text);
+    cairo_surface_t* picture = cairo_image_surface_create_from_png(picturePng);
+    SDL_SetRenderDrawColor(r, 166, 132, 90, 255);
+    SDL_RenderClear(r);
+    for (cairo_surface_t* s : {text, picture}) {
+        int sw = cairo_image_surface_get_width(s), sh = cairo_image_surface_get_height(s);
+        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, sw, sh);
+        SDL_UpdateTexture(t, nullptr, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s));
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_FRect dst{140, 900, static_cast<float>(sw), static_cast<float>(sh)};
+        SDL_RenderCopyF(r, t, nullptr, &dst);
+        SDL_RenderFlush(r);
+        SDL_DestroyTexture(t);
+    }
+    int result = done(surface);
+    cairo_surface_destroy(picture);
+    cairo_surface_destroy(text);
+    pango_font_description_free(font);
+    g_object_unref(layout);
+    g_object_unref(context);
+    g_object_unref(map);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+    return result;
+}
+
+// The floor in-process: the floor's frame, again and again.
 void BM_FirstFrameFloor(benchmark::State& state) {
     const std::string& png = onePng();
     for (auto _ : state) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-        PangoFontMap* map = pango_cairo_font_map_new();
-        PangoContext* context = pango_font_map_create_context(map);
-        PangoLayout* layout = pango_layout_new(context);
-        PangoFontDescription* font = pango_font_description_from_string("Noto Sans CJK SC");
-        pango_font_description_set_absolute_size(font, 48 * PANGO_SCALE);
-        pango_layout_set_font_description(layout, font);
-        pango_layout_set_text(layout, "每一种心情，都会变成一只猫", -1);
-        int w = 0, h = 0;
-        pango_layout_get_pixel_size(layout, &w, &h);
-        cairo_surface_t* text = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-        cairo_t* cr = cairo_create(text);
-        pango_cairo_show_layout(cr, layout);
-        cairo_destroy(cr);
-        cairo_surface_flush(text);
-        cairo_surface_t* picture = cairo_image_surface_create_from_png(png.c_str());
-        SDL_SetRenderDrawColor(r, 166, 132, 90, 255);
-        SDL_RenderClear(r);
-        for (cairo_surface_t* s : {text, picture}) {
-            int sw = cairo_image_surface_get_width(s), sh = cairo_image_surface_get_height(s);
-            SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, sw, sh);
-            SDL_UpdateTexture(t, nullptr, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s));
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            SDL_FRect dst{140, 900, static_cast<float>(sw), static_cast<float>(sh)};
-            SDL_RenderCopyF(r, t, nullptr, &dst);
-            SDL_RenderFlush(r);
-            SDL_DestroyTexture(t);
-        }
-        benchmark::DoNotOptimize(static_cast<uint32_t*>(surface->pixels)[960 * 1080 + 540]);
-        cairo_surface_destroy(picture);
-        cairo_surface_destroy(text);
-        pango_font_description_free(font);
-        g_object_unref(layout);
-        g_object_unref(context);
-        g_object_unref(map);
-        SDL_DestroyRenderer(r);
-        SDL_FreeSurface(surface);
+        drawFloorFrame(png.c_str(), [](SDL_Surface* surface) {
+            benchmark::DoNotOptimize(static_cast<uint32_t*>(surface->pixels)[960 * 1080 + 540]);
+            return 0;
+        });
     }
 }
 BENCHMARK(BM_FirstFrameFloor)->Unit(benchmark::kMillisecond);
@@ -366,47 +364,13 @@ BENCHMARK(BM_FirstFrameWholeProcessFloor)->Unit(benchmark::kMillisecond)->UseRea
 // The floor program: SDL, a software renderer, a font map, one line, one picture read from a PNG, drawn
 // and written as a PNG screenshot the way the program writes its own.
 int firstFrameFloorProgram(const char* picturePng, const char* shot) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-    PangoFontMap* map = pango_cairo_font_map_new();
-    PangoContext* context = pango_font_map_create_context(map);
-    PangoLayout* layout = pango_layout_new(context);
-    PangoFontDescription* font = pango_font_description_from_string("Noto Sans CJK SC");
-    pango_font_description_set_absolute_size(font, 48 * PANGO_SCALE);
-    pango_layout_set_font_description(layout, font);
-    pango_layout_set_text(layout, "每一种心情，都会变成一只猫", -1);
-    int w = 0, h = 0;
-    pango_layout_get_pixel_size(layout, &w, &h);
-    cairo_surface_t* text = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(text);
-    pango_cairo_show_layout(cr, layout);
-    cairo_destroy(cr);
-    cairo_surface_flush(text);
-    cairo_surface_t* picture = cairo_image_surface_create_from_png(picturePng);
-    SDL_SetRenderDrawColor(r, 166, 132, 90, 255);
-    SDL_RenderClear(r);
-    for (cairo_surface_t* s : {text, picture}) {
-        int sw = cairo_image_surface_get_width(s), sh = cairo_image_surface_get_height(s);
-        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, sw, sh);
-        SDL_UpdateTexture(t, nullptr, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s));
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_FRect dst{140, 900, static_cast<float>(sw), static_cast<float>(sh)};
-        SDL_RenderCopyF(r, t, nullptr, &dst);
-        SDL_RenderFlush(r);
-        SDL_DestroyTexture(t);
-    }
-    std::string error;
-    bool written = writePng(shot, static_cast<const uint32_t*>(surface->pixels), surface->w, surface->h,
-                            surface->pitch, error);
-    cairo_surface_destroy(picture);
-    cairo_surface_destroy(text);
-    pango_font_description_free(font);
-    g_object_unref(layout);
-    g_object_unref(context);
-    g_object_unref(map);
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(surface);
-    return written ? 0 : 1;
+    return drawFloorFrame(picturePng, [shot](SDL_Surface* surface) {
+        std::string error;
+        return writePng(shot, static_cast<const uint32_t*>(surface->pixels), surface->w, surface->h,
+                        surface->pitch, error)
+                   ? 0
+                   : 1;
+    });
 }
 
 } // namespace purrnal

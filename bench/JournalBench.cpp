@@ -1,5 +1,6 @@
 // The journal writer against a bare SQLite transaction of the same writes. (The whole home frame is in
 // HomeBench.)
+#include "DiaryRuntime.h"
 #include "TempFolder.h"
 #include "journal/CatJournal.h"
 #include "mainscreen/MainControl.h"
@@ -130,15 +131,9 @@ std::string prepareStore(const std::string& folder, int history) {
 void startUp(benchmark::State& state, int history) {
     TempFolder folder;
     std::string path = prepareStore(folder.path, history);
-    SceneRegistry scenes;
-    registerScenes(scenes);
-    RuntimeConfig config;
-    config.storePath = path;
-    config.sceneName = kDefaultScene;
-    config.startTime = DateTime(2024, 3, 5, 12, 0);
+    const RuntimeConfig config = diaryConfig(path, DateTime(2024, 3, 5, 12, 0));
     for (auto _ : state) {
-        std::string error;
-        auto runtime = Runtime::create(config, scenes, error);
+        auto runtime = startDiary(config);
         runtime->runFrame(1.0 / 60, 1.0 / 60);
         benchmark::DoNotOptimize(runtime.get());
     }

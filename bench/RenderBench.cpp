@@ -3,6 +3,7 @@
 // screenshot. (The diary's own first frame and home frame are in HomeBench.)
 // All on SDL's software renderer offscreen (no display needed), at 1080 × 1920.
 
+#include "TempFolder.h"
 #include "art/DiaryPictures.h"
 #include "platform/art/PictureCatalogue.h"
 #include "platform/render/Camera.h"
@@ -88,37 +89,36 @@ struct Rig {
     }
 };
 
-void BM_FrameSceneRenderer(benchmark::State& state) {
+// Forty cats and their labels with the real renderer, offscreen, after their first frame.
+struct CatsFrame {
     PictureCatalogue catalogue;
-    addDiaryPictures(catalogue);
-    CataloguePictures pictures(catalogue);
+    CataloguePictures pictures{catalogue};
     TextRenderer text;
     Rig rig;
-    SceneRenderer renderer(*rig.backend, pictures, text);
-    Scene scene("Cats");
-    buildCats(scene);
-    renderer.render(scene, 0);
-    size_t layouts = text.layoutCount();
-    for (auto _ : state)
+    SceneRenderer renderer{*rig.backend, pictures, text};
+    Scene scene{"Cats"};
+    CatsFrame() {
+        addDiaryPictures(catalogue);
+        buildCats(scene);
         renderer.render(scene, 0);
-    state.counters["layouts_after_first_frame"] = static_cast<double>(text.layoutCount() - layouts);
+    }
+};
+
+void BM_FrameSceneRenderer(benchmark::State& state) {
+    CatsFrame frame;
+    size_t layouts = frame.text.layoutCount();
+    for (auto _ : state)
+        frame.renderer.render(frame.scene, 0);
+    state.counters["layouts_after_first_frame"] = static_cast<double>(frame.text.layoutCount() - layouts);
 }
 BENCHMARK(BM_FrameSceneRenderer)->Unit(benchmark::kMillisecond);
 
 // The same frame with every cat's mesh changing a little each frame, as when they all wobble: every
 // jelly is drawn anew.
 void BM_FrameSceneRendererAllWobbling(benchmark::State& state) {
-    PictureCatalogue catalogue;
-    addDiaryPictures(catalogue);
-    CataloguePictures pictures(catalogue);
-    TextRenderer text;
-    Rig rig;
-    SceneRenderer renderer(*rig.backend, pictures, text);
-    Scene scene("Cats");
-    buildCats(scene);
-    renderer.render(scene, 0);
+    CatsFrame frame;
     std::vector<MeshRenderer*> meshes;
-    scene.walk([&](Node& node) {
+    frame.scene.walk([&](Node& node) {
         if (auto* mesh = node.get<MeshRenderer>())
             meshes.push_back(mesh);
     });
@@ -127,7 +127,7 @@ void BM_FrameSceneRendererAllWobbling(benchmark::State& state) {
         wobble = -wobble;
         for (MeshRenderer* mesh : meshes)
             mesh->vertices[1].y += wobble;
-        renderer.render(scene, 0);
+        frame.renderer.render(frame.scene, 0);
     }
 }
 BENCHMARK(BM_FrameSceneRendererAllWobbling)->Unit(benchmark::kMillisecond);
@@ -258,19 +258,11 @@ BENCHMARK(BM_PictureUploadFloorBareSdl)->Unit(benchmark::kMillisecond);
 
 // A 1080 × 1920 screenshot of forty cats and their labels, written as a PNG.
 void BM_Screenshot(benchmark::State& state) {
-    PictureCatalogue catalogue;
-    addDiaryPictures(catalogue);
-    CataloguePictures pictures(catalogue);
-    TextRenderer text;
-    Rig rig;
-    SceneRenderer renderer(*rig.backend, pictures, text);
-    Scene scene("Cats");
-    buildCats(scene);
-    renderer.render(scene, 0);
-    std::string path = "/tmp/purrnal-bench-shot.png", error;
+    CatsFrame frame;
+    TempFolder folder;
+    std::string path = folder.path + "/shot.png", error;
     for (auto _ : state)
-        rig.target->writePng(path, error);
-    std::remove(path.c_str());
+        frame.rig.target->writePng(path, error);
 }
 BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond);
 

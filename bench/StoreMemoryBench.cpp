@@ -7,6 +7,7 @@
 //   ratio         appends / open: the store's memory follows the live data when it stays near 1 (the target
 //                 is at most 2)
 #include "ChildMemory.h"
+#include "TempFolder.h"
 #include "journal/CatJournal.h"
 #include "platform/dates/LocaleTexts.h"
 #include "platform/store/KeyValueStore.h"
@@ -26,19 +27,6 @@ using namespace purrnal;
 namespace {
 
 constexpr int kAppends = 5000;
-
-struct Folder {
-    std::string path;
-    Folder() {
-        std::string name = (std::filesystem::temp_directory_path() / "purrnal-memory-XXXXXX").string();
-        if (::mkdtemp(name.data()))
-            path = name;
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
 
 bool appendEntries(const std::string& path) {
     std::string error;
@@ -67,7 +55,7 @@ bool openAndReadAll(const std::string& path) {
 }
 
 void BM_MemoryAfter5000AppendsAgainstOpen(benchmark::State& state) {
-    Folder folder;
+    TempFolder folder;
     const std::string path = folder.path + "/store.db";
     double appends = -1, open = -1;
     for (auto _ : state) {

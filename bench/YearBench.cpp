@@ -6,6 +6,8 @@
 //       frame, against a frame of the home screen with 40 living cats: the same app and store, offscreen
 //       at 1080 × 1920 on SDL's software renderer
 
+#include "DiaryRuntime.h"
+#include "TempFolder.h"
 #include "calendar/YearCanvas.h"
 #include "journal/CatJournal.h"
 #include "platform/dates/DateTimeText.h"
@@ -27,7 +29,6 @@
 #include <string>
 
 using namespace purrnal;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -39,10 +40,6 @@ const DateTime kNow(2026, 9, 17, 10, 0);
 class YearFile {
 public:
     YearFile() {
-        std::string pattern = (fs::temp_directory_path() / "purrnal-year-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        m_dir = pattern;
         std::string error;
         auto store = KeyValueStore::open(path(), error);
         if (!store)
@@ -64,16 +61,10 @@ public:
         }
         store->setInt("Teach", 1);
     }
-    YearFile(const YearFile&) = delete;
-    YearFile& operator=(const YearFile&) = delete;
-    ~YearFile() {
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
-    std::string path() const { return (m_dir / "store.db").string(); }
+    std::string path() const { return m_folder.path + "/store.db"; }
 
 private:
-    fs::path m_dir;
+    TempFolder m_folder;
 };
 
 const YearFile& yearFile() {
@@ -146,14 +137,8 @@ enum class Shown { Home, Year, PageUnderYear };
 // frame of the year view without the view itself (the page it lies on), so that the view's own cost is
 // the difference of the last two.
 void drawFrames(benchmark::State& state, Shown shown) {
-    SceneRegistry scenes;
-    registerScenes(scenes);
-    RuntimeConfig config;
-    config.storePath = yearFile().path();
-    config.sceneName = "Diary";
-    config.startTime = kNow;
     std::string error;
-    auto runtime = Runtime::create(config, scenes, error);
+    auto runtime = Runtime::create(diaryConfig(yearFile().path(), kNow), diaryScenes(), error);
     auto presenter = runtime ? Presenter::offscreen(*runtime, error) : nullptr;
     if (!presenter) {
         state.SkipWithError(error.c_str());
@@ -174,8 +159,11 @@ void drawFrames(benchmark::State& state, Shown shown) {
     if (shown == Shown::PageUnderYear)
         driver.findControl("YearCanvas")->setActive(false);
     presenter->draw();
-    for (auto _ : state)
+    // Every frame drawn whole: an unchanged frame would otherwise be skipped, and its cost is the question.
+    for (auto _ : state) {
+        presenter->invalidate();
         presenter->draw();
+    }
 }
 
 void BM_DrawYearView(benchmark::State& state) {

@@ -60,17 +60,21 @@ std::unique_ptr<Presenter> Presenter::window(Runtime& runtime, std::string& erro
 
 bool Presenter::draw() {
     if (m_window && m_window->takeRedrawRequest())
-        m_renderer->backend().invalidate();
+        invalidate();
     bool drew = m_renderer->render(m_runtime.scene(), m_runtime.clock().time());
     if (m_window && drew)
         m_window->present();
     return drew;
 }
 
+void Presenter::invalidate() {
+    m_renderer->backend().invalidate();
+}
+
 bool Presenter::screenshot(const std::string& path, std::string& error) {
     // A window's back buffer holds nothing after a present: draw it whole.
     if (m_window)
-        m_renderer->backend().invalidate();
+        invalidate();
     m_renderer->render(m_runtime.scene(), m_runtime.clock().time());
     return m_offscreen ? m_offscreen->writePng(path, error) : m_window->writeScreenshot(path, error);
 }

@@ -33,6 +33,9 @@ public:
     /// Draws the current scene (and, in a window, shows it) unless it looks as it did when last drawn;
     /// returns whether it drew.
     bool draw();
+    /// Makes the next draw() draw the scene whole even when it looks as it did (what a cost measurement of
+    /// drawing needs).
+    void invalidate();
     /// Draws the current scene and writes it as a PNG.
     bool screenshot(const std::string& path, std::string& error);
     /// Runs the window until it is closed: events, one frame, drawing, at the display's pace; a window
