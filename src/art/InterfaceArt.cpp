@@ -44,7 +44,6 @@ const std::map<std::string, Size, std::less<>>& sizes() {
         t[std::string(pictures::ArrowLeft)] = t[std::string(pictures::ArrowRight)] = {80, 80};
         t[std::string(pictures::StrokingHand)] = {180, 200};
         t[std::string(pictures::RisingHeart)] = {96, 96};
-        t[std::string(pictures::NewBadge)] = {128, 72};
         t[std::string(pictures::SpeechBubble)] = {260, 150};
         t[std::string(pictures::ThankYouTip)] = {520, 200};
         t[std::string(pictures::Wall)] = {64, 512};
@@ -221,23 +220,6 @@ void hand(cairo_t* cr) {
     cairo_restore(cr);
 }
 
-void newBadge(ArtContext& art) {
-    cairo_t* cr = art.cr;
-    cairo_new_path(cr);
-    cairo_move_to(cr, 20, 8);
-    cairo_line_to(cr, 118, 8);
-    cairo_line_to(cr, 104, 36);
-    cairo_line_to(cr, 118, 64);
-    cairo_line_to(cr, 20, 64);
-    cairo_curve_to(cr, 8, 64, 8, 8, 20, 8);
-    cairo_close_path(cr);
-    fillOutline(cr, Vermilion, 4);
-    circlePath(cr, 22, 36, 6);
-    fillOutline(cr, Paper, 3);
-    label(art, "NEW", 66, 37, 30, Paper, 74, 2, {170, 50, 30});
-    sparkle(cr, 114, 12, 8);
-}
-
 void speechBubble(cairo_t* cr) {
     cairo_new_path(cr);
     roundedRectPath(cr, 6, 6, 248, 106, 40);
@@ -399,8 +381,6 @@ void paintInterfacePicture(ArtContext& art, std::string_view name) {
         return hand(cr);
     if (name == pictures::RisingHeart)
         return heart(cr, 48, 50, 40, HeartRed, 5);
-    if (name == pictures::NewBadge)
-        return newBadge(art);
     if (name == pictures::SpeechBubble)
         return speechBubble(cr);
     if (name == pictures::ThankYouTip) {

@@ -56,7 +56,7 @@ std::vector<std::string> albumToggleSprites() {
 std::vector<std::string> interfacePictures() {
     std::vector<std::string> names;
     for (std::string_view name :
-         {Panel, PanelSmall, Button, ButtonRound, ArrowLeft, ArrowRight, StrokingHand, RisingHeart, NewBadge,
+         {Panel, PanelSmall, Button, ButtonRound, ArrowLeft, ArrowRight, StrokingHand, RisingHeart,
           SpeechBubble, ThankYouTip, Wall, VolumeBar, ColourDot, Slider, SliderKnob, EmptyAlbum})
         names.emplace_back(name);
     return names;

@@ -60,7 +60,6 @@ inline constexpr std::string_view ArrowLeft = "ui-arrow-left";
 inline constexpr std::string_view ArrowRight = "ui-arrow-right";
 inline constexpr std::string_view StrokingHand = "ui-hand";
 inline constexpr std::string_view RisingHeart = "ui-rising-heart";
-inline constexpr std::string_view NewBadge = "ui-new-badge";
 inline constexpr std::string_view SpeechBubble = "ui-speech-bubble";
 inline constexpr std::string_view ThankYouTip = "ui-tip";
 inline constexpr std::string_view Wall = "ui-wall";

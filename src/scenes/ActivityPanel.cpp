@@ -142,9 +142,7 @@ Node& tilePattern(Node& panel, Vec2 size) {
         s.get<Image>()->pointerTarget = false;
         item.starobjects.push_back(&s);
     }
-    Node& badge = ui::picture(background, "new", std::string(pictures::NewBadge), {50, 26},
-                              {size.x / 2 - 24, top - 12});
-    badge.get<Image>()->pointerTarget = false;
+    ui::newBadge(background, 28, {size.x / 2 - 17, top - 15});
     // The edit-mode arrows sit on the tile's edges.
     const struct {
         const char* name;
@@ -245,9 +243,7 @@ void buildReward(Node& panel, HappyCatControl& control, float width, float heigh
     Node& cat = ui::box(dialog, "CatBackground", {w, 230}, {0, 120});
     ui::picture(cat, "CatIcon", std::string(pictures::Placeholder), {170, 170}, {0, 14});
     // In the card's corner, clear of the picture, whose props reach its own corners.
-    ui::picture(cat, "new", std::string(pictures::NewBadge), {78, 40}, {w / 2 - 42, 90})
-        .get<Image>()
-        ->pointerTarget = false;
+    ui::newBadge(cat, 52, {w / 2 - 42, 90});
     Node& name = ui::card(cat, "Name", {w - 60, 44}, {0, -96}, ui::CreamShade, 22);
     bold(ui::label(name, "Text", "", 19, {w - 80, 40}));
     for (int i = 1; i <= 5; ++i) {

@@ -29,9 +29,7 @@ void buildDialog(Node& panel, RecordEmotionControl& control, float width, float 
     Node& card = ui::card(dialog, "CatBackground", {cardWidth, 430}, {0, 20}, ui::Cream, 32);
     ui::label(card, "Title", "你的猫咪来啦", 18, {cardWidth - 40, 30}, {0, 180}, ui::InkSoft);
     ui::picture(card, "CatIcon", "po-13", {230, 230}, {0, 50});
-    Node& badge = ui::card(card, "new", {52, 52}, {cardWidth / 2 - 52, 150}, ui::Accent, 26);
-    badge.setRotation(-12);
-    ui::label(badge, "Text", "新", 24, {52, 52}, {0, 1}, ui::Cream).get<Text>()->setBold(true);
+    ui::newBadge(card, 52, {cardWidth / 2 - 52, 150});
     Node& name = ui::card(card, "Name", {cardWidth - 60, 50}, {0, -100}, ui::CreamShade, 25);
     ui::label(name, "Text", "", 22, {cardWidth - 80, 44}).get<Text>()->setBold(true);
     Node& owner = control.node();

@@ -25,6 +25,15 @@ Node& card(Node& parent, std::string name, Vec2 size, Vec2 at, Color colour, flo
     return node;
 }
 
+Node& newBadge(Node& parent, float diameter, Vec2 at) {
+    Node& badge = card(parent, "new", {diameter, diameter}, at, Accent, diameter / 2);
+    badge.get<Image>()->pointerTarget = false;
+    badge.setRotation(-12);
+    Node& text = label(badge, "Text", "新", diameter * 0.46f, {diameter, diameter}, {0, 1}, Cream);
+    text.get<Text>()->setBold(true);
+    return badge;
+}
+
 Node& picture(Node& parent, std::string name, std::string pictureName, Vec2 size, Vec2 at, Color colour) {
     Node& node = box(parent, std::move(name), size, at);
     Image& image = node.add<Image>();

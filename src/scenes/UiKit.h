@@ -21,6 +21,8 @@ inline constexpr Color Clear = {1, 1, 1, 0};
 Node& box(Node& parent, std::string name, Vec2 size, Vec2 at = {});
 /// A box filled with a plain colour with rounded corners.
 Node& card(Node& parent, std::string name, Vec2 size, Vec2 at, Color colour, float cornerRadius = 24);
+/// The round, tilted "新" badge of a picture seen for the first time, named "new"; taps pass through it.
+Node& newBadge(Node& parent, float diameter, Vec2 at);
 /// A box showing a picture of the catalogue.
 Node& picture(Node& parent, std::string name, std::string pictureName, Vec2 size, Vec2 at = {},
               Color colour = {1, 1, 1, 1});
