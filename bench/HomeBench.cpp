@@ -14,6 +14,7 @@
 #include "platform/device/DeviceInput.h"
 #include "platform/physics/JellyBody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderBackend.h"
 #include "platform/render/Screenshot.h"
 #include "platform/runtime/FramePacer.h"
 #include "platform/runtime/Presenter.h"
@@ -86,44 +87,62 @@ Vec2 stormTilt(int64_t frame) {
 
 using Clock = std::chrono::steady_clock;
 
-// Runs one frame and draws it, adding the two parts' times to `update` and `draw`.
-void timedFrame(Home& home, double& update, double& draw) {
+// Frame times split into update and drawing, how many jelly pictures were drawn anew a frame and the
+// share of the screen drawn (a frame like the last costs only the parts that changed).
+struct FrameParts {
+    double update = 0, draw = 0, area = 0;
+    uint64_t redrawsBefore = 0;
+    void report(benchmark::State& state, const Home& home) const {
+        double n = static_cast<double>(state.iterations());
+        state.counters["update_ms"] = update / n;
+        state.counters["draw_ms"] = draw / n;
+        state.counters["jelly_redraws"] =
+            static_cast<double>(home.presenter->backend().meshRedrawCount() - redrawsBefore) / n;
+        state.counters["drawn_share"] = area / n / (1080.0 * 1920.0);
+    }
+};
+
+// Runs one frame and draws it (whole when `whole`, as the first frame after a page change is).
+void timedFrame(Home& home, FrameParts& parts, bool whole) {
+    if (whole)
+        home.presenter->invalidate();
     auto t0 = Clock::now();
     home.runtime->runFrame(kFrame, kFrame);
     auto t1 = Clock::now();
     home.presenter->draw();
     auto t2 = Clock::now();
-    update += std::chrono::duration<double, std::milli>(t1 - t0).count();
-    draw += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    parts.update += std::chrono::duration<double, std::milli>(t1 - t0).count();
+    parts.draw += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    parts.area += static_cast<double>(home.presenter->backend().lastDrawnArea());
 }
 
-void reportParts(benchmark::State& state, double update, double draw) {
-    double n = static_cast<double>(state.iterations());
-    state.counters["update_ms"] = update / n;
-    state.counters["draw_ms"] = draw / n;
-}
-
+// Arg 1: every frame drawn whole; 0: as the window draws them.
 void BM_HomeFrameAtRest(benchmark::State& state) {
     Home home;
-    double update = 0, draw = 0;
+    FrameParts parts{.redrawsBefore = home.presenter->backend().meshRedrawCount()};
     for (auto _ : state)
-        timedFrame(home, update, draw);
-    reportParts(state, update, draw);
+        timedFrame(home, parts, state.range(0) != 0);
+    parts.report(state, home);
 }
-BENCHMARK(BM_HomeFrameAtRest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeFrameAtRest)->ArgName("whole")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_HomeFrameTiltStorm(benchmark::State& state) {
     Home home;
-    double update = 0, draw = 0;
+    FrameParts parts{.redrawsBefore = home.presenter->backend().meshRedrawCount()};
     int64_t frame = 0;
     for (auto _ : state) {
         Vec2 tilt = stormTilt(frame++);
         home.runtime->input().setAcceleration({tilt.x, tilt.y, 0});
-        timedFrame(home, update, draw);
+        timedFrame(home, parts, state.range(0) != 0);
     }
-    reportParts(state, update, draw);
+    parts.report(state, home);
 }
-BENCHMARK(BM_HomeFrameTiltStorm)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_HomeFrameTiltStorm)
+    ->ArgName("whole")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
 
 // The floor: the same forty pictures, each blitted at its cat's drawn size with blending, on a cleared
 // software renderer.

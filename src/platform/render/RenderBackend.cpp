@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <ranges>
 #include <span>
 
 namespace purrnal {
@@ -168,14 +169,12 @@ TextureId RenderBackend::createTexture(const uint8_t* premultipliedArgb, int wid
     SDL_UpdateTexture(texture, nullptr, m_uploadScratch.data(), width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    ++m_textureChanges;
-    return m_textures.insert({texture, width, height}).index + 1;
+    return m_textures.insert({texture, width, height, ++m_stamps}).index + 1;
 }
 
 void RenderBackend::destroyTexture(TextureId texture) {
     if (const Slot* slot = find(texture)) {
         SDL_DestroyTexture(slot->texture);
-        ++m_textureChanges;
         m_textures.erase(m_textures.idAt(texture - 1));
     }
 }
@@ -213,49 +212,271 @@ bool RenderBackend::endFrame() {
     assert(m_recording && "RenderBackend::endFrame without beginFrame");
     assert(m_recordedClips == 0 && "RenderBackend: every pushClip needs its popClip before the frame ends");
     m_recording = false;
-    bool draw = m_mustDraw || m_textureChanges != m_textureChangesDrawn || !(m_frame == m_lastDrawn);
-    if (!draw)
+    m_lastDrawnArea = 0;
+    if (!m_mustDraw && m_frame == m_lastFrame)
         return false;
     SDL_GetRenderDrawColor(m_renderer, &m_savedColour.r, &m_savedColour.g, &m_savedColour.b,
                            &m_savedColour.a);
     SDL_GetRenderDrawBlendMode(m_renderer, &m_savedBlend);
     m_savedClipEnabled = SDL_RenderIsClipEnabled(m_renderer);
     SDL_RenderGetClipRect(m_renderer, &m_savedClip);
-    m_clips.clear();
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    replay();
+    resolve();
+    std::swap(m_frame, m_lastFrame);
+    Vec2 screenSize = size();
+    bool draw = m_mustDraw || screenSize != m_drawnSize || !(m_draw == m_drawn);
+    if (draw) {
+        measure(m_draw, m_bounds, m_whole);
+        SDL_Rect screen{0, 0, static_cast<int>(screenSize.x), static_cast<int>(screenSize.y)};
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        if (!m_mustDraw && screenSize == m_drawnSize && findChanges(m_changes)) {
+            for (const SDL_Rect& part : m_changes) {
+                replay(m_draw, &m_bounds, part);
+                m_lastDrawnArea += int64_t{part.w} * part.h;
+            }
+        } else {
+            replay(m_draw, nullptr, screen);
+            m_lastDrawnArea = int64_t{screen.w} * screen.h;
+        }
+        std::swap(m_draw, m_drawn);
+        std::swap(m_bounds, m_drawnBounds);
+        std::swap(m_whole, m_drawnWhole);
+        m_drawnSize = screenSize;
+        m_mustDraw = false;
+    }
     SDL_SetRenderDrawColor(m_renderer, m_savedColour.r, m_savedColour.g, m_savedColour.b, m_savedColour.a);
     SDL_SetRenderDrawBlendMode(m_renderer, m_savedBlend);
     SDL_RenderSetClipRect(m_renderer, m_savedClipEnabled ? &m_savedClip : nullptr);
     SDL_RenderFlush(m_renderer);
     dropUnusedMeshPictures();
-    std::swap(m_frame, m_lastDrawn);
-    m_textureChangesDrawn = m_textureChanges;
-    m_mustDraw = false;
-    return true;
+    return draw;
 }
 
-RenderBackend::Command& RenderBackend::record(Command::Kind kind, const std::vector<DrawVertex>* vertices,
-                                              const std::vector<int>* indices) {
-    Command& command = m_frame.commands.emplace_back();
+bool RenderBackend::Recording::same(size_t i, const Recording& other, size_t j) const {
+    const Command& a = commands[i];
+    const Command& b = other.commands[j];
+    return a.sameCall(b) &&
+           std::equal(vertices.begin() + static_cast<ptrdiff_t>(a.firstVertex),
+                      vertices.begin() + static_cast<ptrdiff_t>(a.firstVertex + a.vertexCount),
+                      other.vertices.begin() + static_cast<ptrdiff_t>(b.firstVertex)) &&
+           std::equal(indices.begin() + static_cast<ptrdiff_t>(a.firstIndex),
+                      indices.begin() + static_cast<ptrdiff_t>(a.firstIndex + a.indexCount),
+                      other.indices.begin() + static_cast<ptrdiff_t>(b.firstIndex));
+}
+
+RenderBackend::Command& RenderBackend::record(Recording& into, Command::Kind kind, const DrawVertex* vertices,
+                                              size_t vertexCount, const int* indices, size_t indexCount) {
+    Command& command = into.commands.emplace_back();
     command.kind = kind;
-    if (vertices) {
-        command.firstVertex = m_frame.vertices.size();
-        command.vertexCount = vertices->size();
-        m_frame.vertices.insert(m_frame.vertices.end(), vertices->begin(), vertices->end());
-    }
-    if (indices) {
-        command.firstIndex = m_frame.indices.size();
-        command.indexCount = indices->size();
-        m_frame.indices.insert(m_frame.indices.end(), indices->begin(), indices->end());
-    }
+    command.firstVertex = into.vertices.size();
+    command.vertexCount = vertexCount;
+    into.vertices.insert(into.vertices.end(), vertices, vertices + vertexCount);
+    command.firstIndex = into.indices.size();
+    command.indexCount = indexCount;
+    into.indices.insert(into.indices.end(), indices, indices + indexCount);
     return command;
 }
 
-void RenderBackend::replay() {
+uint64_t RenderBackend::stampOf(TextureId texture) const {
+    const Slot* slot = find(texture);
+    return slot ? slot->stamp : 0;
+}
+
+void RenderBackend::resolve() {
+    m_draw.clear();
+    bool keep = keepsMeshPictures();
     for (const Command& c : m_frame.commands) {
-        const DrawVertex* vertices = m_frame.vertices.data() + c.firstVertex;
-        const int* indices = m_frame.indices.data() + c.firstIndex;
+        if (c.kind == Command::Kind::Mesh && keep) {
+            resolveMesh(c);
+            continue;
+        }
+        Command& copy = record(m_draw, c.kind, m_frame.vertices.data() + c.firstVertex, c.vertexCount,
+                               m_frame.indices.data() + c.firstIndex, c.indexCount);
+        size_t firstVertex = copy.firstVertex, firstIndex = copy.firstIndex;
+        copy = c;
+        copy.firstVertex = firstVertex, copy.firstIndex = firstIndex;
+        if (copy.kind == Command::Kind::Mesh)
+            copy.kind = Command::Kind::Triangles;
+    }
+}
+
+namespace {
+
+SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{};
+    return SDL_IntersectRect(&a, &b, &both) ? both : SDL_Rect{a.x, a.y, 0, 0};
+}
+
+bool meets(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{};
+    SDL_UnionRect(&a, &b, &both);
+    return both;
+}
+
+int64_t area(const SDL_Rect& r) {
+    return int64_t{r.w} * r.h;
+}
+
+// The pixels a set of points can touch when drawn: their box, a pixel wider for the rasteriser's rounding.
+template <typename Points> SDL_Rect pixelBox(const Points& points) {
+    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (Vec2 p : points) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    constexpr float kFar = 1 << 24;
+    if (!(minX <= maxX && minY <= maxY))
+        return {};
+    minX = std::clamp(minX, -kFar, kFar), maxX = std::clamp(maxX, -kFar, kFar);
+    minY = std::clamp(minY, -kFar, kFar), maxY = std::clamp(maxY, -kFar, kFar);
+    int x0 = static_cast<int>(std::floor(minX)) - 1, y0 = static_cast<int>(std::floor(minY)) - 1;
+    return {x0, y0, static_cast<int>(std::ceil(maxX)) + 2 - x0, static_cast<int>(std::ceil(maxY)) + 2 - y0};
+}
+
+} // namespace
+
+void RenderBackend::measure(const Recording& frame, std::vector<SDL_Rect>& bounds,
+                            std::vector<bool>& whole) const {
+    Vec2 s = size();
+    std::vector<SDL_Rect> clips{{0, 0, static_cast<int>(s.x), static_cast<int>(s.y)}};
+    bounds.clear(), whole.clear();
+    for (const Command& c : frame.commands) {
+        SDL_Rect r{};
+        bool scaled = false;
+        switch (c.kind) {
+        case Command::Kind::Fill:
+            r = clips.back();
+            break;
+        case Command::Kind::Quad: {
+            r = pixelBox(c.corners);
+            Vec2 texels = textureSize(c.texture);
+            scaled = c.texture && isAxisAligned(c.corners) &&
+                     ((c.uvMax.x - c.uvMin.x) * texels.x != c.corners[1].x - c.corners[0].x ||
+                      (c.uvMax.y - c.uvMin.y) * texels.y != c.corners[3].y - c.corners[0].y);
+            break;
+        }
+        case Command::Kind::Triangles:
+        case Command::Kind::Mesh: {
+            std::span<const DrawVertex> vertices(frame.vertices.data() + c.firstVertex, c.vertexCount);
+            r = pixelBox(vertices | std::views::transform(&DrawVertex::position));
+            break;
+        }
+        case Command::Kind::MeshBlit:
+            r = c.clip;
+            break;
+        case Command::Kind::PushClip:
+            clips.push_back(intersection(c.clip, clips.back()));
+            r = clips.back();
+            break;
+        case Command::Kind::PopClip:
+            r = clips.back();
+            if (clips.size() > 1)
+                clips.pop_back();
+            break;
+        }
+        bounds.push_back(intersection(r, clips.front()));
+        whole.push_back(scaled);
+    }
+}
+
+bool RenderBackend::findChanges(std::vector<SDL_Rect>& rects) const {
+    // Drawing in part needs a target that keeps its pixels, drawn unscaled, and a frame that starts by
+    // painting its whole screen: each part then starts from the same ground as the whole frame.
+    if (!keepsMeshPictures() || m_draw.commands.empty() || m_drawn.commands.empty())
+        return false;
+    const Command& first = m_draw.commands.front();
+    if (first.kind != Command::Kind::Fill || toSdl(first.color).a != 255)
+        return false;
+    rects.clear();
+    auto add = [&rects](const SDL_Rect& r) {
+        if (r.w > 0 && r.h > 0)
+            rects.push_back(r);
+    };
+    size_t now = m_draw.commands.size(), before = m_drawn.commands.size();
+    if (now == before) {
+        for (size_t i = 0; i < now; ++i) {
+            if (!m_draw.same(i, m_drawn, i))
+                add(m_drawnBounds[i]), add(m_bounds[i]);
+        }
+    } else {
+        // Calls came or went: what lies between the common start and the common end changed.
+        size_t shorter = std::min(now, before), head = 0, tail = 0;
+        while (head < shorter && m_draw.same(head, m_drawn, head))
+            ++head;
+        while (tail < shorter - head && m_draw.same(now - 1 - tail, m_drawn, before - 1 - tail))
+            ++tail;
+        for (size_t i = head; i < before - tail; ++i)
+            add(m_drawnBounds[i]);
+        for (size_t i = head; i < now - tail; ++i)
+            add(m_bounds[i]);
+    }
+    // Overlapping parts become one (a pixel is drawn once a frame), a scaled blit that a part cuts is
+    // taken whole (clipped, SDL samples it at other texels), and few parts stay.
+    constexpr size_t kMostParts = 6;
+    for (int round = 0;; ++round) {
+        if (round == 16)
+            return false;
+        bool grew = false;
+        for (size_t i = 0; i < rects.size(); ++i) {
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                if (meets(rects[i], rects[j])) {
+                    rects[i] = unite(rects[i], rects[j]);
+                    rects.erase(rects.begin() + static_cast<ptrdiff_t>(j));
+                    j = i;
+                }
+            }
+        }
+        while (rects.size() > kMostParts) {
+            size_t bestI = 0, bestJ = 1;
+            int64_t bestCost = INT64_MAX;
+            for (size_t i = 0; i < rects.size(); ++i) {
+                for (size_t j = i + 1; j < rects.size(); ++j) {
+                    int64_t cost = area(unite(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
+                    if (cost < bestCost)
+                        bestCost = cost, bestI = i, bestJ = j;
+                }
+            }
+            rects[bestI] = unite(rects[bestI], rects[bestJ]);
+            rects.erase(rects.begin() + static_cast<ptrdiff_t>(bestJ));
+            grew = true;
+        }
+        for (SDL_Rect& r : rects) {
+            for (size_t i = 0; i < m_bounds.size(); ++i) {
+                if (m_whole[i] && meets(r, m_bounds[i]) && !holds(r, m_bounds[i]))
+                    r = unite(r, m_bounds[i]), grew = true;
+            }
+        }
+        if (!grew)
+            break;
+    }
+    int64_t changed = 0;
+    for (const SDL_Rect& r : rects)
+        changed += area(r);
+    // Past half the screen, one pass over the whole costs less than the parts' repeated calls.
+    return changed * 2 <= area(m_bounds.front());
+}
+
+void RenderBackend::replay(const Recording& frame, const std::vector<SDL_Rect>* bounds, SDL_Rect part) {
+    m_clips.clear();
+    if (bounds) {
+        m_clips.push_back(part);
+        applyClip();
+    }
+    for (size_t i = 0; i < frame.commands.size(); ++i) {
+        const Command& c = frame.commands[i];
+        bool clipping = c.kind == Command::Kind::PushClip || c.kind == Command::Kind::PopClip;
+        if (bounds && !clipping && !meets((*bounds)[i], part))
+            continue;
+        const DrawVertex* vertices = frame.vertices.data() + c.firstVertex;
+        const int* indices = frame.indices.data() + c.firstIndex;
         switch (c.kind) {
         case Command::Kind::Fill:
             doFill(c.color);
@@ -264,10 +485,11 @@ void RenderBackend::replay() {
             doQuad(c.texture, c.corners, c.uvMin, c.uvMax, c.color);
             break;
         case Command::Kind::Triangles:
+        case Command::Kind::Mesh:
             doTriangles(c.texture, vertices, c.vertexCount, indices, c.indexCount);
             break;
-        case Command::Kind::Mesh:
-            doMesh(c.key, c.texture, vertices, c.vertexCount, indices, c.indexCount);
+        case Command::Kind::MeshBlit:
+            doMeshBlit(c.key, c.clip, c.color);
             break;
         case Command::Kind::PushClip:
             doPushClip(c.clip);
@@ -277,42 +499,47 @@ void RenderBackend::replay() {
             break;
         }
     }
+    m_clips.clear();
 }
 
 void RenderBackend::fill(Color color) {
     if (!m_recording)
         return doFill(color);
-    record(Command::Kind::Fill).color = color;
+    record(m_frame, Command::Kind::Fill).color = color;
 }
 
 void RenderBackend::drawQuad(TextureId texture, const std::array<Vec2, 4>& corners, Vec2 uvMin, Vec2 uvMax,
                              Color color) {
     if (!m_recording)
         return doQuad(texture, corners, uvMin, uvMax, color);
-    Command& c = record(Command::Kind::Quad);
-    c.texture = texture, c.corners = corners, c.uvMin = uvMin, c.uvMax = uvMax, c.color = color;
+    Command& c = record(m_frame, Command::Kind::Quad);
+    c.texture = texture, c.stamp = stampOf(texture), c.corners = corners, c.uvMin = uvMin, c.uvMax = uvMax,
+    c.color = color;
 }
 
 void RenderBackend::drawTriangles(TextureId texture, const std::vector<DrawVertex>& vertices,
                                   const std::vector<int>& indices) {
     if (!m_recording)
         return doTriangles(texture, vertices.data(), vertices.size(), indices.data(), indices.size());
-    record(Command::Kind::Triangles, &vertices, &indices).texture = texture;
+    Command& c = record(m_frame, Command::Kind::Triangles, vertices.data(), vertices.size(), indices.data(),
+                        indices.size());
+    c.texture = texture, c.stamp = stampOf(texture);
 }
 
 void RenderBackend::drawMesh(MeshKey key, TextureId texture, const std::vector<DrawVertex>& vertices,
                              const std::vector<int>& indices) {
     if (!m_recording)
-        return doMesh(key, texture, vertices.data(), vertices.size(), indices.data(), indices.size());
-    Command& c = record(Command::Kind::Mesh, &vertices, &indices);
-    c.texture = texture, c.key = key;
+        return doTriangles(texture, vertices.data(), vertices.size(), indices.data(), indices.size());
+    Command& c = record(m_frame, Command::Kind::Mesh, vertices.data(), vertices.size(), indices.data(),
+                        indices.size());
+    c.texture = texture, c.stamp = stampOf(texture), c.key = key;
 }
 
 void RenderBackend::pushClip(SDL_Rect rect) {
     if (!m_recording)
         return doPushClip(rect);
     ++m_recordedClips;
-    record(Command::Kind::PushClip).clip = rect;
+    record(m_frame, Command::Kind::PushClip).clip = rect;
 }
 
 void RenderBackend::popClip() {
@@ -320,7 +547,7 @@ void RenderBackend::popClip() {
         return doPopClip();
     assert(m_recordedClips > 0 && "RenderBackend::popClip without pushClip");
     --m_recordedClips;
-    record(Command::Kind::PopClip);
+    record(m_frame, Command::Kind::PopClip);
 }
 
 void RenderBackend::doFill(Color color) {
@@ -397,83 +624,114 @@ void RenderBackend::doTriangles(TextureId texture, const DrawVertex* vertices, s
                        static_cast<int>(indexCount / 3 * 3));
 }
 
-void RenderBackend::doMesh(MeshKey key, TextureId texture, const DrawVertex* vertices, size_t vertexCount,
-                           const int* indices, size_t indexCount) {
-    SDL_Texture* source = lookup(texture);
-    if (!source || vertexCount == 0 || indexCount < 3 || !keepsMeshPictures()) {
-        doTriangles(texture, vertices, vertexCount, indices, indexCount);
-        return;
-    }
+void RenderBackend::resolveMesh(const Command& mesh) {
+    const DrawVertex* vertices = m_frame.vertices.data() + mesh.firstVertex;
+    const int* indices = m_frame.indices.data() + mesh.firstIndex;
+    size_t vertexCount = mesh.vertexCount, indexCount = mesh.indexCount;
+    auto direct = [&](const int* triangles, size_t count) {
+        Command& c = record(m_draw, Command::Kind::Triangles, vertices, vertexCount, triangles, count);
+        c.texture = mesh.texture, c.stamp = mesh.stamp;
+    };
+    SDL_Texture* source = lookup(mesh.texture);
+    if (!source || vertexCount == 0 || indexCount < 3)
+        return direct(indices, indexCount);
     // One colour for the whole mesh becomes the blit's modulation; anything else is drawn directly.
     Color colour = vertices[0].color;
     float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
     for (const DrawVertex& v : std::span(vertices, vertexCount)) {
-        if (v.color.r != colour.r || v.color.g != colour.g || v.color.b != colour.b ||
-            v.color.a != colour.a) {
-            doTriangles(texture, vertices, vertexCount, indices, indexCount);
-            return;
-        }
+        if (v.color.r != colour.r || v.color.g != colour.g || v.color.b != colour.b || v.color.a != colour.a)
+            return direct(indices, indexCount);
         minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
         minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
     }
     constexpr float kLargest = 4096;
-    if (!(maxX - minX < kLargest && maxY - minY < kLargest) || !std::isfinite(minX + minY)) {
-        doTriangles(texture, vertices, vertexCount, indices, indexCount);
-        return;
-    }
+    if (!(maxX - minX < kLargest && maxY - minY < kLargest) || !std::isfinite(minX + minY))
+        return direct(indices, indexCount);
     // Triangles of one mesh that overlap (a fold turned one over) each blend on the screen; unblended in a
     // picture of their own the last would hide the others. Those are drawn directly, after the rest.
-    const int* allIndices = indices;
-    size_t allCount = indexCount;
     bool folded = splitFolds(vertices, indices, indexCount, m_keptIndices, m_directIndices);
+    const int* kept = indices;
+    size_t keptCount = indexCount;
     if (folded) {
-        if (m_keptIndices.empty()) {
-            doTriangles(texture, vertices, vertexCount, indices, indexCount);
-            return;
-        }
-        indices = m_keptIndices.data();
-        indexCount = m_keptIndices.size();
+        if (m_keptIndices.empty())
+            return direct(indices, indexCount);
+        kept = m_keptIndices.data(), keptCount = m_keptIndices.size();
     }
-    SDL_Color c = toSdl(colour);
-    if (c.a == 0)
+    if (toSdl(colour).a == 0)
         return;
-    // Whole-pixel origin: the rasteriser then sees the same sub-pixel positions as on the screen.
-    int x0 = static_cast<int>(std::floor(minX)) - 1, y0 = static_cast<int>(std::floor(minY)) - 1;
-    int width = static_cast<int>(std::ceil(maxX)) + 2 - x0,
-        height = static_cast<int>(std::ceil(maxY)) + 2 - y0;
-    m_meshScratch.resize(vertexCount);
-    for (size_t i = 0; i < vertexCount; ++i) {
-        const DrawVertex& v = vertices[i];
-        m_meshScratch[i] = {{v.position.x - static_cast<float>(x0), v.position.y - static_cast<float>(y0)},
-                            {255, 255, 255, 255},
-                            {v.uv.x, v.uv.y}};
-    }
-    MeshPicture& picture = m_meshPictures[key];
+    MeshPicture& picture = m_meshPictures[mesh.key];
     picture.used = true;
-    bool same = picture.target && picture.texture == texture &&
-                std::equal(picture.indices.begin(), picture.indices.end(), indices, indices + indexCount) &&
-                picture.vertices.size() == m_meshScratch.size() &&
-                std::memcmp(picture.vertices.data(), m_meshScratch.data(),
-                            m_meshScratch.size() * sizeof(SDL_Vertex)) == 0;
-    if (!same) {
-        if (!redrawMeshPicture(picture, source, indices, indexCount, width, height)) {
-            doTriangles(texture, vertices, vertexCount, allIndices, allCount);
-            return;
+    std::optional<SDL_Point> at =
+        reusable(picture, mesh.texture, mesh.stamp, vertices, vertexCount, kept, keptCount);
+    if (!at) {
+        // Whole-pixel origin: the rasteriser then sees the same sub-pixel positions as on the screen.
+        int x0 = static_cast<int>(std::floor(minX)) - 1, y0 = static_cast<int>(std::floor(minY)) - 1;
+        int width = static_cast<int>(std::ceil(maxX)) + 2 - x0,
+            height = static_cast<int>(std::ceil(maxY)) + 2 - y0;
+        m_meshScratch.resize(vertexCount);
+        for (size_t i = 0; i < vertexCount; ++i) {
+            const DrawVertex& v = vertices[i];
+            m_meshScratch[i] = {
+                {v.position.x - static_cast<float>(x0), v.position.y - static_cast<float>(y0)},
+                {255, 255, 255, 255},
+                {v.uv.x, v.uv.y}};
         }
-        picture.texture = texture;
-        picture.indices.assign(indices, indices + indexCount);
+        if (!redrawMeshPicture(picture, source, kept, keptCount, width, height))
+            return direct(indices, indexCount);
+        picture.texture = mesh.texture, picture.textureStamp = mesh.stamp, picture.stamp = ++m_stamps;
+        picture.origin = {x0, y0}, picture.drawn = {width, height};
+        picture.indices.assign(kept, kept + keptCount);
         picture.vertices = m_meshScratch;
+        at = picture.origin;
     }
-    SDL_Rect from{0, 0, width, height};
-    SDL_Rect to{x0, y0, width, height};
-    SDL_SetTextureColorMod(picture.target, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(picture.target, c.a);
-    SDL_RenderCopy(m_renderer, picture.target, &from, &to);
+    Command& blit = record(m_draw, Command::Kind::MeshBlit);
+    blit.key = mesh.key, blit.stamp = picture.stamp, blit.color = colour;
+    blit.clip = {at->x, at->y, picture.drawn.x, picture.drawn.y};
     if (folded)
-        doTriangles(texture, vertices, vertexCount, m_directIndices.data(), m_directIndices.size());
+        direct(m_directIndices.data(), m_directIndices.size());
 }
 
-bool RenderBackend::keepsMeshPictures() {
+std::optional<SDL_Point> RenderBackend::reusable(const MeshPicture& picture, TextureId texture,
+                                                 uint64_t stamp, const DrawVertex* vertices,
+                                                 size_t vertexCount, const int* indices, size_t indexCount) {
+    if (!picture.target || picture.texture != texture || picture.textureStamp != stamp ||
+        picture.vertices.size() != vertexCount ||
+        !std::equal(picture.indices.begin(), picture.indices.end(), indices, indices + indexCount))
+        return std::nullopt;
+    auto kept = [&](size_t i) {
+        return Vec2{picture.vertices[i].position.x + static_cast<float>(picture.origin.x),
+                    picture.vertices[i].position.y + static_cast<float>(picture.origin.y)};
+    };
+    float dx = 0, dy = 0;
+    for (size_t i = 0; i < vertexCount; ++i) {
+        const SDL_FPoint& uv = picture.vertices[i].tex_coord;
+        if (uv.x != vertices[i].uv.x || uv.y != vertices[i].uv.y)
+            return std::nullopt;
+        dx += vertices[i].position.x - kept(i).x, dy += vertices[i].position.y - kept(i).y;
+    }
+    float n = static_cast<float>(vertexCount);
+    float sx = std::round(dx / n), sy = std::round(dy / n);
+    for (size_t i = 0; i < vertexCount; ++i) {
+        Vec2 k = kept(i);
+        if (std::abs(vertices[i].position.x - k.x - sx) > kMeshSlack ||
+            std::abs(vertices[i].position.y - k.y - sy) > kMeshSlack)
+            return std::nullopt;
+    }
+    return SDL_Point{picture.origin.x + static_cast<int>(sx), picture.origin.y + static_cast<int>(sy)};
+}
+
+void RenderBackend::doMeshBlit(MeshKey key, SDL_Rect to, Color color) {
+    auto it = m_meshPictures.find(key);
+    if (it == m_meshPictures.end() || !it->second.target)
+        return;
+    SDL_Color c = toSdl(color);
+    SDL_Rect from{0, 0, to.w, to.h};
+    SDL_SetTextureColorMod(it->second.target, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(it->second.target, c.a);
+    SDL_RenderCopy(m_renderer, it->second.target, &from, &to);
+}
+
+bool RenderBackend::keepsMeshPictures() const {
     if (m_meshPictureSupport < 0) {
         SDL_RendererInfo info{};
         m_meshPictureSupport = SDL_GetRendererInfo(m_renderer, &info) == 0 &&

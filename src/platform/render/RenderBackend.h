@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -30,8 +31,10 @@ struct DrawVertex {
 /// lists with straight-alpha blending, and puts back the renderer state it touches (draw colour, blend
 /// mode, clip rectangle) when a frame ends. Between beginFrame and endFrame the drawing is recorded and
 /// only carried out at endFrame, and only when it differs from the last frame drawn (or a redraw was
-/// asked for): a screen at rest costs no drawing. Outside a frame every call draws at once. The
-/// SDL_Renderer must outlive the backend.
+/// asked for): a screen at rest costs no drawing. On a software renderer, whose target keeps its pixels,
+/// only the parts of the screen where the two frames differ are drawn again: a fading speech bubble
+/// costs its own area, not the screen's. Outside a frame every call draws at once. The SDL_Renderer must
+/// outlive the backend.
 class RenderBackend {
 public:
     /// Draws with `renderer` (not owned) onto its logical size.
@@ -56,11 +59,15 @@ public:
 
     /// Starts recording a frame.
     void beginFrame();
-    /// Draws the recorded frame unless it is the same as the last one drawn (same calls, same textures),
-    /// flushes, and puts back the renderer state it changed. Returns whether it drew.
+    /// Draws the recorded frame unless it looks as the last one drawn (same calls, same textures), in
+    /// part where only parts changed, flushes, and puts back the renderer state it changed. Returns
+    /// whether it drew.
     bool endFrame();
-    /// Makes the next endFrame draw even an unchanged frame (the target lost its pixels, a screenshot).
+    /// Makes the next endFrame draw the whole frame, changed or not (the target lost its pixels, a
+    /// screenshot of a window, a measurement of drawing).
     void invalidate() { m_mustDraw = true; }
+    /// The screen area the last endFrame drew, in pixels (the whole screen, a part, or none).
+    int64_t lastDrawnArea() const { return m_lastDrawnArea; }
 
     /// Fills the current clip area with a colour, blended by its alpha.
     void fill(Color color);
@@ -74,10 +81,14 @@ public:
     /// Draws an indexed triangle list that comes back in later frames under the same key, looking the
     /// same as drawTriangles. On a software renderer drawing at scale 1 the mesh is drawn once, without
     /// blending, into a picture of its own that is then blended in one blit: the triangle blender is many
-    /// times slower than the blit, and a mesh that did not change since the last frame is not drawn
-    /// again. Keys not drawn during a frame lose their picture at endFrame.
+    /// times slower than the blit. The picture is drawn again only when the mesh's shape changed by more
+    /// than kMeshSlack pixels; a mesh that only moved is the same picture blitted whole pixels away.
+    /// Keys not drawn during a frame lose their picture at endFrame.
     void drawMesh(MeshKey key, TextureId texture, const std::vector<DrawVertex>& vertices,
                   const std::vector<int>& indices);
+    /// How far, in pixels, a kept mesh's corners may stray from its picture before it is drawn again:
+    /// half a pixel, less than the rasteriser's own rounding.
+    static constexpr float kMeshSlack = 0.5f;
     /// How many meshes keep a picture of their own (0 where the renderer draws them directly).
     size_t meshPictureCount() const { return m_meshPictures.size(); }
     /// How many kept mesh pictures were drawn anew since the backend was made.
@@ -92,24 +103,31 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        uint64_t stamp = 0; // unique to this texture's pixels: an id used again gets another
     };
-    // One recorded drawing call; vertices and indices live in the frame's shared arrays.
+    // One drawing call; vertices and indices live in the frame's shared arrays. A recorded frame holds
+    // Mesh calls; the frame as drawn has them turned into the blit of their picture (MeshBlit, its
+    // screen rectangle in `clip`) and the triangles drawn directly.
     struct Command {
-        enum class Kind : uint8_t { Fill, Quad, Triangles, Mesh, PushClip, PopClip };
+        enum class Kind : uint8_t { Fill, Quad, Triangles, Mesh, MeshBlit, PushClip, PopClip };
         Kind kind = Kind::Fill;
         TextureId texture = 0;
+        uint64_t stamp = 0; // the drawn texture's or mesh picture's pixels
         MeshKey key = 0;
         Color color;
         std::array<Vec2, 4> corners{};
         Vec2 uvMin, uvMax;
         SDL_Rect clip{};
         size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        // The same call, its vertices and indices aside.
+        bool sameCall(const Command& o) const {
+            return kind == o.kind && texture == o.texture && stamp == o.stamp && key == o.key &&
+                   color == o.color && corners == o.corners && uvMin == o.uvMin && uvMax == o.uvMax &&
+                   clip.x == o.clip.x && clip.y == o.clip.y && clip.w == o.clip.w && clip.h == o.clip.h &&
+                   vertexCount == o.vertexCount && indexCount == o.indexCount;
+        }
         bool operator==(const Command& o) const {
-            return kind == o.kind && texture == o.texture && key == o.key && color == o.color &&
-                   corners == o.corners && uvMin == o.uvMin && uvMax == o.uvMax && clip.x == o.clip.x &&
-                   clip.y == o.clip.y && clip.w == o.clip.w && clip.h == o.clip.h &&
-                   firstVertex == o.firstVertex && vertexCount == o.vertexCount &&
-                   firstIndex == o.firstIndex && indexCount == o.indexCount;
+            return sameCall(o) && firstVertex == o.firstVertex && firstIndex == o.firstIndex;
         }
     };
     struct Recording {
@@ -118,25 +136,40 @@ private:
         std::vector<int> indices;
         void clear() { commands.clear(), vertices.clear(), indices.clear(); }
         bool operator==(const Recording&) const = default;
+        // Whether command i here draws what command j of `other` draws.
+        bool same(size_t i, const Recording& other, size_t j) const;
     };
-    Command& record(Command::Kind kind, const std::vector<DrawVertex>* vertices = nullptr,
-                    const std::vector<int>* indices = nullptr);
-    void replay();
+    static Command& record(Recording& into, Command::Kind kind, const DrawVertex* vertices = nullptr,
+                           size_t vertexCount = 0, const int* indices = nullptr, size_t indexCount = 0);
+    uint64_t stampOf(TextureId texture) const;
+    // Turns the recorded frame into the frame as drawn (m_draw), keeping mesh pictures up to date.
+    void resolve();
+    void resolveMesh(const Command& mesh);
+    // The screen rectangle each command of `frame` can touch, and whether it must be drawn whole (a
+    // scaled blit samples other texels when clipped).
+    void measure(const Recording& frame, std::vector<SDL_Rect>& bounds, std::vector<bool>& whole) const;
+    // The parts of the screen where m_draw differs from m_drawn; false when drawing it whole is better.
+    bool findChanges(std::vector<SDL_Rect>& rects) const;
+    void replay(const Recording& frame, const std::vector<SDL_Rect>* bounds, SDL_Rect area);
     void doFill(Color color);
     void doQuad(TextureId texture, const std::array<Vec2, 4>& corners, Vec2 uvMin, Vec2 uvMax, Color color);
     void doTriangles(TextureId texture, const DrawVertex* vertices, size_t vertexCount, const int* indices,
                      size_t indexCount);
-    void doMesh(MeshKey key, TextureId texture, const DrawVertex* vertices, size_t vertexCount,
-                const int* indices, size_t indexCount);
+    void doMeshBlit(MeshKey key, SDL_Rect to, Color color);
     void doPushClip(SDL_Rect rect);
     void doPopClip();
 
-    // A mesh's own picture: drawn at `origin` (whole pixels) from vertices relative to it.
+    // A mesh's own picture: drawn from vertices relative to `origin` (whole screen pixels), covering
+    // `drawn` pixels of a target of `width` × `height`.
     struct MeshPicture {
         SDL_Texture* target = nullptr;
         int width = 0;
         int height = 0;
         TextureId texture = 0;
+        uint64_t textureStamp = 0;
+        uint64_t stamp = 0;
+        SDL_Point origin{};
+        SDL_Point drawn{};
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
         bool used = false;
@@ -144,9 +177,14 @@ private:
     const Slot* find(TextureId texture) const;
     SDL_Texture* lookup(TextureId texture) const;
     void applyClip();
-    bool keepsMeshPictures();
+    bool keepsMeshPictures() const;
     bool redrawMeshPicture(MeshPicture& picture, SDL_Texture* source, const int* indices, size_t indexCount,
                            int width, int height);
+    // Where a kept picture drawn for other vertices serves these: its screen offset, if every corner
+    // lies within kMeshSlack of it once moved by whole pixels.
+    static std::optional<SDL_Point> reusable(const MeshPicture& picture, TextureId texture, uint64_t stamp,
+                                             const DrawVertex* vertices, size_t vertexCount,
+                                             const int* indices, size_t indexCount);
     void dropUnusedMeshPictures();
 
     SDL_Renderer* m_renderer;
@@ -159,14 +197,20 @@ private:
     std::vector<int> m_keptIndices;   // a folded mesh's triangles that go into its picture
     std::vector<int> m_directIndices; // and those drawn directly over it
     uint64_t m_meshRedraws = 0;
-    int m_meshPictureSupport = -1; // unknown until the first mesh
-    Recording m_frame;
-    Recording m_lastDrawn;
+    mutable int m_meshPictureSupport = -1; // unknown until the first mesh
+    Recording m_frame;                     // as recorded this frame
+    Recording m_lastFrame;                 // as recorded the last time a frame was resolved
+    Recording m_draw;                      // this frame as drawn
+    Recording m_drawn;                     // what the screen shows
+    std::vector<SDL_Rect> m_bounds, m_drawnBounds;
+    std::vector<bool> m_whole, m_drawnWhole;
+    std::vector<SDL_Rect> m_changes;
     bool m_recording = false;
     int m_recordedClips = 0;
     bool m_mustDraw = true;
-    uint64_t m_textureChanges = 0; // textures made or freed; a frame drawn with others must be drawn anew
-    uint64_t m_textureChangesDrawn = ~uint64_t{0};
+    uint64_t m_stamps = 0; // the last stamp given to a texture's or a mesh picture's pixels
+    int64_t m_lastDrawnArea = 0;
+    Vec2 m_drawnSize;
 
     // Renderer state saved by beginFrame.
     SDL_Color m_savedColour{};

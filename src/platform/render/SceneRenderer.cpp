@@ -403,6 +403,25 @@ void SceneRenderer::drawRounded(const Affine& affine, Vec2 size, float radius, C
             m_vertices.push_back({p, {uv[col], uv[row]}, colour});
         }
     }
+    if (upright && affine.a > 0 && affine.d < 0) {
+        // Upright, the disc's middle row and column are opaque: the bands between the corners are plain
+        // fills and the corners whole-pixel blits, many times cheaper than blended triangles.
+        auto slice = [&](int fromIndex, int toIndex, bool textured) {
+            const DrawVertex& from = m_vertices[static_cast<size_t>(fromIndex)];
+            const DrawVertex& to = m_vertices[static_cast<size_t>(toIndex)];
+            if (to.position.x <= from.position.x || to.position.y <= from.position.y)
+                return;
+            std::array<Vec2, 4> box{from.position, Vec2{to.position.x, from.position.y}, to.position,
+                                    Vec2{from.position.x, to.position.y}};
+            m_backend.drawQuad(textured ? corner : 0, box, textured ? from.uv : Vec2{0, 0},
+                               textured ? to.uv : Vec2{1, 1}, colour);
+        };
+        // Vertex row * 4 + column of the grid; the middle band spans the box's width.
+        slice(0, 5, true), slice(1, 6, false), slice(2, 7, true);
+        slice(4, 11, false);
+        slice(8, 13, true), slice(9, 14, false), slice(10, 15, true);
+        return;
+    }
     m_indices.clear();
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {

@@ -71,6 +71,10 @@ void Presenter::invalidate() {
     m_renderer->backend().invalidate();
 }
 
+const RenderBackend& Presenter::backend() const {
+    return m_renderer->backend();
+}
+
 bool Presenter::screenshot(const std::string& path, std::string& error) {
     // A window's back buffer holds nothing after a present: draw it whole.
     if (m_window)

@@ -36,6 +36,8 @@ public:
     /// Makes the next draw() draw the scene whole even when it looks as it did (what a cost measurement of
     /// drawing needs).
     void invalidate();
+    /// The render backend, for what it drew (valid while the presenter lives).
+    const RenderBackend& backend() const;
     /// Draws the current scene and writes it as a PNG.
     bool screenshot(const std::string& path, std::string& error);
     /// Runs the window until it is closed: events, one frame, drawing, at the display's pace; a window

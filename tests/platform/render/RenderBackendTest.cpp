@@ -26,6 +26,7 @@ void fan(float cx, float cy, float radius, Color colour, bool fold, std::vector<
          std::vector<int>& indices) {
     constexpr int rim = 12;
     vertices = {{{cx, cy}, {0.5f, 0.5f}, colour}};
+    indices.clear();
     for (int k = 0; k < rim; ++k) {
         float a = 2 * std::numbers::pi_v<float> * float(k) / rim;
         if (fold && k == 3)
@@ -104,10 +105,113 @@ TEST(RenderBackend, AnUnchangedFrameIsNotDrawnAgain) {
     EXPECT_EQ(rig.rgb(21, 21), (std::array<int, 3>{0, 0, 255})) << "the unchanged frame drew nothing";
     EXPECT_TRUE(frame({0, 1, 0, 1}));
     EXPECT_EQ(rig.rgb(21, 21), (std::array<int, 3>{0, 255, 0}));
-    uint8_t white[4] = {255, 255, 255, 255};
-    backend.destroyTexture(backend.createTexture(white, 1, 1, 4));
-    EXPECT_TRUE(frame({0, 1, 0, 1})) << "textures changed";
     backend.invalidate();
     EXPECT_TRUE(frame({0, 1, 0, 1}));
     EXPECT_FALSE(frame({0, 1, 0, 1}));
+}
+
+// A texture made again under a freed one's id holds other pixels: a frame naming the id is drawn anew.
+TEST(RenderBackend, ATextureMadeAgainUnderTheSameIdIsDrawnAnew) {
+    RenderRig rig;
+    RenderBackend& backend = *rig.backend;
+    uint8_t white[4] = {255, 255, 255, 255}, black[4] = {0, 0, 0, 255};
+    auto frame = [&](TextureId texture) {
+        backend.beginFrame();
+        backend.fill({0, 0, 1, 1});
+        backend.drawQuad(texture, {Vec2{10, 10}, {50, 10}, {50, 50}, {10, 50}}, {0, 0}, {1, 1}, {1, 1, 1, 1});
+        return backend.endFrame();
+    };
+    TextureId first = backend.createTexture(white, 1, 1, 4);
+    EXPECT_TRUE(frame(first));
+    backend.destroyTexture(first);
+    TextureId second = backend.createTexture(black, 1, 1, 4);
+    ASSERT_EQ(second, first) << "the freed id is given again";
+    EXPECT_TRUE(frame(second));
+    EXPECT_EQ(rig.rgb(30, 30), (std::array<int, 3>{0, 0, 0}));
+}
+
+// Frames drawn only where they changed look exactly as the same frames drawn whole: meshes that move and
+// wobble, a fading card, a scaled picture cut by a change, clipped drawing, and calls that come and go.
+TEST(RenderBackend, AFrameDrawnInPartsLooksAsDrawnWhole) {
+    RenderRig parts(320, 320), whole(320, 320);
+    TextureId blob[2];
+    int rig = 0;
+    for (RenderRig* r : {&parts, &whole}) {
+        addBlob(*r);
+        auto pixels = r->pictures.pixels("blob");
+        blob[rig++] = r->backend->createTexture(pixels->data, pixels->width, pixels->height, pixels->stride);
+    }
+    auto draw = [&](RenderBackend& backend, TextureId texture, int step) {
+        float t = static_cast<float>(step);
+        std::vector<DrawVertex> vertices;
+        std::vector<int> indices;
+        backend.beginFrame();
+        backend.fill({0.3f, 0.5f, 0.2f, 1});
+        // A scaled picture that the moving mesh crosses now and then.
+        backend.drawQuad(texture, {Vec2{150, 20}, {277, 20}, {277, 147}, {150, 147}}, {0, 0}, {1, 1},
+                         {1, 1, 1, 1});
+        fan(60 + 7.3f * t, 80 + 0.4f * t, 40 + (step % 3 == 0 ? 3.f : 0.f), {1, 1, 1, 1}, false, vertices,
+            indices);
+        backend.drawMesh(1, texture, vertices, indices);
+        fan(240, 240, 45, {1, 1, 1, 1}, step == 4, vertices, indices);
+        backend.drawMesh(2, texture, vertices, indices);
+        // A card that fades in, then goes.
+        if (step < 6)
+            backend.drawQuad(0, {Vec2{20, 200}, {140, 200}, {140, 260}, {20, 260}}, {0, 0}, {1, 1},
+                             {1, 1, 1, 0.15f * t});
+        backend.pushClip({100 + 5 * step, 150, 60, 60});
+        backend.drawQuad(0, {Vec2{90, 140}, {200, 140}, {200, 220}, {90, 220}}, {0, 0}, {1, 1},
+                         {0.8f, 0.2f, 0.4f, 0.7f});
+        backend.popClip();
+        return backend.endFrame();
+    };
+    for (int step = 0; step < 10; ++step) {
+        whole.backend->invalidate();
+        draw(*parts.backend, blob[0], step);
+        draw(*whole.backend, blob[1], step);
+        if (step > 0) {
+            EXPECT_LT(parts.backend->lastDrawnArea(), 320 * 320) << "step " << step << " was drawn in part";
+        }
+        int differing = 0;
+        for (int y = 0; y < 320; ++y) {
+            for (int x = 0; x < 320; ++x)
+                differing += parts.rgb(x, y) != whole.rgb(x, y);
+        }
+        EXPECT_EQ(differing, 0) << "step " << step;
+    }
+}
+
+// A kept mesh is drawn again only when its shape changed by more than the slack: moved by whole or part
+// pixels it is the same picture, moved elsewhere.
+TEST(RenderBackend, AMeshThatOnlyMovedKeepsItsPicture) {
+    struct Case {
+        const char* name;
+        float dx, dy, stretch;
+        bool redrawn;
+    } cases[] = {{"a third of a pixel", 0.3f, 0.2f, 0, false},
+                 {"twelve and a half pixels", 12.5f, -3.4f, 0, false},
+                 {"stretched by a fifth of a pixel", 0, 0, 0.2f, false},
+                 {"stretched by two pixels", 0, 0, 2, true}};
+    for (const Case& c : cases) {
+        RenderRig rig;
+        addBlob(rig);
+        auto pixels = rig.pictures.pixels("blob");
+        TextureId texture =
+            rig.backend->createTexture(pixels->data, pixels->width, pixels->height, pixels->stride);
+        std::vector<DrawVertex> vertices;
+        std::vector<int> indices;
+        auto frame = [&](float dx, float dy, float stretch) {
+            fan(90 + dx, 90 + dy, 50 + stretch, {1, 1, 1, 1}, false, vertices, indices);
+            rig.backend->beginFrame();
+            rig.backend->fill({0, 0, 0, 1});
+            rig.backend->drawMesh(3, texture, vertices, indices);
+            rig.backend->endFrame();
+        };
+        frame(0, 0, 0);
+        uint64_t before = rig.backend->meshRedrawCount();
+        frame(c.dx, c.dy, c.stretch);
+        EXPECT_EQ(rig.backend->meshRedrawCount() > before, c.redrawn) << c.name;
+        // Wherever it stands, the picture is where the mesh is: the blob's bright middle under its centre.
+        EXPECT_GT(rig.rgb(static_cast<int>(90 + c.dx), static_cast<int>(90 + c.dy))[0], 200) << c.name;
+    }
 }
