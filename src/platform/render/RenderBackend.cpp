@@ -1,5 +1,7 @@
 #include "platform/render/RenderBackend.h"
 
+#include "platform/render/TexelTriangles.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -161,8 +163,11 @@ Vec2 RenderBackend::size() const {
 TextureId RenderBackend::createTexture(const uint8_t* premultipliedArgb, int width, int height, int stride) {
     if (width <= 0 || height <= 0)
         return 0;
+    // On the software renderer a streaming texture is the same pixels in memory, and lockable: kept
+    // meshes copy their texels from it.
     SDL_Texture* texture =
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888,
+                          software() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture)
         return 0;
     toStraightAlpha(premultipliedArgb, width, height, stride, m_uploadScratch);
@@ -230,11 +235,11 @@ bool RenderBackend::endFrame() {
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
         if (!m_mustDraw && screenSize == m_drawnSize && findChanges(m_changes)) {
             for (const SDL_Rect& part : m_changes) {
-                replay(m_draw, &m_bounds, part);
+                replay(m_draw, m_bounds, part, false);
                 m_lastDrawnArea += int64_t{part.w} * part.h;
             }
         } else {
-            replay(m_draw, nullptr, screen);
+            replay(m_draw, m_bounds, screen, true);
             m_lastDrawnArea = int64_t{screen.w} * screen.h;
         }
         std::swap(m_draw, m_drawn);
@@ -464,16 +469,19 @@ bool RenderBackend::findChanges(std::vector<SDL_Rect>& rects) const {
     return changed * 2 <= area(m_bounds.front());
 }
 
-void RenderBackend::replay(const Recording& frame, const std::vector<SDL_Rect>* bounds, SDL_Rect part) {
+void RenderBackend::replay(const Recording& frame, const std::vector<SDL_Rect>& bounds, SDL_Rect part,
+                           bool whole) {
+    // Drawn whole, the frame needs no clip of its own (an opaque fill is then a clear).
     m_clips.clear();
-    if (bounds) {
+    if (!whole) {
         m_clips.push_back(part);
         applyClip();
     }
     for (size_t i = 0; i < frame.commands.size(); ++i) {
         const Command& c = frame.commands[i];
+        // What lies off the part (a page beside the screen, a card scrolled away) is not drawn at all.
         bool clipping = c.kind == Command::Kind::PushClip || c.kind == Command::Kind::PopClip;
-        if (bounds && !clipping && !meets((*bounds)[i], part))
+        if (!clipping && !meets(bounds[i], part))
             continue;
         const DrawVertex* vertices = frame.vertices.data() + c.firstVertex;
         const int* indices = frame.indices.data() + c.firstIndex;
@@ -731,13 +739,16 @@ void RenderBackend::doMeshBlit(MeshKey key, SDL_Rect to, Color color) {
     SDL_RenderCopy(m_renderer, it->second.target, &from, &to);
 }
 
-bool RenderBackend::keepsMeshPictures() const {
-    if (m_meshPictureSupport < 0) {
+bool RenderBackend::software() const {
+    if (m_software < 0) {
         SDL_RendererInfo info{};
-        m_meshPictureSupport = SDL_GetRendererInfo(m_renderer, &info) == 0 &&
-                               (info.flags & SDL_RENDERER_SOFTWARE) && SDL_RenderTargetSupported(m_renderer);
+        m_software = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     }
-    if (!m_meshPictureSupport || SDL_GetRenderTarget(m_renderer))
+    return m_software;
+}
+
+bool RenderBackend::keepsMeshPictures() const {
+    if (!software() || SDL_GetRenderTarget(m_renderer))
         return false;
     // A scaled renderer (a letterboxed window) would blit the picture scaled, softer than the triangles.
     float sx = 0, sy = 0;
@@ -755,27 +766,34 @@ bool RenderBackend::redrawMeshPicture(MeshPicture& picture, SDL_Texture* source,
             h = (std::max(height, picture.height) + 31) / 32 * 32;
         picture = {};
         picture.target =
-            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
         if (!picture.target)
             return false;
         SDL_SetTextureBlendMode(picture.target, SDL_BLENDMODE_BLEND);
         picture.width = w, picture.height = h;
         picture.used = true;
     }
-    // Unblended, the triangles copy the texels as they are (alpha included) on SDL's fast path; the one
-    // blend happens in the blit. The target switch keeps the screen's viewport and clip for the return.
-    if (SDL_SetRenderTarget(m_renderer, picture.target) != 0)
+    // Both are streaming textures of the software renderer: locking hands out their own pixels.
+    void* from = nullptr;
+    void* to = nullptr;
+    int fromPitch = 0, toPitch = 0;
+    if (SDL_LockTexture(source, nullptr, &from, &fromPitch) != 0)
         return false;
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
     SDL_Rect area{0, 0, width, height};
-    SDL_RenderFillRect(m_renderer, &area);
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(m_renderer, source, m_meshScratch.data(), static_cast<int>(m_meshScratch.size()),
-                       indices, static_cast<int>(indexCount / 3 * 3));
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(m_renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    if (SDL_LockTexture(picture.target, &area, &to, &toPitch) != 0) {
+        SDL_UnlockTexture(source);
+        return false;
+    }
+    int sourceWidth = 0, sourceHeight = 0;
+    SDL_QueryTexture(source, nullptr, nullptr, &sourceWidth, &sourceHeight);
+    TexelGrid texels{static_cast<uint32_t*>(from), sourceWidth, sourceHeight, fromPitch / 4};
+    TexelGrid grid{static_cast<uint32_t*>(to), width, height, toPitch / 4};
+    for (int y = 0; y < height; ++y)
+        std::fill_n(grid.pixels + static_cast<ptrdiff_t>(y) * grid.pitch, width, 0u);
+    // Unblended, the triangles copy the texels as they are (alpha included); the one blend is the blit.
+    copyTexelTriangles(texels, grid, m_meshScratch.data(), indices, indexCount / 3 * 3);
+    SDL_UnlockTexture(picture.target);
+    SDL_UnlockTexture(source);
     ++m_meshRedraws;
     return true;
 }

@@ -150,7 +150,9 @@ private:
     void measure(const Recording& frame, std::vector<SDL_Rect>& bounds, std::vector<bool>& whole) const;
     // The parts of the screen where m_draw differs from m_drawn; false when drawing it whole is better.
     bool findChanges(std::vector<SDL_Rect>& rects) const;
-    void replay(const Recording& frame, const std::vector<SDL_Rect>* bounds, SDL_Rect area);
+    // Draws the commands of `frame` that touch `part`: clipped to it, or unclipped when the part is the
+    // whole screen.
+    void replay(const Recording& frame, const std::vector<SDL_Rect>& bounds, SDL_Rect part, bool whole);
     void doFill(Color color);
     void doQuad(TextureId texture, const std::array<Vec2, 4>& corners, Vec2 uvMin, Vec2 uvMax, Color color);
     void doTriangles(TextureId texture, const DrawVertex* vertices, size_t vertexCount, const int* indices,
@@ -177,6 +179,7 @@ private:
     const Slot* find(TextureId texture) const;
     SDL_Texture* lookup(TextureId texture) const;
     void applyClip();
+    bool software() const;
     bool keepsMeshPictures() const;
     bool redrawMeshPicture(MeshPicture& picture, SDL_Texture* source, const int* indices, size_t indexCount,
                            int width, int height);
@@ -197,11 +200,11 @@ private:
     std::vector<int> m_keptIndices;   // a folded mesh's triangles that go into its picture
     std::vector<int> m_directIndices; // and those drawn directly over it
     uint64_t m_meshRedraws = 0;
-    mutable int m_meshPictureSupport = -1; // unknown until the first mesh
-    Recording m_frame;                     // as recorded this frame
-    Recording m_lastFrame;                 // as recorded the last time a frame was resolved
-    Recording m_draw;                      // this frame as drawn
-    Recording m_drawn;                     // what the screen shows
+    mutable int m_software = -1; // unknown until asked
+    Recording m_frame;           // as recorded this frame
+    Recording m_lastFrame;       // as recorded the last time a frame was resolved
+    Recording m_draw;            // this frame as drawn
+    Recording m_drawn;           // what the screen shows
     std::vector<SDL_Rect> m_bounds, m_drawnBounds;
     std::vector<bool> m_whole, m_drawnWhole;
     std::vector<SDL_Rect> m_changes;

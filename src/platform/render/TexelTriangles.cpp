@@ -1,0 +1,118 @@
+#include "platform/render/TexelTriangles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace purrnal {
+
+namespace {
+
+// Edges are tested in integers at pixel centres, so two triangles sharing an edge agree exactly on which
+// pixels lie on which side. Vertex positions drop their fraction, as SDL's software geometry does, so
+// the two draw the same pixels.
+constexpr int64_t kSub = 2;
+
+struct Point {
+    int64_t x, y;
+};
+
+Point snap(SDL_FPoint p) {
+    return {static_cast<int64_t>(std::floor(p.x)) * kSub, static_cast<int64_t>(std::floor(p.y)) * kSub};
+}
+
+int64_t floorDiv(int64_t a, int64_t b) {
+    int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// One edge from a to b as a function of the pixel column along a row: e(x) = k + m·x, with the interior
+// where e(x) + bias >= 0 (bias -1 off the top-left edges, so a pixel centre on an edge goes to one side).
+struct Edge {
+    Point a, b;
+    int64_t bias;
+    Edge(Point from, Point to) : a(from), b(to) {
+        bool top = a.y == b.y && b.x > a.x, left = b.y < a.y;
+        bias = top || left ? 0 : -1;
+    }
+    int64_t m() const { return -(b.y - a.y) * kSub; }
+    int64_t k(int64_t centreY) const {
+        return (b.x - a.x) * (centreY - a.y) - (b.y - a.y) * (kSub / 2 - a.x);
+    }
+};
+
+void copyTriangle(const TexelGrid& source, const TexelGrid& target, const SDL_Vertex* v0,
+                  const SDL_Vertex* v1, const SDL_Vertex* v2) {
+    Point p0 = snap(v0->position), p1 = snap(v1->position), p2 = snap(v2->position);
+    int64_t area = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x);
+    if (area == 0)
+        return;
+    if (area < 0) {
+        std::swap(v1, v2), std::swap(p1, p2);
+        area = -area;
+    }
+    // Edge i is opposite vertex (i + 2) % 3; its value over the area is that vertex's weight.
+    Edge edges[3] = {{p0, p1}, {p1, p2}, {p2, p0}};
+    // Texel coordinates are taken whole at the corners, as SDL's software geometry does, and
+    // interpolated between them.
+    const SDL_Vertex* opposite[3] = {v2, v0, v1};
+    double texelU[3], texelV[3];
+    for (int i = 0; i < 3; ++i) {
+        texelU[i] = static_cast<int>(opposite[i]->tex_coord.x * static_cast<float>(source.width));
+        texelV[i] = static_cast<int>(opposite[i]->tex_coord.y * static_cast<float>(source.height));
+    }
+    double du = 0, dv = 0;
+    for (int i = 0; i < 3; ++i) {
+        du += static_cast<double>(edges[i].m()) * texelU[i];
+        dv += static_cast<double>(edges[i].m()) * texelV[i];
+    }
+    float stepU = static_cast<float>(du / static_cast<double>(area));
+    float stepV = static_cast<float>(dv / static_cast<double>(area));
+
+    int64_t minY = std::min({p0.y, p1.y, p2.y}), maxY = std::max({p0.y, p1.y, p2.y});
+    int firstRow = static_cast<int>(std::max<int64_t>(0, floorDiv(minY, kSub)));
+    int lastRow = static_cast<int>(std::min<int64_t>(target.height - 1, floorDiv(maxY, kSub)));
+    for (int y = firstRow; y <= lastRow; ++y) {
+        int64_t centreY = y * kSub + kSub / 2;
+        int64_t from = 0, to = target.width - 1;
+        int64_t k[3];
+        for (int i = 0; i < 3; ++i) {
+            int64_t m = edges[i].m(), c = edges[i].k(centreY) + edges[i].bias;
+            k[i] = c - edges[i].bias;
+            if (m > 0)
+                from = std::max(from, -floorDiv(c, m)); // ceil(-c / m)
+            else if (m < 0)
+                to = std::min(to, floorDiv(c, -m));
+            else if (c < 0)
+                from = to + 1;
+        }
+        if (from > to)
+            continue;
+        double u = 0, v = 0;
+        for (int i = 0; i < 3; ++i) {
+            double weight = static_cast<double>(k[i] + edges[i].m() * from) / static_cast<double>(area);
+            u += weight * texelU[i];
+            v += weight * texelV[i];
+        }
+        float tu = static_cast<float>(u), tv = static_cast<float>(v);
+        uint32_t* row = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
+        for (int64_t x = from; x <= to; ++x, tu += stepU, tv += stepV) {
+            int tx = std::clamp(static_cast<int>(tu), 0, source.width - 1);
+            int ty = std::clamp(static_cast<int>(tv), 0, source.height - 1);
+            row[x] = source.pixels[static_cast<ptrdiff_t>(ty) * source.pitch + tx];
+        }
+    }
+}
+
+} // namespace
+
+void copyTexelTriangles(const TexelGrid& source, const TexelGrid& target, const SDL_Vertex* vertices,
+                        const int* indices, size_t indexCount) {
+    if (!source.pixels || source.width <= 0 || source.height <= 0 || !target.pixels)
+        return;
+    for (size_t t = 0; t + 2 < indexCount; t += 3)
+        copyTriangle(source, target, &vertices[indices[t]], &vertices[indices[t + 1]],
+                     &vertices[indices[t + 2]]);
+}
+
+} // namespace purrnal
