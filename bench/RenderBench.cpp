@@ -107,8 +107,10 @@ struct CatsFrame {
 void BM_FrameSceneRenderer(benchmark::State& state) {
     CatsFrame frame;
     size_t layouts = frame.text.layoutCount();
-    for (auto _ : state)
+    for (auto _ : state) {
+        frame.renderer.backend().invalidate(); // drawn whole, as after a page change
         frame.renderer.render(frame.scene, 0);
+    }
     state.counters["layouts_after_first_frame"] = static_cast<double>(frame.text.layoutCount() - layouts);
 }
 BENCHMARK(BM_FrameSceneRenderer)->Unit(benchmark::kMillisecond);
@@ -122,7 +124,7 @@ void BM_FrameSceneRendererAllWobbling(benchmark::State& state) {
         if (auto* mesh = node.get<MeshRenderer>())
             meshes.push_back(mesh);
     });
-    float wobble = 0.01f;
+    float wobble = 0.05f; // one and a half pixels, past the kept pictures' slack
     for (auto _ : state) {
         wobble = -wobble;
         for (MeshRenderer* mesh : meshes)

@@ -406,15 +406,30 @@ void SceneRenderer::drawRounded(const Affine& affine, Vec2 size, float radius, C
     if (upright && affine.a > 0 && affine.d < 0) {
         // Upright, the disc's middle row and column are opaque: the bands between the corners are plain
         // fills and the corners whole-pixel blits, many times cheaper than blended triangles.
+        // A corner takes as many of the disc's texels as it has pixels (rounding to the pixel grid may
+        // make it one short of the radius): an unscaled blit, which a partial redraw may clip exactly.
+        int discRadius = static_cast<int>(std::ceil(r * std::max(scaleX(affine), scaleY(affine))));
+        TextureId disc = cornerTexture(discRadius);
+        float texels = 2.f * static_cast<float>(std::clamp(discRadius, 1, 512));
         auto slice = [&](int fromIndex, int toIndex, bool textured) {
             const DrawVertex& from = m_vertices[static_cast<size_t>(fromIndex)];
             const DrawVertex& to = m_vertices[static_cast<size_t>(toIndex)];
-            if (to.position.x <= from.position.x || to.position.y <= from.position.y)
+            Vec2 pixels = to.position - from.position;
+            if (pixels.x <= 0 || pixels.y <= 0)
                 return;
             std::array<Vec2, 4> box{from.position, Vec2{to.position.x, from.position.y}, to.position,
                                     Vec2{from.position.x, to.position.y}};
-            m_backend.drawQuad(textured ? corner : 0, box, textured ? from.uv : Vec2{0, 0},
-                               textured ? to.uv : Vec2{1, 1}, colour);
+            if (!textured)
+                return m_backend.drawQuad(0, box, {0, 0}, {1, 1}, colour);
+            // The left and top corners start at the disc's edge, the right and bottom ones end there.
+            Vec2 uvMin = from.uv, uvMax = to.uv;
+            if (pixels.x <= texels / 2 && pixels.y <= texels / 2) {
+                (from.uv.x == 0 ? uvMax.x : uvMin.x) =
+                    from.uv.x == 0 ? pixels.x / texels : 1 - pixels.x / texels;
+                (from.uv.y == 0 ? uvMax.y : uvMin.y) =
+                    from.uv.y == 0 ? pixels.y / texels : 1 - pixels.y / texels;
+            }
+            m_backend.drawQuad(disc, box, uvMin, uvMax, colour);
         };
         // Vertex row * 4 + column of the grid; the middle band spans the box's width.
         slice(0, 5, true), slice(1, 6, false), slice(2, 7, true);

@@ -66,8 +66,10 @@ void copyTriangle(const TexelGrid& source, const TexelGrid& target, const SDL_Ve
         du += static_cast<double>(edges[i].m()) * texelU[i];
         dv += static_cast<double>(edges[i].m()) * texelV[i];
     }
-    float stepU = static_cast<float>(du / static_cast<double>(area));
-    float stepV = static_cast<float>(dv / static_cast<double>(area));
+    // Texel coordinates step along a row in 16.16 fixed point: whole texels are a shift away.
+    constexpr double kOne = 65536;
+    auto fixed = [](double texels) { return static_cast<int32_t>(std::clamp(texels * kOne, -2e9, 2e9)); };
+    int32_t stepU = fixed(du / static_cast<double>(area)), stepV = fixed(dv / static_cast<double>(area));
 
     int64_t minY = std::min({p0.y, p1.y, p2.y}), maxY = std::max({p0.y, p1.y, p2.y});
     int firstRow = static_cast<int>(std::max<int64_t>(0, floorDiv(minY, kSub)));
@@ -94,12 +96,25 @@ void copyTriangle(const TexelGrid& source, const TexelGrid& target, const SDL_Ve
             u += weight * texelU[i];
             v += weight * texelV[i];
         }
-        float tu = static_cast<float>(u), tv = static_cast<float>(v);
+        int32_t tu = fixed(u), tv = fixed(v);
         uint32_t* row = target.pixels + static_cast<ptrdiff_t>(y) * target.pitch;
-        for (int64_t x = from; x <= to; ++x, tu += stepU, tv += stepV) {
-            int tx = std::clamp(static_cast<int>(tu), 0, source.width - 1);
-            int ty = std::clamp(static_cast<int>(tv), 0, source.height - 1);
-            row[x] = source.pixels[static_cast<ptrdiff_t>(ty) * source.pitch + tx];
+        int count = static_cast<int>(to - from) + 1;
+        // Along a row the coordinates move in a straight line: when both ends fall on the picture every
+        // texel between does, and the loop needs no clamping.
+        auto onPicture = [&](int32_t fu, int32_t fv) {
+            return fu >= 0 && fv >= 0 && (fu >> 16) < source.width && (fv >> 16) < source.height;
+        };
+        int64_t lastU = tu + int64_t{stepU} * (count - 1), lastV = tv + int64_t{stepV} * (count - 1);
+        if (onPicture(tu, tv) && lastU <= INT32_MAX && lastV <= INT32_MAX &&
+            onPicture(static_cast<int32_t>(lastU), static_cast<int32_t>(lastV))) {
+            for (int i = 0; i < count; ++i, tu += stepU, tv += stepV)
+                row[from + i] = source.pixels[(tv >> 16) * source.pitch + (tu >> 16)];
+            continue;
+        }
+        for (int i = 0; i < count; ++i, tu += stepU, tv += stepV) {
+            int tx = std::clamp(tu >> 16, 0, source.width - 1);
+            int ty = std::clamp(tv >> 16, 0, source.height - 1);
+            row[from + i] = source.pixels[static_cast<ptrdiff_t>(ty) * source.pitch + tx];
         }
     }
 }
