@@ -192,17 +192,19 @@ BENCHMARK(BM_HomeFrameFloorQuadBlits)->Unit(benchmark::kMillisecond);
 // simulated. Reports the share of a core the loop used and how many frames it ran and drew.
 void BM_IdleWindow(benchmark::State& state) {
     Home home(static_cast<int>(state.range(0)));
-    double busy = 0, frames = 0, drawn = 0;
+    double busy = 0, updating = 0, frames = 0, drawn = 0, area = 0;
     for (auto _ : state) {
         FramePacer pacer;
         double simulated = 0, delta = kFrame;
         while (simulated < 10) {
             auto t0 = Clock::now();
             home.runtime->runFrame(delta, delta);
+            updating += std::chrono::duration<double>(Clock::now() - t0).count();
             bool drew = home.presenter->draw();
             double took = std::chrono::duration<double>(Clock::now() - t0).count();
             double wait = pacer.waitAfterFrame(drew, home.runtime->idleFor(), true, took);
             busy += took, frames += 1, drawn += drew;
+            area += static_cast<double>(home.presenter->backend().lastDrawnArea());
             double elapsed = took + wait;
             simulated += elapsed;
             delta = pacer.resting() ? std::max(elapsed, 1.0 / 240) : std::clamp(elapsed, 1.0 / 240, 1.0 / 20);
@@ -210,8 +212,11 @@ void BM_IdleWindow(benchmark::State& state) {
     }
     double runs = static_cast<double>(state.iterations());
     state.counters["core_share_percent"] = 100 * busy / (10 * runs);
+    state.counters["update_share_percent"] = 100 * updating / (10 * runs);
     state.counters["frames_run"] = frames / runs;
     state.counters["frames_drawn"] = drawn / runs;
+    // The share of the screen a drawn frame drew, on average.
+    state.counters["drawn_share"] = drawn > 0 ? area / drawn / (1080.0 * 1920.0) : 0;
 }
 BENCHMARK(BM_IdleWindow)
     ->ArgName("cats")
