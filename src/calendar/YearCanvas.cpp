@@ -30,6 +30,13 @@ size_t slot(int month, int day) {
     return static_cast<size_t>((month - 1) * 31 + day - 1);
 }
 
+// A festival mark's side and its gap below the square, in canvas units, for a square with cats.
+constexpr float kMarkSize = 3;
+constexpr float kMarkGap = 3.5f;
+// An empty day is drawn smaller, so a heavy, a mixed and an empty day never look alike.
+constexpr float kEmptyScale = 0.62f;
+constexpr float kSquareCorner = 0.26f;
+
 // Pango sets a line of the diary's fonts 1.45 times their size apart.
 constexpr float kLineHeight = 1.45f;
 
@@ -150,15 +157,7 @@ void YearCanvas::drawYear() {
             square->setActive(d <= length);
             if (d > length)
                 continue;
-            const std::optional<float> share = m_moods.day(DateTime(shownYear, m, d)).share();
-            if (auto* gauge = square->get<Gauge>())
-                gauge->value = share;
-            if (auto* image = square->get<Image>())
-                image->color = share ? moodColour(*share) : kNoMoodColour;
-            // An empty day is drawn smaller, so a heavy, a mixed and an empty day never look alike.
-            square->setScale(share ? 1.f : 0.62f);
-            if (Node* mark = square->child("Festival"))
-                mark->setActive(!m_festivals[i].empty());
+            drawSquare(*square, m_moods.day(DateTime(shownYear, m, d)).share(), !m_festivals[i].empty());
         }
     }
     if (m_drawnToday.year() == shownYear)
@@ -166,6 +165,35 @@ void YearCanvas::drawYear() {
     else if (Node* ring = yearToday.get())
         ring->setActive(false);
     drawTrend();
+}
+
+void YearCanvas::drawSquare(Node& square, std::optional<float> share, bool festival) {
+    if (!m_tilesChecked) {
+        m_tiles = YearTile::forCanvas(node());
+        m_tilesChecked = true;
+    }
+    if (auto* gauge = square.get<Gauge>())
+        gauge->value = share;
+    const float scale = share ? 1.f : kEmptyScale;
+    const float side = squareSize * scale;
+    const Color colour = share ? moodColour(*share) : kNoMoodColour;
+    if (m_tiles)
+        m_tiles->shape(square, side, kSquareCorner, colour);
+    else
+        YearTile::roundedBox(square, side, kSquareCorner, colour);
+    Node* mark = square.child("Festival");
+    if (!mark)
+        return;
+    mark->setActive(festival);
+    if (!festival)
+        return;
+    const auto* markImage = mark->get<Image>();
+    const Color markColour = markImage ? markImage->color : Color{};
+    if (m_tiles)
+        m_tiles->shape(*mark, kMarkSize * scale, 0.5f, markColour);
+    else
+        YearTile::roundedBox(*mark, kMarkSize * scale, 0.5f, markColour);
+    mark->setLocalPosition({0, -side / 2 - kMarkGap * scale, 0});
 }
 
 void YearCanvas::placeRing(const NodeRef& ring, int month, int day) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "calendar/YearMoods.h"
+#include "calendar/YearTile.h"
 #include "platform/scene/Behaviour.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,8 @@ public:
     NodeRef savedText;
     /// The height of a full trend bar (share 1), in canvas units.
     float trendHeight = 80;
+    /// The side of a day square with cats, in canvas units; a day without cats is drawn smaller.
+    float squareSize = 10;
 
     // --- State ------------------------------------------------------------------------------------------
     int shownYear = 1970;
@@ -53,11 +57,15 @@ public:
 private:
     void readJournal();
     void drawYear();
+    void drawSquare(Node& square, std::optional<float> share, bool festival);
     void drawTrend();
     void placeRing(const NodeRef& ring, int month, int day);
     DateTime today() const;
 
     MoodDays m_moods;
+    // Draws the squares as pictures of their exact size; empty in a scene without pictures or screen.
+    std::optional<YearTile> m_tiles;
+    bool m_tilesChecked = false;
     // The festival of each day of the year shown, (month − 1) × 31 + day − 1.
     std::vector<std::string> m_festivals;
     int m_festivalYear = 0;

@@ -34,6 +34,33 @@ Node& arrow(Node& parent, std::string_view picture, std::string action, Vec2 at,
     return node;
 }
 
+// An opaque card drawn as two plain crossing fills and a disc in each corner. It looks like a rounded card
+// of the kit, yet the software renderer fills plain boxes at memory speed where it would rasterise a
+// rounded card's textured middle pixel by pixel: the view's three large cards cost more than a home frame.
+// The card's own children come after the fills, so they are drawn over them.
+Node& flatCard(Node& parent, std::string name, Vec2 size, Vec2 at, Color colour, float radius,
+               bool takesPointer = true) {
+    Node& card = ui::box(parent, std::move(name), size, at);
+    const float r = std::min({radius, size.x / 2, size.y / 2});
+    auto part = [&](std::string partName, Vec2 partSize, Vec2 partAt, float corner) {
+        ui::card(card, std::move(partName), partSize, partAt, colour, corner).get<Image>()->pointerTarget =
+            takesPointer;
+    };
+    part("FillWide", {size.x, size.y - 2 * r}, {}, 0);
+    part("FillTall", {size.x - 2 * r, size.y}, {}, 0);
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 corner{(i % 2 ? 1.f : -1.f) * (size.x / 2 - r), (i < 2 ? 1.f : -1.f) * (size.y / 2 - r)};
+        part("Corner" + std::to_string(i), {2 * r, 2 * r}, corner, r);
+    }
+    return card;
+}
+
+// `top` laid over the opaque `bottom`, as one opaque colour.
+Color mixOver(Color top, Color bottom) {
+    auto mix = [a = top.a](float t, float b) { return t * a + b * (1 - a); };
+    return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), 1};
+}
+
 // A ring drawn behind a square of `size`: a rim of `colour` around a gap of the card's cream.
 Node& ring(Node& grid, std::string name, float size, Color colour) {
     Node& rim = ui::card(grid, std::move(name), {size + 5, size + 5}, {}, colour, (size + 5) * 0.3f);
@@ -85,6 +112,7 @@ Node& buildYearView(Node& page, float width, float height) {
     const float labelColumn = 30;
     const float column = (cardWidth - 16 - labelColumn) / 31;
     const float square = column - 2;
+    control.squareSize = square;
     // The rows take what the day's detail (four lines at least) and the trend leave, from a square and
     // its mark up to a little more than twice a square's height.
     const float cardTop = headerY - 34;
@@ -95,7 +123,7 @@ Node& buildYearView(Node& page, float width, float height) {
     const float gridHeight = 12 * row;
     const float cardHeight = 24 + gridHeight + 46;
     Node& card =
-        ui::card(view, "YearCard", {cardWidth, cardHeight}, {0, cardTop - cardHeight / 2}, ui::Cream, 24);
+        flatCard(view, "YearCard", {cardWidth, cardHeight}, {0, cardTop - cardHeight / 2}, ui::Cream, 24);
     const float left = -cardWidth / 2 + 8 + labelColumn;
     const float gridTop = cardHeight / 2 - 24;
     for (int d = 1; d <= 31; ++d) {
@@ -156,7 +184,7 @@ Node& buildYearView(Node& page, float width, float height) {
     const float trendCardHeight = std::clamp(below * 0.45f, trendMinHeight, 210.f);
     const float dayHeight = std::max(dayMinHeight, below - trendCardHeight);
     Node& dayCard =
-        ui::card(view, "YearDayCard", {cardWidth, dayHeight}, {0, dayTop - dayHeight / 2}, ui::Cream, 24);
+        flatCard(view, "YearDayCard", {cardWidth, dayHeight}, {0, dayTop - dayHeight / 2}, ui::Cream, 24);
     ui::label(dayCard, "Hint", "点一下任意一天，看看那天的心情", 12, {cardWidth - 28, 20},
               {0, dayHeight / 2 - 18}, ui::InkSoft, Align::Start);
     Node& dayText = ui::label(dayCard, "yearDayText", "", 13, {cardWidth - 28, dayHeight - 44}, {0, -12},
@@ -171,7 +199,7 @@ Node& buildYearView(Node& page, float width, float height) {
 
     // The trend of the last 30 days, and where a saved picture went.
     const float trendTop = dayTop - dayHeight - 10;
-    Node& trendCard = ui::card(view, "TrendCard", {cardWidth, trendCardHeight},
+    Node& trendCard = flatCard(view, "TrendCard", {cardWidth, trendCardHeight},
                                {0, trendTop - trendCardHeight / 2}, ui::Cream, 24);
     Node& sentence = ui::label(trendCard, "trendText", "", 14, {cardWidth - 28, 22},
                                {0, trendCardHeight / 2 - 20}, ui::Ink, Align::Start);
@@ -179,8 +207,9 @@ Node& buildYearView(Node& page, float width, float height) {
     control.trendText = &sentence;
     const float chartHeight = trendCardHeight - 80;
     const float chartWidth = cardWidth - 28;
-    Node& chart = ui::card(trendCard, "trendChart", {chartWidth, chartHeight}, {0, -4}, ui::CreamShade, 8);
-    chart.get<Image>()->pointerTarget = false;
+    // The chart's translucent shade, mixed over the card once, so that its fills may overlap.
+    const Color shade = mixOver(ui::CreamShade, ui::Cream);
+    Node& chart = flatCard(trendCard, "trendChart", {chartWidth, chartHeight}, {0, -4}, shade, 8, false);
     ui::card(chart, "Half", {chartWidth - 8, 1}, {0, 0}, Color::rgb8(226, 210, 188), 0);
     const float barStep = chartWidth / MoodTrend::kDays;
     for (int i = 0; i < MoodTrend::kDays; ++i) {
