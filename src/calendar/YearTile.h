@@ -26,6 +26,12 @@ public:
     /// pixel. The picture is added to the catalogue on first use and kept: one per size the screen needs.
     void shape(Node& node, float side, float cornerShare, Color colour) const;
 
+    /// Gives `node` (with a UiRect and an Image) the picture of a card's corner of `radius` canvas units in
+    /// `colour`, the corner at the right when `right` and at the top when `top`, a pixel more on its inner
+    /// sides so that it meets the card's fills without a seam; and places it in the corner of a card of
+    /// `cardSize` centred on its parent's origin.
+    void corner(Node& node, float radius, bool right, bool top, Vec2 cardSize, Color colour) const;
+
     /// The same shape drawn as a plain rounded box, where no picture can be made.
     static void roundedBox(Node& node, float side, float cornerShare, Color colour);
 
