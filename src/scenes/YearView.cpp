@@ -49,9 +49,10 @@ Node& flatCard(Node& parent, std::string name, Vec2 size, Vec2 at, Color colour,
         node.get<Image>()->pointerTarget = takesPointer;
         return node;
     };
-    // A band between the corners above and below the middle, which spans the card's width; none overlap.
+    // A band between the corners above and below the middle, which spans the card's width. The middle
+    // reaches a unit into the bands, as plain fills cut to whole pixels could leave a hairline between.
     part("FillTop", {size.x - 2 * r, r}, {0, size.y / 2 - r / 2}, 0);
-    part("FillMiddle", {size.x, size.y - 2 * r}, {}, 0);
+    part("FillMiddle", {size.x, size.y - 2 * r + 2}, {}, 0);
     part("FillBottom", {size.x - 2 * r, r}, {0, -size.y / 2 + r / 2}, 0);
     for (int i = 0; i < 4; ++i) {
         const bool right = i % 2 == 1, top = i < 2;
