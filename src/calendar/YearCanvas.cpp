@@ -147,6 +147,8 @@ void YearCanvas::drawYear() {
                 m_festivals[slot(m, d)] = festivals.festivalOf(DateTime(shownYear, m, d));
         m_festivalYear = shownYear;
     }
+    // Asked anew each time: the pixels a canvas unit spans follow the screen.
+    const std::optional<YearTile> tiles = YearTile::forCanvas(node());
     for (int m = 1; m <= 12; ++m) {
         const int length = daysInMonth(shownYear, m);
         for (int d = 1; d <= 31; ++d) {
@@ -157,7 +159,8 @@ void YearCanvas::drawYear() {
             square->setActive(d <= length);
             if (d > length)
                 continue;
-            drawSquare(*square, m_moods.day(DateTime(shownYear, m, d)).share(), !m_festivals[i].empty());
+            drawSquare(*square, m_moods.day(DateTime(shownYear, m, d)).share(), !m_festivals[i].empty(),
+                       tiles);
         }
     }
     if (m_drawnToday.year() == shownYear)
@@ -167,18 +170,15 @@ void YearCanvas::drawYear() {
     drawTrend();
 }
 
-void YearCanvas::drawSquare(Node& square, std::optional<float> share, bool festival) {
-    if (!m_tilesChecked) {
-        m_tiles = YearTile::forCanvas(node());
-        m_tilesChecked = true;
-    }
+void YearCanvas::drawSquare(Node& square, std::optional<float> share, bool festival,
+                            const std::optional<YearTile>& tiles) {
     if (auto* gauge = square.get<Gauge>())
         gauge->value = share;
     const float scale = share ? 1.f : kEmptyScale;
     const float side = squareSize * scale;
     const Color colour = share ? moodColour(*share) : kNoMoodColour;
-    if (m_tiles)
-        m_tiles->shape(square, side, kSquareCorner, colour);
+    if (tiles)
+        tiles->shape(square, side, kSquareCorner, colour);
     else
         YearTile::roundedBox(square, side, kSquareCorner, colour);
     Node* mark = square.child("Festival");
@@ -189,8 +189,8 @@ void YearCanvas::drawSquare(Node& square, std::optional<float> share, bool festi
         return;
     const auto* markImage = mark->get<Image>();
     const Color markColour = markImage ? markImage->color : Color{};
-    if (m_tiles)
-        m_tiles->shape(*mark, kMarkSize * scale, 0.5f, markColour);
+    if (tiles)
+        tiles->shape(*mark, kMarkSize * scale, 0.5f, markColour);
     else
         YearTile::roundedBox(*mark, kMarkSize * scale, 0.5f, markColour);
     mark->setLocalPosition({0, -side / 2 - kMarkGap * scale, 0});

@@ -57,15 +57,13 @@ public:
 private:
     void readJournal();
     void drawYear();
-    void drawSquare(Node& square, std::optional<float> share, bool festival);
+    void drawSquare(Node& square, std::optional<float> share, bool festival,
+                    const std::optional<YearTile>& tiles);
     void drawTrend();
     void placeRing(const NodeRef& ring, int month, int day);
     DateTime today() const;
 
     MoodDays m_moods;
-    // Draws the squares as pictures of their exact size; empty in a scene without pictures or screen.
-    std::optional<YearTile> m_tiles;
-    bool m_tilesChecked = false;
     // The festival of each day of the year shown, (month − 1) × 31 + day − 1.
     std::vector<std::string> m_festivals;
     int m_festivalYear = 0;
