@@ -61,7 +61,9 @@ DateTime YearCanvas::today() const {
     return service<LocalClock>().now().date();
 }
 
-void YearCanvas::start() {
+void YearCanvas::listenToJournal() {
+    if (m_listening)
+        return;
     if (MainControl* main = MainControl::of(scene())) {
         NodeRef self = &node();
         main->journalEvents().onSaved(self, [self](const SavedCat&) {
@@ -69,6 +71,7 @@ void YearCanvas::start() {
                 if (auto* c = n->get<YearCanvas>(); c && n->activeInHierarchy())
                     c->readJournal();
         });
+        m_listening.emplace(true);
     }
 }
 
@@ -94,6 +97,8 @@ void YearCanvas::openYearView() {
         }
     }
     node().setActive(true);
+    // From the opening on, not from the view's first frame: a cat saved in the same frame shows too.
+    listenToJournal();
     setText(savedText, "");
     shownYear = today().year();
     readJournal();

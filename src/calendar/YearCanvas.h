@@ -3,6 +3,7 @@
 #include "calendar/YearMoods.h"
 #include "calendar/YearTile.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/PerInstance.h"
 
 #include <optional>
 #include <string>
@@ -51,10 +52,10 @@ public:
     /// Writes the year shown as a new picture in the user's pictures folder and says where.
     void saveYearPicture();
 
-    void start() override;
     void update() override;
 
 private:
+    void listenToJournal();
     void readJournal();
     void drawYear();
     void drawSquare(Node& square, std::optional<float> share, bool festival,
@@ -69,6 +70,8 @@ private:
     int m_festivalYear = 0;
     DateTime m_drawnToday;
     int m_reportedUnreadable = 0;
+    // Set once this view hears of new cats; a copy of the view starts unsubscribed and subscribes itself.
+    PerInstance<bool> m_listening;
     // The tapped day; month 0 when none is.
     int m_pickedMonth = 0;
     int m_pickedDay = 0;

@@ -10,10 +10,11 @@ namespace purrnal {
 class Node;
 class PictureCatalogue;
 
-/// Draws the year grid's small rounded shapes (the day squares and the festival marks) as pictures made at
-/// exactly their size on the screen, tinted by their image's colour: a software renderer then copies each
-/// in one blit instead of rasterising a rounded box of eighteen triangles, which is what made the grid of
-/// 366 squares cost more than a whole frame of the home screen.
+/// Draws the year view's rounded shapes (the day squares, the festival marks and the cards' corners) as
+/// pictures made at exactly their size on the screen: a software renderer then copies each in one blit
+/// instead of rasterising a rounded box through textured triangles, which made the grid of 366 squares and
+/// its cards cost more than a whole frame of the home screen. The pictures are the catalogue's, one per
+/// size and look, added on first use.
 class YearTile {
 public:
     /// Reads how many canvas units a screen pixel spans from `canvasNode`'s root and the screen; empty when

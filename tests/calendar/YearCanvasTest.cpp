@@ -1,6 +1,7 @@
 #include "calendar/YearCanvas.h"
 #include "calendar/LunarDayText.h"
 #include "calendar/YearMoods.h"
+#include "mainscreen/MainControl.h"
 #include "platform/art/PictureCatalogue.h"
 #include "platform/dates/DateTimeText.h"
 #include "platform/runtime/Runtime.h"
@@ -126,6 +127,26 @@ TEST_F(YearView, SquaresCarryTheDaysPositiveShare) {
 
     h->tap("@closeYearView");
     EXPECT_FALSE(h->node("YearCanvas").activeSelf());
+}
+
+TEST_F(YearView, ACatSavedWhileTheViewIsOpenShowsOnItsSquareAtOnce) {
+    start({2024, 9, 17, 10, 0});
+    addRecord(h->store(), 0, "PositiveCat", "2024-09-16 10:00:00");
+    open();
+    Node& today = h->node("yearDay-9-17");
+    const Vec2 emptyBox = today.get<UiRect>()->size();
+    const std::string emptyPicture = today.get<Image>()->picture;
+    EXPECT_FALSE(share(9, 17));
+
+    // A cat of the day arrives while the year is shown (an activity's reward, say), in the very frame the
+    // view opened.
+    ASSERT_TRUE(h->node("Canvas").get<MainControl>()->SaveNewCat("晒太阳喵", "开心喵", 3, "HappyCat", 1, ""));
+    EXPECT_FLOAT_EQ(share(9, 17).value_or(-1), 1.f);
+    EXPECT_GT(today.get<UiRect>()->size().x, emptyBox.x);
+    EXPECT_NE(today.get<Image>()->picture, emptyPicture);
+    EXPECT_EQ(today.get<Image>()->color, moodColour(1));
+    // The square of a day with cats is drawn like every other one with cats.
+    EXPECT_EQ(h->node("yearDay-9-16").get<Image>()->picture, today.get<Image>()->picture);
 }
 
 TEST_F(YearView, FestivalsAreMarkedAndTheTappedDayShowsItsLunarDateAndLog) {
