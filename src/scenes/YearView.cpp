@@ -36,10 +36,10 @@ Node& arrow(Node& parent, std::string_view picture, std::string action, Vec2 at,
     return node;
 }
 
-// An opaque card drawn as three plain fills and a rounded corner in each corner. It looks like a rounded card
-// of the kit, yet the software renderer fills plain boxes at memory speed where it would rasterise a
-// rounded card's textured middle pixel by pixel: the view's three large cards cost more than a home frame.
-// The card's own children come after the fills, so they are drawn over them.
+// An opaque card drawn as three plain fills and a corner picture in each corner, looking like a rounded card
+// of the kit: the software renderer fills plain boxes and copies pictures at memory speed, where it would
+// rasterise a rounded card's textured middle pixel by pixel, and the view's large cards then cost more than
+// a home frame. The card's own children come after the fills, so they are drawn over them.
 Node& flatCard(Node& parent, std::string name, Vec2 size, Vec2 at, Color colour, float radius,
                const std::optional<YearTile>& tiles, bool takesPointer = true) {
     Node& card = ui::box(parent, std::move(name), size, at);
