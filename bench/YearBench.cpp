@@ -2,9 +2,11 @@
 //   BM_OpenYearView20000 / BM_BareYearKeyReads20000   opening the view over 20,000 records (every record's
 //       type and time, the shares, the festivals of the year, the squares and the trend) against reading
 //       the same keys through the store alone; every iteration on a freshly opened store and a fresh view
-//   BM_DrawYearView − BM_DrawPageUnderYearView / BM_DrawHome40Cats   what drawing the year view adds to a
-//       frame, against a frame of the home screen with 40 living cats: the same app and store, offscreen
-//       at 1080 × 1920 on SDL's software renderer
+//   BM_DrawYearViewOwn / BM_DrawHome40Cats   what drawing the year view adds to a frame (each iteration
+//       draws the view's frame and the same frame without the view, one after the other, and counts the
+//       difference, so the load of the machine falls on both alike), against a frame of the home screen
+//       with 40 living cats: the same app and store, offscreen at 1080 × 1920 on SDL's software renderer.
+//       BM_DrawYearView and BM_DrawPageUnderYearView are the two whole frames.
 
 #include "DiaryRuntime.h"
 #include "TempFolder.h"
@@ -24,6 +26,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -131,7 +135,7 @@ void BM_BareYearKeyReads20000(benchmark::State& state) {
 }
 BENCHMARK(BM_BareYearKeyReads20000)->Unit(benchmark::kMillisecond);
 
-enum class Shown { Home, Year, PageUnderYear };
+enum class Shown { Home, Year, PageUnderYear, YearOwn };
 
 // The whole app on the bench store, settled, drawn offscreen: the home screen, the year view, or the
 // frame of the year view without the view itself (the page it lies on), so that the view's own cost is
@@ -156,9 +160,27 @@ void drawFrames(benchmark::State& state, Shown shown) {
         }
     }
     driver.frames(2);
+    Node* view = driver.findControl("YearCanvas");
     if (shown == Shown::PageUnderYear)
-        driver.findControl("YearCanvas")->setActive(false);
+        view->setActive(false);
     presenter->draw();
+    if (shown == Shown::YearOwn) {
+        using Clock = std::chrono::steady_clock;
+        auto timed = [&] {
+            const auto from = Clock::now();
+            presenter->invalidate();
+            presenter->draw();
+            return std::chrono::duration<double>(Clock::now() - from).count();
+        };
+        for (auto _ : state) {
+            view->setActive(true);
+            const double whole = timed();
+            view->setActive(false);
+            const double under = timed();
+            state.SetIterationTime(std::max(0.0, whole - under));
+        }
+        return;
+    }
     // Every frame drawn whole: an unchanged frame would otherwise be skipped, and its cost is the question.
     for (auto _ : state) {
         presenter->invalidate();
@@ -170,6 +192,11 @@ void BM_DrawYearView(benchmark::State& state) {
     drawFrames(state, Shown::Year);
 }
 BENCHMARK(BM_DrawYearView)->Unit(benchmark::kMillisecond);
+
+void BM_DrawYearViewOwn(benchmark::State& state) {
+    drawFrames(state, Shown::YearOwn);
+}
+BENCHMARK(BM_DrawYearViewOwn)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_DrawPageUnderYearView(benchmark::State& state) {
     drawFrames(state, Shown::PageUnderYear);

@@ -30,6 +30,13 @@ size_t slot(int month, int day) {
     return static_cast<size_t>((month - 1) * 31 + day - 1);
 }
 
+// A festival mark's side and its gap below the square, in canvas units, for a square with cats.
+constexpr float kMarkSize = 3;
+constexpr float kMarkGap = 3.5f;
+// An empty day is drawn smaller, so a heavy, a mixed and an empty day never look alike.
+constexpr float kEmptyScale = 0.62f;
+constexpr float kSquareCorner = 0.26f;
+
 // Pango sets a line of the diary's fonts 1.45 times their size apart.
 constexpr float kLineHeight = 1.45f;
 
@@ -54,7 +61,9 @@ DateTime YearCanvas::today() const {
     return service<LocalClock>().now().date();
 }
 
-void YearCanvas::start() {
+void YearCanvas::listenToJournal() {
+    if (m_listening)
+        return;
     if (MainControl* main = MainControl::of(scene())) {
         NodeRef self = &node();
         main->journalEvents().onSaved(self, [self](const SavedCat&) {
@@ -62,6 +71,7 @@ void YearCanvas::start() {
                 if (auto* c = n->get<YearCanvas>(); c && n->activeInHierarchy())
                     c->readJournal();
         });
+        m_listening.emplace(true);
     }
 }
 
@@ -87,6 +97,8 @@ void YearCanvas::openYearView() {
         }
     }
     node().setActive(true);
+    // From the opening on, not from the view's first frame: a cat saved in the same frame shows too.
+    listenToJournal();
     setText(savedText, "");
     shownYear = today().year();
     readJournal();
@@ -140,6 +152,8 @@ void YearCanvas::drawYear() {
                 m_festivals[slot(m, d)] = festivals.festivalOf(DateTime(shownYear, m, d));
         m_festivalYear = shownYear;
     }
+    // Asked anew each time: the pixels a canvas unit spans follow the screen.
+    const std::optional<YearTile> tiles = YearTile::forCanvas(node());
     for (int m = 1; m <= 12; ++m) {
         const int length = daysInMonth(shownYear, m);
         for (int d = 1; d <= 31; ++d) {
@@ -150,15 +164,8 @@ void YearCanvas::drawYear() {
             square->setActive(d <= length);
             if (d > length)
                 continue;
-            const std::optional<float> share = m_moods.day(DateTime(shownYear, m, d)).share();
-            if (auto* gauge = square->get<Gauge>())
-                gauge->value = share;
-            if (auto* image = square->get<Image>())
-                image->color = share ? moodColour(*share) : kNoMoodColour;
-            // An empty day is drawn smaller, so a heavy, a mixed and an empty day never look alike.
-            square->setScale(share ? 1.f : 0.62f);
-            if (Node* mark = square->child("Festival"))
-                mark->setActive(!m_festivals[i].empty());
+            drawSquare(*square, m_moods.day(DateTime(shownYear, m, d)).share(), !m_festivals[i].empty(),
+                       tiles);
         }
     }
     if (m_drawnToday.year() == shownYear)
@@ -166,6 +173,32 @@ void YearCanvas::drawYear() {
     else if (Node* ring = yearToday.get())
         ring->setActive(false);
     drawTrend();
+}
+
+void YearCanvas::drawSquare(Node& square, std::optional<float> share, bool festival,
+                            const std::optional<YearTile>& tiles) {
+    if (auto* gauge = square.get<Gauge>())
+        gauge->value = share;
+    const float scale = share ? 1.f : kEmptyScale;
+    const float side = squareSize * scale;
+    const Color colour = share ? moodColour(*share) : kNoMoodColour;
+    if (tiles)
+        tiles->shape(square, side, kSquareCorner, colour);
+    else
+        YearTile::roundedBox(square, side, kSquareCorner, colour);
+    Node* mark = square.child("Festival");
+    if (!mark)
+        return;
+    mark->setActive(festival);
+    if (!festival)
+        return;
+    const auto* markImage = mark->get<Image>();
+    const Color markColour = markImage ? markImage->color : Color{};
+    if (tiles)
+        tiles->shape(*mark, kMarkSize * scale, 0.5f, markColour);
+    else
+        YearTile::roundedBox(*mark, kMarkSize * scale, 0.5f, markColour);
+    mark->setLocalPosition({0, -side / 2 - kMarkGap * scale, 0});
 }
 
 void YearCanvas::placeRing(const NodeRef& ring, int month, int day) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "calendar/YearMoods.h"
+#include "calendar/YearTile.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/PerInstance.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,8 @@ public:
     NodeRef savedText;
     /// The height of a full trend bar (share 1), in canvas units.
     float trendHeight = 80;
+    /// The side of a day square with cats, in canvas units; a day without cats is drawn smaller.
+    float squareSize = 10;
 
     // --- State ------------------------------------------------------------------------------------------
     int shownYear = 1970;
@@ -47,12 +52,14 @@ public:
     /// Writes the year shown as a new picture in the user's pictures folder and says where.
     void saveYearPicture();
 
-    void start() override;
     void update() override;
 
 private:
+    void listenToJournal();
     void readJournal();
     void drawYear();
+    void drawSquare(Node& square, std::optional<float> share, bool festival,
+                    const std::optional<YearTile>& tiles);
     void drawTrend();
     void placeRing(const NodeRef& ring, int month, int day);
     DateTime today() const;
@@ -63,6 +70,8 @@ private:
     int m_festivalYear = 0;
     DateTime m_drawnToday;
     int m_reportedUnreadable = 0;
+    // Set once this view hears of new cats; a copy of the view starts unsubscribed and subscribes itself.
+    PerInstance<bool> m_listening;
     // The tapped day; month 0 when none is.
     int m_pickedMonth = 0;
     int m_pickedDay = 0;

@@ -1,10 +1,15 @@
 #include "calendar/YearCanvas.h"
 #include "calendar/LunarDayText.h"
 #include "calendar/YearMoods.h"
+#include "mainscreen/MainControl.h"
+#include "platform/art/PictureCatalogue.h"
 #include "platform/dates/DateTimeText.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/runtime/SceneDump.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Gauge.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 #include "support/Harness.h"
 #include "support/TempFolder.h"
@@ -122,6 +127,26 @@ TEST_F(YearView, SquaresCarryTheDaysPositiveShare) {
 
     h->tap("@closeYearView");
     EXPECT_FALSE(h->node("YearCanvas").activeSelf());
+}
+
+TEST_F(YearView, ACatSavedWhileTheViewIsOpenShowsOnItsSquareAtOnce) {
+    start({2024, 9, 17, 10, 0});
+    addRecord(h->store(), 0, "PositiveCat", "2024-09-16 10:00:00");
+    open();
+    Node& today = h->node("yearDay-9-17");
+    const Vec2 emptyBox = today.get<UiRect>()->size();
+    const std::string emptyPicture = today.get<Image>()->picture;
+    EXPECT_FALSE(share(9, 17));
+
+    // A cat of the day arrives while the year is shown (an activity's reward, say), in the very frame the
+    // view opened.
+    ASSERT_TRUE(h->node("Canvas").get<MainControl>()->SaveNewCat("晒太阳喵", "开心喵", 3, "HappyCat", 1, ""));
+    EXPECT_FLOAT_EQ(share(9, 17).value_or(-1), 1.f);
+    EXPECT_GT(today.get<UiRect>()->size().x, emptyBox.x);
+    EXPECT_NE(today.get<Image>()->picture, emptyPicture);
+    EXPECT_EQ(today.get<Image>()->color, moodColour(1));
+    // The square of a day with cats is drawn like every other one with cats.
+    EXPECT_EQ(h->node("yearDay-9-16").get<Image>()->picture, today.get<Image>()->picture);
 }
 
 TEST_F(YearView, FestivalsAreMarkedAndTheTappedDayShowsItsLunarDateAndLog) {
@@ -319,4 +344,43 @@ TEST_F(YearView, LeftOpenPastMidnightTheRingAndTrendMoveOn) {
     EXPECT_FALSE(h->node("yearToday").activeSelf()); // 2024 is still shown; today is in 2025
     EXPECT_FALSE(h->node("trendBar29").activeSelf());
     EXPECT_TRUE(h->node("trendBar28").activeSelf());
+}
+
+namespace {
+
+// How many screen pixels a box of `side` canvas units covers once the renderer cuts it to whole pixels.
+int coveredPixels(Harness& h, float side, Vec2 screen) {
+    const float unitsPerPixel = h.node("Canvas").get<CanvasScaler>()->unitsPerPixel(screen);
+    return static_cast<int>(side / unitsPerPixel);
+}
+
+} // namespace
+
+// The squares, marks and card corners are copied pixel for pixel only when a box covers exactly its
+// picture's pixels; otherwise the renderer falls back to a slow, blurred scaled copy.
+TEST(YearViewPictures, FitTheirBoxesPixelForPixelAtEveryScreenSize) {
+    for (const Vec2 screen : {Vec2{1080, 1920}, Vec2{1170, 2532}, Vec2{1536, 2048}}) {
+        HarnessOptions options;
+        options.screenSize = screen;
+        Harness h(options);
+        h.restart();
+        addRecord(h.store(), 0, "PositiveCat", "2024-09-16 10:00:00");
+        h.drag({screen.x * 0.83f, screen.y / 2}, {screen.x * 0.09f, screen.y / 2});
+        h.wait(0.3);
+        h.tap("@openYearView");
+        int checked = 0;
+        for (const char* name : {"yearDay-9-16", "yearDay-9-15", "yearDay-2-10/Festival", "YearCard/Corner0",
+                                 "YearCard/Corner3", "trendChart/Corner1"}) {
+            Node& node = h.node(name);
+            const std::string& picture = node.get<Image>()->picture;
+            ASSERT_FALSE(picture.empty()) << name;
+            const auto info = h.runtime().pictures().info(picture);
+            ASSERT_TRUE(info) << picture;
+            const Vec2 box = node.get<UiRect>()->size();
+            EXPECT_EQ(coveredPixels(h, box.x, screen), info->width) << name << " at " << screen.x;
+            EXPECT_EQ(coveredPixels(h, box.y, screen), info->height) << name << " at " << screen.x;
+            ++checked;
+        }
+        EXPECT_EQ(checked, 6);
+    }
 }
