@@ -15,19 +15,6 @@
 
 namespace purrnal {
 
-namespace {
-
-struct Rgb8 {
-    int r, g, b;
-};
-
-Rgb8 toRgb8(Color c) {
-    auto channel = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
-    return {channel(c.r), channel(c.g), channel(c.b)};
-}
-
-} // namespace
-
 std::optional<YearTile> YearTile::forCanvas(const Node& canvasNode) {
     const Node& root = canvasNode.root();
     const auto* scaler = root.get<CanvasScaler>();
@@ -62,41 +49,6 @@ void YearTile::shape(Node& node, float side, float cornerShare, Color colour) co
         image->color = colour;
         image->cornerRadius = 0;
     }
-}
-
-void YearTile::corner(Node& node, float radius, bool right, bool top, Vec2 cardSize, Color colour) const {
-    const int arc = std::max(1, static_cast<int>(std::lround(radius / m_unitsPerPixel)));
-    const int pixels = arc + 1;
-    const Rgb8 c = toRgb8(colour);
-    const std::string name = "year-corner-" + std::to_string(arc) + (right ? "r" : "l") + (top ? "t" : "b") +
-                             "-" + std::to_string(c.r) + "-" + std::to_string(c.g) + "-" +
-                             std::to_string(c.b);
-    if (!m_catalogue->contains(name)) {
-        m_catalogue->add(name, pixels, pixels, [arc, right, top, c](art::ArtContext& a) {
-            // Drawn as the top right corner (the arc's centre a pixel in from the bottom left), then
-            // mirrored.
-            cairo_t* cr = a.cr;
-            cairo_translate(cr, right ? 0 : a.width, top ? 0 : a.height);
-            cairo_scale(cr, right ? 1 : -1, top ? 1 : -1);
-            cairo_move_to(cr, 1, arc);
-            cairo_arc_negative(cr, 1, arc, arc, 0, -std::numbers::pi / 2);
-            cairo_close_path(cr);
-            cairo_rectangle(cr, 0, 0, 1, a.height);
-            cairo_rectangle(cr, 0, arc, a.width, a.height - arc);
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-            art::fill(cr, {static_cast<double>(c.r), static_cast<double>(c.g), static_cast<double>(c.b)});
-        });
-    }
-    const float box = (static_cast<float>(pixels) + 0.5f) * m_unitsPerPixel;
-    if (auto* rect = node.get<UiRect>())
-        rect->setSize({box, box});
-    if (auto* image = node.get<Image>()) {
-        image->picture = name;
-        image->color = {1, 1, 1, colour.a};
-        image->cornerRadius = 0;
-    }
-    node.setLocalPosition(
-        {(right ? 1.f : -1.f) * (cardSize.x - box) / 2, (top ? 1.f : -1.f) * (cardSize.y - box) / 2, 0});
 }
 
 void YearTile::roundedBox(Node& node, float side, float cornerShare, Color colour) {

@@ -10,10 +10,10 @@ namespace purrnal {
 class Node;
 class PictureCatalogue;
 
-/// Draws the year view's rounded shapes (the day squares, the festival marks and the cards' corners) as
+/// Draws the year view's small rounded shapes (the day squares and the festival marks) as
 /// pictures made at exactly their size on the screen: a software renderer then copies each in one blit
 /// instead of rasterising a rounded box through textured triangles, which made the grid of 366 squares and
-/// its cards cost more than a whole frame of the home screen. The pictures are the catalogue's, one per
+/// its marks cost more than a whole frame of the home screen. The pictures are the catalogue's, one per
 /// size and look, added on first use.
 class YearTile {
 public:
@@ -26,12 +26,6 @@ public:
     /// with corners of `cornerShare` × its side, in `colour`, and a box that the renderer copies pixel for
     /// pixel. The picture is added to the catalogue on first use and kept: one per size the screen needs.
     void shape(Node& node, float side, float cornerShare, Color colour) const;
-
-    /// Gives `node` (with a UiRect and an Image) the picture of a card's corner of `radius` canvas units in
-    /// `colour`, the corner at the right when `right` and at the top when `top`, a pixel more on its inner
-    /// sides so that it meets the card's fills without a seam; and places it in the corner of a card of
-    /// `cardSize` centred on its parent's origin.
-    void corner(Node& node, float radius, bool right, bool top, Vec2 cardSize, Color colour) const;
 
     /// The same shape drawn as a plain rounded box, where no picture can be made.
     static void roundedBox(Node& node, float side, float cornerShare, Color colour);

@@ -36,35 +36,6 @@ Node& arrow(Node& parent, std::string_view picture, std::string action, Vec2 at,
     return node;
 }
 
-// An opaque card drawn as three plain fills and a corner picture in each corner, looking like a rounded card
-// of the kit: the software renderer fills plain boxes and copies pictures at memory speed, where it would
-// rasterise a rounded card's textured middle pixel by pixel, and the view's large cards then cost more than
-// a home frame. The card's own children come after the fills, so they are drawn over them.
-Node& flatCard(Node& parent, std::string name, Vec2 size, Vec2 at, Color colour, float radius,
-               const std::optional<YearTile>& tiles, bool takesPointer = true) {
-    Node& card = ui::box(parent, std::move(name), size, at);
-    const float r = std::min({radius, size.x / 2, size.y / 2});
-    auto part = [&](std::string partName, Vec2 partSize, Vec2 partAt, float corner) -> Node& {
-        Node& node = ui::card(card, std::move(partName), partSize, partAt, colour, corner);
-        node.get<Image>()->pointerTarget = takesPointer;
-        return node;
-    };
-    // A band between the corners above and below the middle, which spans the card's width. The middle
-    // reaches a unit into the bands, as plain fills cut to whole pixels could leave a hairline between.
-    part("FillTop", {size.x - 2 * r, r}, {0, size.y / 2 - r / 2}, 0);
-    part("FillMiddle", {size.x, size.y - 2 * r + 2}, {}, 0);
-    part("FillBottom", {size.x - 2 * r, r}, {0, -size.y / 2 + r / 2}, 0);
-    for (int i = 0; i < 4; ++i) {
-        const bool right = i % 2 == 1, top = i < 2;
-        const Vec2 centre{(right ? 1.f : -1.f) * (size.x / 2 - r), (top ? 1.f : -1.f) * (size.y / 2 - r)};
-        Node& corner = part("Corner" + std::to_string(i), {2 * r, 2 * r}, centre, r);
-        // Without pictures a whole disc stands in each corner, its other quarters hidden under the fills.
-        if (tiles)
-            tiles->corner(corner, r, right, top, size, colour);
-    }
-    return card;
-}
-
 // `top` laid over the opaque `bottom`, as one opaque colour.
 Color mixOver(Color top, Color bottom) {
     auto mix = [a = top.a](float t, float b) { return t * a + b * (1 - a); };
@@ -97,7 +68,6 @@ float legendKey(Node& card, const std::string& name, Color colour, float size, f
 
 Node& buildYearView(Node& page, float width, float height) {
     Node& view = ui::box(page, "YearCanvas", {width, height});
-    const std::optional<YearTile> tiles = YearTile::forCanvas(page);
     YearCanvas& control = view.add<YearCanvas>();
     const float top = height / 2;
     const float bottom = -height / 2;
@@ -133,8 +103,8 @@ Node& buildYearView(Node& page, float width, float height) {
     const float row = std::clamp(gridRoom / 12, square + 6, square * 2.2f);
     const float gridHeight = 12 * row;
     const float cardHeight = 24 + gridHeight + 46;
-    Node& card = flatCard(view, "YearCard", {cardWidth, cardHeight}, {0, cardTop - cardHeight / 2}, ui::Cream,
-                          24, tiles);
+    Node& card =
+        ui::card(view, "YearCard", {cardWidth, cardHeight}, {0, cardTop - cardHeight / 2}, ui::Cream, 24);
     const float left = -cardWidth / 2 + 8 + labelColumn;
     const float gridTop = cardHeight / 2 - 24;
     for (int d = 1; d <= 31; ++d) {
@@ -194,8 +164,8 @@ Node& buildYearView(Node& page, float width, float height) {
     const float below = dayTop - (bottom + 20) - 10;
     const float trendCardHeight = std::clamp(below * 0.45f, trendMinHeight, 210.f);
     const float dayHeight = std::max(dayMinHeight, below - trendCardHeight);
-    Node& dayCard = flatCard(view, "YearDayCard", {cardWidth, dayHeight}, {0, dayTop - dayHeight / 2},
-                             ui::Cream, 24, tiles);
+    Node& dayCard =
+        ui::card(view, "YearDayCard", {cardWidth, dayHeight}, {0, dayTop - dayHeight / 2}, ui::Cream, 24);
     ui::label(dayCard, "Hint", "点一下任意一天，看看那天的心情", 12, {cardWidth - 28, 20},
               {0, dayHeight / 2 - 18}, ui::InkSoft, Align::Start);
     Node& dayText = ui::label(dayCard, "yearDayText", "", 13, {cardWidth - 28, dayHeight - 44}, {0, -12},
@@ -210,18 +180,17 @@ Node& buildYearView(Node& page, float width, float height) {
 
     // The trend of the last 30 days, and where a saved picture went.
     const float trendTop = dayTop - dayHeight - 10;
-    Node& trendCard = flatCard(view, "TrendCard", {cardWidth, trendCardHeight},
-                               {0, trendTop - trendCardHeight / 2}, ui::Cream, 24, tiles);
+    Node& trendCard = ui::card(view, "TrendCard", {cardWidth, trendCardHeight},
+                               {0, trendTop - trendCardHeight / 2}, ui::Cream, 24);
     Node& sentence = ui::label(trendCard, "trendText", "", 14, {cardWidth - 28, 22},
                                {0, trendCardHeight / 2 - 20}, ui::Ink, Align::Start);
     sentence.get<Text>()->setBold(true);
     control.trendText = &sentence;
     const float chartHeight = trendCardHeight - 80;
     const float chartWidth = cardWidth - 28;
-    // The chart's translucent shade, mixed over the card once, so that its fills may overlap.
-    const Color shade = mixOver(ui::CreamShade, ui::Cream);
-    Node& chart =
-        flatCard(trendCard, "trendChart", {chartWidth, chartHeight}, {0, -4}, shade, 8, tiles, false);
+    // The chart's translucent shade, mixed over the card once: an opaque box is copied, not blended.
+    Node& chart = ui::card(trendCard, "trendChart", {chartWidth, chartHeight}, {0, -4},
+                           mixOver(ui::CreamShade, ui::Cream), 8);
     ui::card(chart, "Half", {chartWidth - 8, 1}, {0, 0}, Color::rgb8(226, 210, 188), 0);
     const float barStep = chartWidth / MoodTrend::kDays;
     for (int i = 0; i < MoodTrend::kDays; ++i) {

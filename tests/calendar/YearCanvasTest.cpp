@@ -356,7 +356,7 @@ int coveredPixels(Harness& h, float side, Vec2 screen) {
 
 } // namespace
 
-// The squares, marks and card corners are copied pixel for pixel only when a box covers exactly its
+// The squares and marks are copied pixel for pixel only when a box covers exactly its
 // picture's pixels; otherwise the renderer falls back to a slow, blurred scaled copy.
 TEST(YearViewPictures, FitTheirBoxesPixelForPixelAtEveryScreenSize) {
     for (const Vec2 screen : {Vec2{1080, 1920}, Vec2{1170, 2532}, Vec2{1536, 2048}}) {
@@ -369,8 +369,7 @@ TEST(YearViewPictures, FitTheirBoxesPixelForPixelAtEveryScreenSize) {
         h.wait(0.3);
         h.tap("@openYearView");
         int checked = 0;
-        for (const char* name : {"yearDay-9-16", "yearDay-9-15", "yearDay-2-10/Festival", "YearCard/Corner0",
-                                 "YearCard/Corner3", "trendChart/Corner1"}) {
+        for (const char* name : {"yearDay-9-16", "yearDay-9-15", "yearDay-2-10/Festival"}) {
             Node& node = h.node(name);
             const std::string& picture = node.get<Image>()->picture;
             ASSERT_FALSE(picture.empty()) << name;
@@ -381,6 +380,6 @@ TEST(YearViewPictures, FitTheirBoxesPixelForPixelAtEveryScreenSize) {
             EXPECT_EQ(coveredPixels(h, box.y, screen), info->height) << name << " at " << screen.x;
             ++checked;
         }
-        EXPECT_EQ(checked, 6);
+        EXPECT_EQ(checked, 3);
     }
 }

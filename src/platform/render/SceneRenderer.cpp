@@ -101,15 +101,15 @@ const SceneRenderer::Picture& SceneRenderer::picture(const std::string& name) {
     return m_pictureTextures.emplace(name, made).first->second;
 }
 
-TextureId SceneRenderer::cornerTexture(int radiusPixels) {
+TextureId SceneRenderer::cornerTexture(int radiusPixels, uint32_t rgb) {
     radiusPixels = std::clamp(radiusPixels, 1, 512);
-    if (auto it = m_corners.find(radiusPixels); it != m_corners.end())
+    if (auto it = m_corners.find({radiusPixels, rgb}); it != m_corners.end())
         return it->second;
-    // A white antialiased disc; its quarters are the corners of every rounded box of this radius.
+    // An antialiased disc; its quarters are the corners of rounded boxes of this radius.
     int size = radiusPixels * 2;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
     cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_source_rgb(cr, (rgb >> 16 & 0xff) / 255.0, (rgb >> 8 & 0xff) / 255.0, (rgb & 0xff) / 255.0);
     cairo_arc(cr, radiusPixels, radiusPixels, radiusPixels, 0, 2 * std::numbers::pi);
     cairo_fill(cr);
     cairo_destroy(cr);
@@ -117,7 +117,7 @@ TextureId SceneRenderer::cornerTexture(int radiusPixels) {
     TextureId texture = m_backend.createTexture(cairo_image_surface_get_data(surface), size, size,
                                                 cairo_image_surface_get_stride(surface));
     cairo_surface_destroy(surface);
-    m_corners.emplace(radiusPixels, texture);
+    m_corners.emplace(std::pair{radiusPixels, rgb}, texture);
     return texture;
 }
 
@@ -408,8 +408,15 @@ void SceneRenderer::drawRounded(const Affine& affine, Vec2 size, float radius, C
         // fills and the corners whole-pixel blits, many times cheaper than blended triangles.
         // A corner takes as many of the disc's texels as it has pixels (rounding to the pixel grid may
         // make it one short of the radius): an unscaled blit, which a partial redraw may clip exactly.
+        // The disc has the box's colour, so only a fade modulates the blit: SDL's unmodulated blend is
+        // the fast one.
         int discRadius = static_cast<int>(std::ceil(r * std::max(scaleX(affine), scaleY(affine))));
-        TextureId disc = cornerTexture(discRadius);
+        auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+        uint32_t rgb = byte(colour.r) << 16 | byte(colour.g) << 8 | byte(colour.b);
+        // Past a few dozen discs (a box whose colour animates) the white one is tinted instead.
+        bool own = m_corners.size() < kMostCornerDiscs || m_corners.contains({discRadius, rgb});
+        TextureId disc = cornerTexture(discRadius, own ? rgb : 0xffffff);
+        Color fade = own ? Color{1, 1, 1, colour.a} : colour;
         float texels = 2.f * static_cast<float>(std::clamp(discRadius, 1, 512));
         auto slice = [&](int fromIndex, int toIndex, bool textured) {
             const DrawVertex& from = m_vertices[static_cast<size_t>(fromIndex)];
@@ -429,7 +436,7 @@ void SceneRenderer::drawRounded(const Affine& affine, Vec2 size, float radius, C
                 (from.uv.y == 0 ? uvMax.y : uvMin.y) =
                     from.uv.y == 0 ? pixels.y / texels : 1 - pixels.y / texels;
             }
-            m_backend.drawQuad(disc, box, uvMin, uvMax, colour);
+            m_backend.drawQuad(disc, box, uvMin, uvMax, fade);
         };
         // Vertex row * 4 + column of the grid; the middle band spans the box's width.
         slice(0, 5, true), slice(1, 6, false), slice(2, 7, true);

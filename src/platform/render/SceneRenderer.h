@@ -65,7 +65,8 @@ private:
     };
 
     const Picture& picture(const std::string& name);
-    TextureId cornerTexture(int radiusPixels);
+    // A disc of `rgb` (0xRRGGBB) with the radius in pixels, whose quarters are rounded boxes' corners.
+    TextureId cornerTexture(int radiusPixels, uint32_t rgb = 0xffffff);
     void drawCamera(const Camera& camera, SDL_Rect area, bool clip);
     void collectWorld(const Node& node, const Affine& parent, float parentAlpha);
     void drawWorldItem(const WorldItem& item);
@@ -86,7 +87,8 @@ private:
     const Scene* m_scene = nullptr;
     double m_time = 0;
     std::map<std::string, Picture, std::less<>> m_pictureTextures;
-    std::map<int, TextureId> m_corners;
+    static constexpr size_t kMostCornerDiscs = 64;
+    std::map<std::pair<int, uint32_t>, TextureId> m_corners;
     std::multimap<const Node*, const Camera*> m_viewportCameras;
     std::vector<WorldItem> m_worldItems;
     std::vector<DrawVertex> m_vertices;
