@@ -4,6 +4,7 @@
 #include "mainscreen/MainControl.h"
 #include "mainscreen/ScreenMetrics.h"
 #include "platform/physics/JellyBody.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
@@ -322,6 +323,39 @@ TEST_F(ScreenCats, InACrowdEveryCatsCentreOpensThatCat) {
         h->wait(0.5);
     }
     EXPECT_EQ(opened, 24);
+}
+
+// Forty cats of every level come back at once on a start: each takes a place of its own, none inside
+// another, and the pile falls asleep (a sleeping pile costs nothing a frame).
+TEST_F(ScreenCats, FortyCatsRestoredAtOnceSettleApartAndFallAsleep) {
+    start();
+    for (int i = 0; i < 40; ++i)
+        save(i % 3 ? "PositiveCat" : "NagetiveCat", 1 + i % 5);
+    h->restart();
+    h->wait(20);
+    std::vector<const JellyBody*> jellies;
+    for (Node* body : bodies())
+        jellies.push_back(body->get<JellyBody>());
+    for (const JellyBody* jelly : jellies) {
+        ASSERT_TRUE(jelly->hasBodies());
+        for (const JellyBody* other : jellies) {
+            for (int k = 0; other != jelly && k < other->ringCount(); ++k) {
+                Vec2 p = other->ringPosition(k);
+                bool in = false;
+                for (int a = 0, b = jelly->ringCount() - 1; a < jelly->ringCount(); b = a++) {
+                    Vec2 pa = jelly->ringPosition(a), pb = jelly->ringPosition(b);
+                    if ((pa.y > p.y) != (pb.y > p.y) &&
+                        p.x < (pb.x - pa.x) * (p.y - pa.y) / (pb.y - pa.y) + pa.x)
+                        in = !in;
+                }
+                EXPECT_FALSE(in) << "a cat inside another";
+            }
+        }
+    }
+    // A pile poured in at once creeps a while before it rests.
+    for (int second = 0; second < 40 && !h->runtime().physics().atRest(); ++second)
+        h->wait(1);
+    EXPECT_TRUE(h->runtime().physics().atRest());
 }
 
 TEST_F(ScreenCats, InAFilteredCrowdAShownCatTakesTheTapThroughADimmedCatsButton) {
