@@ -227,7 +227,13 @@ void BM_JellyPileTwentySeconds(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_JellyPileTwentySeconds)->Arg(40)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);
+// At their levels' sizes about ninety cats fill the room to its ceiling; of a hundred the rest wait.
+BENCHMARK(BM_JellyPileTwentySeconds)
+    ->Arg(40)
+    ->Arg(80)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 // A pile of N cats dropped in and left alone for twenty seconds: then the step of a pile at rest, which
 // should be asleep and cost next to nothing.
@@ -240,6 +246,6 @@ void BM_JellyPileAtRest(benchmark::State& state) {
     state.counters["awake"] = box.awakeBodies();
     state.counters["waiting"] = box.waitingCats();
 }
-BENCHMARK(BM_JellyPileAtRest)->Arg(40)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_JellyPileAtRest)->Arg(40)->Arg(80)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 } // namespace
