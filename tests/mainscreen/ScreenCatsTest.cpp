@@ -358,6 +358,28 @@ TEST_F(ScreenCats, FortyCatsRestoredAtOnceSettleApartAndFallAsleep) {
     EXPECT_TRUE(h->runtime().physics().atRest());
 }
 
+TEST_F(ScreenCats, AComfortedCatDeepInAPileIsRelievedInPlace) {
+    start();
+    for (int i = 0; i < 40; ++i)
+        save(i % 2 ? "NagetiveCat" : "PositiveCat", 1 + i % 5, 3, ("猫" + std::to_string(i)).c_str());
+    h->restart();
+    h->wait(10);
+    // The lowest negative cat: its neighbours press into it from every side.
+    size_t deepest = 1;
+    for (size_t i = 1; i < 40; i += 2) {
+        if (button(i).myCat->worldPosition().y < button(deepest).myCat->worldPosition().y)
+            deepest = i;
+    }
+    main().CatClikc(button(deepest).node()); // its button lies under its neighbours' in the crowd
+    const Vec2 place = button(deepest).myCat->get<JellyBody>()->centerPosition();
+    main().AnweiPost();
+    h->frames(2);
+    const JellyBody& relieved = *button(deepest).myCat->get<JellyBody>();
+    EXPECT_EQ(relieved.picture().rfind("negood-", 0), 0u);
+    EXPECT_TRUE(relieved.hasBodies());
+    EXPECT_LT((relieved.centerPosition() - place).length(), 0.2f) << "no jump";
+}
+
 TEST_F(ScreenCats, InAFilteredCrowdAShownCatTakesTheTapThroughADimmedCatsButton) {
     start();
     for (int i = 0; i < 40; ++i)
