@@ -301,10 +301,15 @@ std::optional<Vec2> JellyBody::freePlace(Vec2 wanted, float angle) const {
             extent, far * wallAlong(box2d, wanted, wanted + Vec2{std::cos(turn), std::sin(turn)} * far));
     }
     int rings = std::min(kMaxRings, int(std::ceil(extent / step)));
+    // Each ring is tried from straight up (against gravity) down both sides: a body that does not fit is
+    // lifted rather than pushed aside.
+    Vec2 gravity = world()->gravity();
+    float up = gravity.length() > 1e-3f ? std::atan2(-gravity.y, -gravity.x) : std::numbers::pi_v<float> / 2;
     for (int ring = 1; ring <= rings; ++ring) {
         int candidates = 6 * ring;
         for (int i = 0; i < candidates; ++i) {
-            float turn = 2 * std::numbers::pi_v<float> * float(i) / float(candidates);
+            int side = (i + 1) / 2 * (i % 2 ? 1 : -1); // 0, 1, −1, 2, −2, …
+            float turn = up + 2 * std::numbers::pi_v<float> * float(side) / float(candidates);
             Vec2 place = wanted + Vec2{std::cos(turn), std::sin(turn)} * (step * float(ring));
             if (isFree(place, angle) && wallAlong(box2d, wanted, place) == 1)
                 return place;
@@ -384,8 +389,22 @@ void JellyBody::rebuild() {
     Vec2 center = centerPosition();
     float angle = m_center ? ringAngle() : toRadians(node().worldRotation());
     Vec2 velocity = centerVelocity();
+    bool live = m_center != nullptr;
+    float builtReach = reach();
     destroyBodies();
     m_shape = makeShape();
+    if (live && reach() > builtReach) {
+        // Grown where it lies it would swallow its neighbours' edges: it takes the nearest free place.
+        std::optional<Vec2> place = freePlace(center, angle);
+        m_waiting = !place;
+        m_waitedFrames = 0;
+        m_retryAfter = kFirstRoomRetry;
+        if (place) {
+            center = *place;
+            Vec3 position = node().worldPosition();
+            node().setWorldPosition({center.x, center.y, position.z});
+        }
+    }
     writeTopology();
     Vec3 scale = node().worldScale();
     m_builtScale = {scale.x, scale.y};

@@ -31,9 +31,9 @@ class PhysicsWorld;
 /// wobble, but under steady gravity it turns back until its picture's up points against the world's gravity
 /// (no righting without gravity).
 /// A body is never made overlapping another: bodies made inside others would stay entangled with them for
-/// good. At start() it takes the nearest free place that a straight path from its node reaches without
-/// crossing a static collider (so never behind a wall); when there is none, it waits, undrawn and without
-/// bodies, and comes in as soon as there is room.
+/// good. At start(), and when it is rebuilt larger, it takes the nearest free place that a straight path
+/// from where it is reaches without crossing a static collider (so never behind a wall); when there is
+/// none, it waits, undrawn and without bodies, and comes in as soon as there is room.
 class JellyBody : public Cloneable<JellyBody, Behaviour>, public PhysicsClient {
 public:
     static constexpr int kDefaultRingCount = 12;

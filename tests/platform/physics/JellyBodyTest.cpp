@@ -434,6 +434,30 @@ TEST(JellyBody, JelliesThatFindNoRoomWaitAndComeInWhenThereIsRoom) {
         std::ranges::all_of(jellies, [](JellyBody* j) { return j->waitingForRoom() != j->hasBodies(); }));
 }
 
+// Jellies grown where they lie in a settled crowd (a cat's level raised) take places of their own instead
+// of swallowing their neighbours' edges.
+TEST(JellyBody, JelliesGrownInACrowdDoNotSwallowTheirNeighbours) {
+    PhysicsTestScene t({0, -50});
+    t.floorAt(kFloor);
+    t.slab("wallleft", {-6, 0, 0}, {20, 200}, {-10, 0});
+    t.slab("wallright", {6, 0, 0}, {20, 200}, {10, 0});
+    std::vector<JellyBody*> jellies;
+    for (int i = 0; i < 24; ++i)
+        jellies.push_back(&jellyAt(t, {-4.5f + 1.8f * float(i % 6), kFloor + 1 + 1.8f * float(i / 6), 0},
+                                   kRoundCat, kLevelScale[0]));
+    t.seconds(4);
+    for (int i = 6; i < 12; ++i)
+        jellies[size_t(i)]->setScale(kLevelScale[4]);
+    t.seconds(3);
+    for (JellyBody* jelly : jellies) {
+        ASSERT_TRUE(jelly->hasBodies());
+        for (JellyBody* other : jellies) {
+            for (int k = 0; other != jelly && k < other->ringCount(); ++k)
+                EXPECT_FALSE(inside(*jelly, other->ringPosition(k))) << "entangled jellies";
+        }
+    }
+}
+
 // Forty cats, the most the screen shows, in the screen's box under a tilt storm: the gravity turns to
 // a random tilt every second and flips over every fifth. Nothing may explode, tunnel, tangle, fold, be
 // crushed or get lost; afterwards the pile settles and soon falls asleep.
