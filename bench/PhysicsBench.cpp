@@ -4,6 +4,7 @@
 // the jellies' righting forces are the only difference in motion, so the contact counts at the end are
 // close, not equal.
 
+#include "mainscreen/ScreenMetrics.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/JellyBody.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <random>
@@ -22,6 +24,8 @@ using namespace purrnal;
 namespace {
 
 constexpr float kLevelScale[5] = {0.236244f, 0.2603287f, 0.3200103f, 0.3612426f, 0.3944299f};
+// The home screen's cats at scale 1: their pictures' sizes, drawn 2.4 times larger.
+constexpr Vec2 kPictures[3] = {{10.752f, 10.08f}, {11.04f, 10.56f}, {10.752f, 10.08f}};
 
 // The gravity of step i: a new tilt every 50 steps (a second), the same sequence for both worlds.
 Vec2 gravityAt(int64_t step) {
@@ -30,14 +34,21 @@ Vec2 gravityAt(int64_t step) {
     return {tilt(random) * 50, tilt(random) * 50};
 }
 
+// The home screen's room on a 1080 × 1920 phone with N cats of every level, placed as the diary places
+// them: one on each place of its table from the floor up (under the ceiling), the rest where new cats
+// drop in; each takes the nearest free place, or waits for room.
 struct CatBox {
     PhysicsWorld world;
     Scene scene{"bench"};
+    std::vector<JellyBody*> jellies;
 
     explicit CatBox(int cats = 40) {
         scene.services().provide(&world);
         world.setGravity({0, -50});
         Node& root = scene.createRoot("World", Space::World);
+        ScreenMetrics m = ScreenMetrics::forScreen(1080, 1920);
+        const float left = m.wallLeftX - 0.23f, right = m.wallRightX - 6.57f;
+        const float floor = -kWorldHalfHeight + 0.2f, ceiling = catRoomTop(canvasUnitsHigh(m));
         auto slab = [&](Vec3 at, Vec2 size, Vec2 offset) {
             Node& node = root.addChild("wall");
             node.setLocalPosition(at);
@@ -45,24 +56,43 @@ struct CatBox {
             box.setSize(size);
             box.setOffset(offset);
         };
-        slab({-12.3747f, 0, 0}, {20, 200}, {-10, 0});
-        slab({19.1747f, 0, 0}, {20, 200}, {10, 0});
-        slab({0, -26, 0}, {200, 20}, {0, -10});
-        slab({0, 27, 0}, {200, 20}, {0, 10});
-        const Vec2 pictures[3] = {{4.48f, 4.3f}, {4.4f, 5.1f}, {4.0f, 4.4f}};
+        slab({left, 0, 0}, {20, 120}, {-10, 0});
+        slab({right, 0, 0}, {20, 120}, {10, 0});
+        slab({0, floor, 0}, {80, 20}, {0, -10});
+        slab({0, ceiling, 0}, {80, 20}, {0, 10});
+        const float columns[4] = {-9, -3, 3, 9};
+        const float rows[8] = {-21, -14.5f, -8.6f, -2.2f, 4.1f, 9.9f, 15.9f, 21.7f};
         Node& canvas = root.addChild("catCanvas");
         for (int i = 0; i < cats; ++i) {
-            // Rows of four from the floor up; the rest start at the top place, as new cats drop in there
-            // (each takes the nearest free place).
             int place = std::min(i, 31);
+            Vec2 picture = kPictures[i % 3];
+            float scale = kLevelScale[i % 5];
+            float radius = std::max(picture.x, picture.y) * scale / 2;
             Node& node = canvas.addChild("cat");
-            node.setLocalPosition({-9 + 6.f * float(place % 4), -21 + 6.1f * float(place / 4), 0});
+            node.setLocalPosition(
+                {columns[place % 4], std::min(rows[place / 4], ceiling - radius - 0.1f), 0});
             auto& jelly = node.add<JellyBody>();
-            jelly.setPicture("cat", pictures[i % 3]);
-            jelly.setScale(kLevelScale[i % 5]);
-            jelly.setBouncy(i % 4 != 0);
+            jelly.setPicture("cat", picture);
+            jelly.setScale(scale);
+            jellies.push_back(&jelly);
         }
         scene.awakeAndStart();
+    }
+
+    int awakeBodies() {
+        int awake = 0;
+        for (b2Body* body = world.box2d().GetBodyList(); body; body = body->GetNext())
+            awake += body->GetType() == b2_dynamicBody && body->IsAwake();
+        return awake;
+    }
+    int touchingContacts() {
+        int touching = 0;
+        for (b2Contact* contact = world.box2d().GetContactList(); contact; contact = contact->GetNext())
+            touching += contact->IsTouching();
+        return touching;
+    }
+    int waitingCats() {
+        return int(std::ranges::count_if(jellies, [](const JellyBody* j) { return j->waitingForRoom(); }));
     }
 };
 
@@ -107,6 +137,20 @@ std::unique_ptr<b2World> bareCopy(b2World& from) {
         copies[body] = copy;
     }
     for (b2Joint* joint : joints) {
+        if (joint->GetType() == e_wheelJoint) {
+            auto* track = static_cast<b2WheelJoint*>(joint);
+            b2WheelJointDef def;
+            def.bodyA = copies[joint->GetBodyA()];
+            def.bodyB = copies[joint->GetBodyB()];
+            def.localAnchorA = track->GetLocalAnchorA();
+            def.localAnchorB = track->GetLocalAnchorB();
+            def.localAxisA = track->GetLocalAxisA();
+            def.enableLimit = track->IsLimitEnabled();
+            def.lowerTranslation = track->GetLowerLimit();
+            def.upperTranslation = track->GetUpperLimit();
+            world->CreateJoint(&def);
+            continue;
+        }
         auto* spring = static_cast<b2DistanceJoint*>(joint);
         b2DistanceJointDef def;
         def.bodyA = copies[joint->GetBodyA()];
@@ -162,8 +206,9 @@ BENCHMARK(BM_BareBox2DStep)->Unit(benchmark::kMicrosecond)->Iterations(1500);
 
 namespace {
 
-// Twenty seconds of tilt storm (a new tilt every second) for a pile of N cats, headless: the cost
-// must grow with the cats, not with their pairs.
+// Twenty seconds of tilt storm (a new tilt every second) for a pile of N cats in the home screen's room,
+// headless: the cost must grow with the cats, not with their pairs. Counters at the end: Box2D's contacts
+// (pairs of overlapping boxes), those touching, awake bodies, and cats still waiting for room.
 void BM_JellyPileTwentySeconds(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -173,12 +218,34 @@ void BM_JellyPileTwentySeconds(benchmark::State& state) {
             box->world.setGravity(gravityAt(step));
             box->world.step(PhysicsWorld::kFixedStep);
         }
-        state.counters["contacts"] = box->world.box2d().GetContactCount();
         state.PauseTiming();
+        state.counters["contacts"] = box->world.box2d().GetContactCount();
+        state.counters["touching"] = box->touchingContacts();
+        state.counters["awake"] = box->awakeBodies();
+        state.counters["waiting"] = box->waitingCats();
         box.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_JellyPileTwentySeconds)->Arg(40)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);
+// At their levels' sizes about ninety cats fill the room to its ceiling; of a hundred the rest wait.
+BENCHMARK(BM_JellyPileTwentySeconds)
+    ->Arg(40)
+    ->Arg(80)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+// A pile of N cats dropped in and left alone for twenty seconds: then the step of a pile at rest, which
+// should be asleep and cost next to nothing.
+void BM_JellyPileAtRest(benchmark::State& state) {
+    CatBox box(static_cast<int>(state.range(0)));
+    for (int64_t step = 0; step < 1000; ++step)
+        box.world.step(PhysicsWorld::kFixedStep);
+    for (auto _ : state)
+        box.world.step(PhysicsWorld::kFixedStep);
+    state.counters["awake"] = box.awakeBodies();
+    state.counters["waiting"] = box.waitingCats();
+}
+BENCHMARK(BM_JellyPileAtRest)->Arg(40)->Arg(80)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 } // namespace

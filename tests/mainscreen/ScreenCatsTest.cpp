@@ -4,6 +4,7 @@
 #include "mainscreen/MainControl.h"
 #include "mainscreen/ScreenMetrics.h"
 #include "platform/physics/JellyBody.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
@@ -322,6 +323,61 @@ TEST_F(ScreenCats, InACrowdEveryCatsCentreOpensThatCat) {
         h->wait(0.5);
     }
     EXPECT_EQ(opened, 24);
+}
+
+// Forty cats of every level come back at once on a start: each takes a place of its own, none inside
+// another, and the pile falls asleep (a sleeping pile costs nothing a frame).
+TEST_F(ScreenCats, FortyCatsRestoredAtOnceSettleApartAndFallAsleep) {
+    start();
+    for (int i = 0; i < 40; ++i)
+        save(i % 3 ? "PositiveCat" : "NagetiveCat", 1 + i % 5);
+    h->restart();
+    h->wait(20);
+    std::vector<const JellyBody*> jellies;
+    for (Node* body : bodies())
+        jellies.push_back(body->get<JellyBody>());
+    for (const JellyBody* jelly : jellies) {
+        ASSERT_TRUE(jelly->hasBodies());
+        for (const JellyBody* other : jellies) {
+            for (int k = 0; other != jelly && k < other->ringCount(); ++k) {
+                Vec2 p = other->ringPosition(k);
+                bool in = false;
+                for (int a = 0, b = jelly->ringCount() - 1; a < jelly->ringCount(); b = a++) {
+                    Vec2 pa = jelly->ringPosition(a), pb = jelly->ringPosition(b);
+                    if ((pa.y > p.y) != (pb.y > p.y) &&
+                        p.x < (pb.x - pa.x) * (p.y - pa.y) / (pb.y - pa.y) + pa.x)
+                        in = !in;
+                }
+                EXPECT_FALSE(in) << "a cat inside another";
+            }
+        }
+    }
+    // A pile poured in at once creeps a while before it rests.
+    for (int second = 0; second < 40 && !h->runtime().physics().atRest(); ++second)
+        h->wait(1);
+    EXPECT_TRUE(h->runtime().physics().atRest());
+}
+
+TEST_F(ScreenCats, AComfortedCatDeepInAPileIsRelievedInPlace) {
+    start();
+    for (int i = 0; i < 40; ++i)
+        save(i % 2 ? "NagetiveCat" : "PositiveCat", 1 + i % 5, 3, ("猫" + std::to_string(i)).c_str());
+    h->restart();
+    h->wait(10);
+    // The lowest negative cat: its neighbours press into it from every side.
+    size_t deepest = 1;
+    for (size_t i = 1; i < 40; i += 2) {
+        if (button(i).myCat->worldPosition().y < button(deepest).myCat->worldPosition().y)
+            deepest = i;
+    }
+    main().CatClikc(button(deepest).node()); // its button lies under its neighbours' in the crowd
+    const Vec2 place = button(deepest).myCat->get<JellyBody>()->centerPosition();
+    main().AnweiPost();
+    h->frames(2);
+    const JellyBody& relieved = *button(deepest).myCat->get<JellyBody>();
+    EXPECT_EQ(relieved.picture().rfind("negood-", 0), 0u);
+    EXPECT_TRUE(relieved.hasBodies());
+    EXPECT_LT((relieved.centerPosition() - place).length(), 0.2f) << "no jump";
 }
 
 TEST_F(ScreenCats, InAFilteredCrowdAShownCatTakesTheTapThroughADimmedCatsButton) {

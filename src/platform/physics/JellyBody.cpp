@@ -45,6 +45,9 @@ constexpr float kRimMin = 0.5f, kRimMax = 1.6f;
 // hub through the body's rest place, between these shares of its rest distance. The ring may squash,
 // stretch and dent, but its bodies cannot pass each other or the hub: it keeps its order.
 constexpr float kTrackMin = 0.75f, kTrackMax = 1.5f;
+// A body waiting for room searches the room again this many frames after it started waiting (a pile
+// settles and makes room), then half as often each time, down to every few seconds (cats leave or shrink).
+constexpr int kFirstRoomRetry = 10, kLastRoomRetry = 160;
 // Smaller than this (world units across) a body cannot be built.
 constexpr float kMinSize = 0.05f;
 // Righting turns the ring as a pendulum would swing: ω² = strength × |gravity| / ring reach, so every size
@@ -117,8 +120,10 @@ void JellyBody::setPreview(bool preview) {
     if (preview == m_preview)
         return;
     m_preview = preview;
-    if (preview)
+    if (preview) {
         destroyBodies();
+        m_waiting = false;
+    }
     rebuild();
 }
 
@@ -204,58 +209,122 @@ void JellyBody::start() {
     m_started = true;
     mesh().picture = m_picture;
     if (!m_preview && findWorld(scene())) {
-        // Bodies made on top of others would stay entangled with them: take the nearest free place.
-        m_shape = makeShape();
-        Vec3 position = node().worldPosition();
-        Vec2 place = freePlace(position.xy());
-        node().setWorldPosition({place.x, place.y, position.z});
+        m_waiting = !takeFreePlace();
+        m_retryAfter = kFirstRoomRetry;
     }
     rebuild();
 }
 
-bool JellyBody::isFree(Vec2 center, float radius) const {
+float JellyBody::reach() const {
+    float reach = 0;
+    for (Vec2 rim : m_shape.rim)
+        reach = std::max(reach, rim.length());
+    return reach;
+}
+
+bool JellyBody::isFree(Vec2 center, float angle) const {
+    // The circles the body would be built with, at rest: a tight test, so a full room still takes
+    // bodies into the gaps that their own shapes fit.
     struct Query final : b2QueryCallback {
-        b2CircleShape circle;
+        std::vector<b2CircleShape> circles;
         bool blocked = false;
         bool ReportFixture(b2Fixture* fixture) override {
             if (fixture->IsSensor())
                 return true;
+            const b2Shape* shape = fixture->GetShape();
+            const b2Transform& transform = fixture->GetBody()->GetTransform();
             b2Transform identity;
             identity.SetIdentity();
-            for (int child = 0; child < fixture->GetShape()->GetChildCount() && !blocked; ++child)
-                blocked = b2TestOverlap(fixture->GetShape(), child, &circle, 0,
-                                        fixture->GetBody()->GetTransform(), identity);
-            return !blocked;
+            for (int child = 0; child < shape->GetChildCount(); ++child) {
+                const b2AABB& box = fixture->GetAABB(child);
+                for (const b2CircleShape& circle : circles) {
+                    b2AABB own{circle.m_p - b2Vec2(circle.m_radius, circle.m_radius),
+                               circle.m_p + b2Vec2(circle.m_radius, circle.m_radius)};
+                    if (b2TestOverlap(box, own) &&
+                        b2TestOverlap(shape, child, &circle, 0, transform, identity)) {
+                        blocked = true;
+                        return false;
+                    }
+                }
+            }
+            return true;
         }
     } query;
-    query.circle.m_p = toB2(center);
-    query.circle.m_radius = radius;
-    b2AABB box;
-    box.lowerBound = {center.x - radius, center.y - radius};
-    box.upperBound = {center.x + radius, center.y + radius};
+    auto add = [&](Vec2 offset, float radius) {
+        b2CircleShape circle;
+        circle.m_p = toB2(center + rotate(offset, angle));
+        circle.m_radius = radius;
+        query.circles.push_back(circle);
+    };
+    add({0, 0}, m_shape.coreRadius);
+    for (Vec2 ring : m_shape.ring)
+        add(ring, m_shape.ringRadius);
+    float r = reach();
+    b2AABB box{{center.x - r, center.y - r}, {center.x + r, center.y + r}};
     world()->box2d().QueryAABB(&query, box);
     return !query.blocked;
 }
 
-Vec2 JellyBody::freePlace(Vec2 wanted) const {
-    float radius = 0;
-    for (Vec2 rim : m_shape.rim)
-        radius = std::max(radius, rim.length());
-    // Rings of candidates around the wanted place, nearest first, up to ten body radii away.
-    constexpr int kRings = 20;
-    if (isFree(wanted, radius))
+namespace {
+
+// The nearest static collider a straight path from `from` to `to` crosses, as a share of the path (1 when
+// none): walls close a room, bodies do not.
+float wallAlong(b2World& world, Vec2 from, Vec2 to) {
+    struct Walls final : b2RayCastCallback {
+        float share = 1;
+        float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2&, float fraction) override {
+            if (fixture->IsSensor() || fixture->GetBody()->GetType() != b2_staticBody)
+                return -1; // ignored
+            share = fraction;
+            return fraction; // only nearer ones from now on
+        }
+    } walls;
+    if ((to - from).length() > 1e-6f)
+        world.RayCast(&walls, toB2(from), toB2(to));
+    return walls.share;
+}
+
+} // namespace
+
+std::optional<Vec2> JellyBody::freePlace(Vec2 wanted, float angle) const {
+    if (isFree(wanted, angle))
         return wanted;
-    for (int ring = 1; ring <= kRings; ++ring) {
-        float distance = 0.5f * radius * float(ring);
+    b2World& box2d = world()->box2d();
+    // Rings of candidates around the wanted place, nearest first, out to the farthest wall of the room
+    // (or far out in an open world); a candidate behind a wall is outside the room.
+    constexpr int kMaxRings = 80, kDirections = 16;
+    float step = 0.5f * reach();
+    float far = step * kMaxRings, extent = 0;
+    for (int i = 0; i < kDirections; ++i) {
+        float turn = 2 * std::numbers::pi_v<float> * float(i) / kDirections;
+        extent = std::max(
+            extent, far * wallAlong(box2d, wanted, wanted + Vec2{std::cos(turn), std::sin(turn)} * far));
+    }
+    int rings = std::min(kMaxRings, int(std::ceil(extent / step)));
+    // Each ring is tried from straight up (against gravity) down both sides: a body that does not fit is
+    // lifted rather than pushed aside.
+    Vec2 gravity = world()->gravity();
+    float up = gravity.length() > 1e-3f ? std::atan2(-gravity.y, -gravity.x) : std::numbers::pi_v<float> / 2;
+    for (int ring = 1; ring <= rings; ++ring) {
         int candidates = 6 * ring;
         for (int i = 0; i < candidates; ++i) {
-            float angle = 2 * std::numbers::pi_v<float> * float(i) / float(candidates);
-            Vec2 place = wanted + Vec2{std::cos(angle), std::sin(angle)} * distance;
-            if (isFree(place, radius))
+            int side = (i + 1) / 2 * (i % 2 ? 1 : -1); // 0, 1, −1, 2, −2, …
+            float turn = up + 2 * std::numbers::pi_v<float> * float(side) / float(candidates);
+            Vec2 place = wanted + Vec2{std::cos(turn), std::sin(turn)} * (step * float(ring));
+            if (isFree(place, angle) && wallAlong(box2d, wanted, place) == 1)
                 return place;
         }
     }
-    return wanted;
+    return std::nullopt;
+}
+
+bool JellyBody::takeFreePlace() {
+    m_shape = makeShape();
+    Vec3 position = node().worldPosition();
+    std::optional<Vec2> place = freePlace(position.xy(), toRadians(node().worldRotation()));
+    if (place)
+        node().setWorldPosition({place->x, place->y, position.z});
+    return place.has_value();
 }
 
 float JellyBody::ringAngle() const {
@@ -320,12 +389,29 @@ void JellyBody::rebuild() {
     Vec2 center = centerPosition();
     float angle = m_center ? ringAngle() : toRadians(node().worldRotation());
     Vec2 velocity = centerVelocity();
+    bool live = m_center != nullptr;
+    float builtReach = reach();
     destroyBodies();
     m_shape = makeShape();
+    if (live && reach() > builtReach) {
+        // Grown where it lies it would swallow its neighbours' edges: it takes the nearest free place.
+        std::optional<Vec2> place = freePlace(center, angle);
+        m_waiting = !place;
+        m_waitedFrames = 0;
+        m_retryAfter = kFirstRoomRetry;
+        if (place) {
+            center = *place;
+            Vec3 position = node().worldPosition();
+            node().setWorldPosition({center.x, center.y, position.z});
+        }
+    }
     writeTopology();
     Vec3 scale = node().worldScale();
     m_builtScale = {scale.x, scale.y};
-    if (!m_preview)
+    mesh().visible = !m_waiting;
+    if (m_waiting)
+        attachToWorld(PhysicsWorld::StepHook::EveryStep); // to look for room before the steps
+    else if (!m_preview)
         build(center, angle, velocity);
     if (m_center)
         writeLiveMesh();
@@ -475,6 +561,14 @@ void JellyBody::release() {
 }
 
 void JellyBody::beforeSteps() {
+    if (m_waiting && isActiveAndEnabled() && ++m_waitedFrames >= m_retryAfter) {
+        m_waitedFrames = 0;
+        m_retryAfter = std::min(2 * m_retryAfter, kLastRoomRetry);
+        if (takeFreePlace()) {
+            m_waiting = false;
+            rebuild();
+        }
+    }
     if (!m_center)
         return;
     bool active = isActiveAndEnabled();

@@ -4,6 +4,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Vector.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ class PhysicsWorld;
 /// PhysicsWorld service unless it is a preview. Like a weighted toy, the body rights itself: it may roll and
 /// wobble, but under steady gravity it turns back until its picture's up points against the world's gravity
 /// (no righting without gravity).
+/// A body is never made overlapping another: bodies made inside others would stay entangled with them for
+/// good. At start(), and when it is rebuilt larger, it takes the nearest free place that a straight path
+/// from where it is reaches without crossing a static collider (so never behind a wall); when there is
+/// none, it waits, undrawn and without bodies, and comes in as soon as there is room.
 class JellyBody : public Cloneable<JellyBody, Behaviour>, public PhysicsClient {
 public:
     static constexpr int kDefaultRingCount = 12;
@@ -65,8 +70,10 @@ public:
     float restDistance(int i) const;
     /// Pushes the central body by an impulse (mass × velocity change); the ring follows with a wobble.
     void applyImpulse(Vec2 impulse);
-    /// Whether the physics bodies exist (started, not a preview, a PhysicsWorld present).
+    /// Whether the physics bodies exist (started, not a preview, a PhysicsWorld present, not waiting).
     bool hasBodies() const { return m_center != nullptr; }
+    /// True while the body waits for room to come in: it has no bodies and is not drawn.
+    bool waitingForRoom() const { return m_waiting; }
 
     void start() override;
     void onDestroy() override { release(); }
@@ -92,8 +99,10 @@ private:
     };
 
     Shape makeShape() const;
-    bool isFree(Vec2 center, float radius) const;
-    Vec2 freePlace(Vec2 wanted) const;
+    float reach() const;
+    bool isFree(Vec2 center, float angle) const;
+    std::optional<Vec2> freePlace(Vec2 wanted, float angle) const;
+    bool takeFreePlace();
     void rebuild();
     void build(Vec2 center, float angle, Vec2 velocity);
     void destroyBodies();
@@ -124,6 +133,9 @@ private:
     Vec2 m_builtScale;
     Vec3 m_nodePosition;
     bool m_started = false;
+    bool m_waiting = false; // no room yet: no bodies, not drawn
+    int m_waitedFrames = 0;
+    int m_retryAfter = 0;
 };
 
 } // namespace purrnal

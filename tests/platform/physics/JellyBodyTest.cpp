@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -378,6 +379,81 @@ TEST(JellyBody, JelliesMadeOnTopOfEachOtherTakeFreePlaces) {
             float apart = (jellies[a]->centerPosition() - jellies[b]->centerPosition()).length();
             float reach = (jellies[a]->restDistance(2) + jellies[b]->restDistance(2));
             EXPECT_GT(apart, reach) << a << " and " << b;
+        }
+    }
+}
+
+// A closed room that holds a few cats: the ones made where there is no room wait, undrawn and without
+// bodies, and come in once there is; none is ever made inside another, nor behind a wall.
+TEST(JellyBody, JelliesThatFindNoRoomWaitAndComeInWhenThereIsRoom) {
+    constexpr float kHalfWidth = 3, kCeiling = kFloor + 5;
+    PhysicsTestScene t({0, -50});
+    t.floorAt(kFloor);
+    t.slab("ceiling", {0, kCeiling, 0}, {40, 20}, {0, 10});
+    t.slab("wallleft", {-kHalfWidth, 0, 0}, {20, 200}, {-10, 0});
+    t.slab("wallright", {kHalfWidth, 0, 0}, {20, 200}, {10, 0});
+    std::vector<JellyBody*> jellies;
+    for (int i = 0; i < 12; ++i)
+        jellies.push_back(&jellyAt(t, {0, kFloor + 3, 0}, kRoundCat, kLevelScale[4]));
+    auto check = [&](const char* when) {
+        int built = 0;
+        for (size_t a = 0; a < jellies.size(); ++a) {
+            if (!jellies[a]->hasBodies())
+                continue;
+            ++built;
+            Vec2 c = jellies[a]->centerPosition();
+            EXPECT_TRUE(std::abs(c.x) < kHalfWidth && c.y > kFloor && c.y < kCeiling) << when << ": " << a;
+            for (size_t b = 0; b < jellies.size(); ++b) {
+                for (int k = 0; b != a && jellies[b]->hasBodies() && k < jellies[b]->ringCount(); ++k)
+                    EXPECT_FALSE(inside(*jellies[a], jellies[b]->ringPosition(k)))
+                        << when << ": " << a << ", " << b;
+            }
+        }
+        return built;
+    };
+    t.frames(1);
+    int first = check("made");
+    EXPECT_GE(first, 4);
+    EXPECT_LT(first, 12);
+    for (JellyBody* jelly : jellies) {
+        EXPECT_EQ(jelly->waitingForRoom(), !jelly->hasBodies());
+        EXPECT_EQ(jelly->node().get<MeshRenderer>()->visible, jelly->hasBodies());
+    }
+
+    t.seconds(3); // the first ones settle; any room they leave is taken
+    int settled = check("settled");
+    EXPECT_GE(settled, first);
+    for (JellyBody* jelly : jellies) {
+        if (jelly->hasBodies())
+            t.scene.destroy(jelly->node());
+    }
+    std::erase_if(jellies, [](JellyBody* jelly) { return jelly->hasBodies(); });
+    t.seconds(5);
+    EXPECT_GE(check("room made"), std::min<int>(int(jellies.size()), first));
+    EXPECT_TRUE(
+        std::ranges::all_of(jellies, [](JellyBody* j) { return j->waitingForRoom() != j->hasBodies(); }));
+}
+
+// Jellies grown where they lie in a settled crowd (a cat's level raised) take places of their own instead
+// of swallowing their neighbours' edges.
+TEST(JellyBody, JelliesGrownInACrowdDoNotSwallowTheirNeighbours) {
+    PhysicsTestScene t({0, -50});
+    t.floorAt(kFloor);
+    t.slab("wallleft", {-6, 0, 0}, {20, 200}, {-10, 0});
+    t.slab("wallright", {6, 0, 0}, {20, 200}, {10, 0});
+    std::vector<JellyBody*> jellies;
+    for (int i = 0; i < 24; ++i)
+        jellies.push_back(&jellyAt(t, {-4.5f + 1.8f * float(i % 6), kFloor + 1 + 1.8f * float(i / 6), 0},
+                                   kRoundCat, kLevelScale[0]));
+    t.seconds(4);
+    for (int i = 6; i < 12; ++i)
+        jellies[size_t(i)]->setScale(kLevelScale[4]);
+    t.seconds(3);
+    for (JellyBody* jelly : jellies) {
+        ASSERT_TRUE(jelly->hasBodies());
+        for (JellyBody* other : jellies) {
+            for (int k = 0; other != jelly && k < other->ringCount(); ++k)
+                EXPECT_FALSE(inside(*jelly, other->ringPosition(k))) << "entangled jellies";
         }
     }
 }
