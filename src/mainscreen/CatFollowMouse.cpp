@@ -26,6 +26,15 @@ void CatFollowMouse::start() {
 
 void CatFollowMouse::lateUpdate() {
     auto* body = node().get<JellyBody>();
+    if (body && body->waitingForRoom()) {
+        // A cat waiting for room in a full screen is not drawn: its button and bubble wait below the
+        // screen, out of reach and out of sight, until it comes in.
+        for (const NodeRef& ref : {BUTTON, DIALOG}) {
+            if (Node* n = ref.get())
+                n->setLocalPosition({0, -kOutOfSight, 0});
+        }
+        return;
+    }
     Vec2 p = body ? body->centerPosition() : node().worldPosition().xy();
     if (Node* button = BUTTON.get()) {
         button->setLocalPosition({p.x * widthsize, p.y * heightsize - 15, 0});

@@ -22,6 +22,8 @@ public:
     }
 
 private:
+    /// How far below the canvas's centre a waiting cat's button and bubble stand (canvas units).
+    static constexpr float kOutOfSight = 100000;
     /// Half the canvas's size, to keep the bubble on screen; zero until the sizes arrive.
     Vec2 m_canvasHalf;
 };

@@ -1,5 +1,6 @@
 #include "journal/JournalCheck.h"
 #include "mainscreen/CatButtonControl.h"
+#include "mainscreen/CatFollowMouse.h"
 #include "mainscreen/DialogContro.h"
 #include "mainscreen/MainControl.h"
 #include "mainscreen/ScreenMetrics.h"
@@ -500,4 +501,25 @@ TEST_F(ScreenCats, BubblesStayWholeOnScreenAndFitTheirLine) {
     h->frames(1);
     EXPECT_LE(near.localPosition().y + near.get<UiRect>()->size().y / 2, half.y - kHomeControlsDepth)
         << "never behind the home page's buttons";
+}
+
+// In a full room the cats that wait for room are not drawn, and neither is their button nor their bubble:
+// nothing to tap and no word from an empty spot until they come in.
+TEST_F(ScreenCats, ACatWaitingForRoomShowsNeitherButtonNorBubble) {
+    start();
+    for (int i = 0; i < 70; ++i)
+        save("PositiveCat", 5);
+    h->restart();
+    h->wait(1);
+    int waiting = 0;
+    for (size_t i = 0; i < 70; ++i) {
+        const CatButtonControl& cat = button(i);
+        if (!cat.myCat->get<JellyBody>()->waitingForRoom())
+            continue;
+        ++waiting;
+        EXPECT_LT(cat.node().worldPosition().y, -canvasHeight()) << "button " << i;
+        EXPECT_LT(cat.myCat->get<CatFollowMouse>()->DIALOG->worldPosition().y, -canvasHeight())
+            << "bubble " << i;
+    }
+    EXPECT_GT(waiting, 0) << "seventy of the largest cats fill the room";
 }
