@@ -247,14 +247,11 @@ const std::string& onePng() {
     static std::string path = [] {
         PictureCatalogue catalogue;
         addDiaryPictures(catalogue);
-        const Picture& p = catalogue.get("po-3");
-        cairo_surface_t* s = cairo_image_surface_create_for_data(
-            const_cast<unsigned char*>(p.data()), CAIRO_FORMAT_ARGB32, p.width(), p.height(), p.stride());
+        CairoSurfacePtr drawing = catalogue.render("po-3");
         std::string file =
             (std::filesystem::temp_directory_path() / ("purrnal-bench-" + std::to_string(getpid()) + ".png"))
                 .string();
-        cairo_surface_write_to_png(s, file.c_str());
-        cairo_surface_destroy(s);
+        cairo_surface_write_to_png(drawing.get(), file.c_str());
         return file;
     }();
     return path;

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 namespace purrnal {
 
@@ -75,16 +74,18 @@ const Picture& PictureCatalogue::get(std::string_view name) {
         i = m_placeholder;
     }
     Entry& entry = m_entries[i];
-    if (!entry.picture && !m_cacheFolder.empty()) {
+    if (entry.picture)
+        return *entry.picture;
+    if (!m_cacheFolder.empty()) {
         entry.picture = readCached(entry.info);
         m_cacheReads += entry.picture != nullptr;
-        if (!entry.picture) {
-            entry.picture = draw(entry, 1);
-            writeCached(*entry.picture);
-        }
     }
-    if (!entry.picture)
-        entry.picture = draw(entry, 1);
+    if (!entry.picture) {
+        CairoSurfacePtr drawing = draw(entry, 1);
+        entry.picture = Picture::fromDrawing(entry.info, drawing.get());
+        if (!m_cacheFolder.empty())
+            writeCached(*entry.picture);
+    }
     return *entry.picture;
 }
 
@@ -99,13 +100,14 @@ void PictureCatalogue::setDiskCache(std::string folder, std::string version) {
 
 namespace {
 
-// A cached picture: a header, then the premultiplied ARGB32 rows, packed (4 bytes a pixel).
-constexpr char kCacheMagic[8] = {'P', 'U', 'R', 'R', 'P', 'I', 'X', '1'};
+// A cached picture: a header, then the picture's straight-alpha rows, packed (4 bytes a pixel). The last
+// letter of the magic names the format: files of an older one hold other pixels and are drawn again.
+constexpr char kCacheMagic[8] = {'P', 'U', 'R', 'R', 'P', 'I', 'X', '2'};
 struct CacheHeader {
     char magic[8];
     uint32_t width;
     uint32_t height;
-    uint64_t checksum; // FNV-1a over the version text and the pixels
+    uint64_t checksum; // of the version text and the pixels
 };
 
 uint64_t fnv1a(const void* data, size_t size, uint64_t hash = 1469598103934665603ull) {
@@ -114,6 +116,37 @@ uint64_t fnv1a(const void* data, size_t size, uint64_t hash = 146959810393466560
         hash = (hash ^ bytes[i]) * 1099511628211ull;
     return hash;
 }
+
+// Tells a damaged file from a sound one (this is no defence against a crafted file, which can hold no
+// more than wrong pixels anyway): Fletcher's running sums over 64-bit words in four independent lanes,
+// so that checking a picture costs far less than reading it.
+uint64_t pixelChecksum(std::string_view version, const uint32_t* pixels, size_t count) {
+    uint64_t sum[4] = {}, sumOfSums[4] = {};
+    const auto* bytes = reinterpret_cast<const uint8_t*>(pixels);
+    size_t size = count * 4, whole = size / 32 * 32;
+    auto add = [&](const uint8_t* block) {
+        for (int lane = 0; lane < 4; ++lane) {
+            uint64_t word;
+            std::memcpy(&word, block + 8 * lane, 8);
+            sum[lane] += word;
+            sumOfSums[lane] += sum[lane];
+        }
+    };
+    for (size_t at = 0; at < whole; at += 32)
+        add(bytes + at);
+    uint8_t tail[32] = {};
+    std::memcpy(tail, bytes + whole, size - whole);
+    add(tail);
+    uint64_t hash = fnv1a(version.data(), version.size());
+    hash = fnv1a(&size, sizeof size, hash);
+    hash = fnv1a(sum, sizeof sum, hash);
+    return fnv1a(sumOfSums, sizeof sumOfSums, hash);
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // Picture names are the program's own, yet only plain characters go into a file name.
 std::string fileSafe(std::string_view text) {
@@ -137,61 +170,48 @@ std::string PictureCatalogue::cacheFile(const PictureInfo& info) const {
 }
 
 std::unique_ptr<Picture> PictureCatalogue::readCached(const PictureInfo& info) const {
-    std::ifstream in(cacheFile(info), std::ios::binary);
+    File in(std::fopen(cacheFile(info).c_str(), "rb"));
     CacheHeader header{};
-    if (!in || !in.read(reinterpret_cast<char*>(&header), sizeof header) ||
+    if (!in || std::fread(&header, sizeof header, 1, in.get()) != 1 ||
         std::memcmp(header.magic, kCacheMagic, sizeof kCacheMagic) != 0 ||
         header.width != static_cast<uint32_t>(info.width) ||
         header.height != static_cast<uint32_t>(info.height))
         return nullptr;
-    CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, info.width, info.height));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+    size_t count = static_cast<size_t>(info.width) * static_cast<size_t>(info.height);
+    // Uninitialised: the read fills every pixel, and clearing them first would cost as much again.
+    auto pixels = std::make_unique_for_overwrite<uint32_t[]>(count);
+    if (std::fread(pixels.get(), 4, count, in.get()) != count || std::fgetc(in.get()) != EOF ||
+        pixelChecksum(m_cacheVersion, pixels.get(), count) != header.checksum)
         return nullptr;
-    cairo_surface_flush(surface.get());
-    unsigned char* data = cairo_image_surface_get_data(surface.get());
-    int stride = cairo_image_surface_get_stride(surface.get());
-    size_t row = static_cast<size_t>(info.width) * 4;
-    uint64_t checksum = fnv1a(m_cacheVersion.data(), m_cacheVersion.size());
-    for (int y = 0; y < info.height; ++y) {
-        char* line = reinterpret_cast<char*>(data + static_cast<ptrdiff_t>(y) * stride);
-        if (!in.read(line, static_cast<std::streamsize>(row)))
-            return nullptr;
-        checksum = fnv1a(line, row, checksum);
-    }
-    if (checksum != header.checksum || in.peek() != std::char_traits<char>::eof())
-        return nullptr;
-    cairo_surface_mark_dirty(surface.get());
-    return std::make_unique<Picture>(info, std::move(surface));
+    return std::make_unique<Picture>(info, std::move(pixels));
 }
 
 void PictureCatalogue::writeCached(const Picture& picture) const {
     const PictureInfo& info = picture.info();
-    size_t row = static_cast<size_t>(info.width) * 4;
+    size_t count = static_cast<size_t>(info.width) * static_cast<size_t>(info.height);
     CacheHeader header{};
     std::memcpy(header.magic, kCacheMagic, sizeof kCacheMagic);
     header.width = static_cast<uint32_t>(info.width);
     header.height = static_cast<uint32_t>(info.height);
-    header.checksum = fnv1a(m_cacheVersion.data(), m_cacheVersion.size());
-    for (int y = 0; y < info.height; ++y)
-        header.checksum =
-            fnv1a(picture.data() + static_cast<ptrdiff_t>(y) * picture.stride(), row, header.checksum);
+    header.checksum = pixelChecksum(m_cacheVersion, reinterpret_cast<const uint32_t*>(picture.data()), count);
     // Written aside and renamed into place, so a run stopped halfway leaves no half file under the name.
-    std::string path = cacheFile(info), partial = cacheFile(info).append(".part");
+    std::string path = cacheFile(info), partial = path + ".part";
     {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(&header), sizeof header);
-        for (int y = 0; y < info.height && out; ++y)
-            out.write(
-                reinterpret_cast<const char*>(picture.data() + static_cast<ptrdiff_t>(y) * picture.stride()),
-                static_cast<std::streamsize>(row));
+        File out(std::fopen(partial.c_str(), "wb"));
         if (!out)
             return;
+        bool written = std::fwrite(&header, sizeof header, 1, out.get()) == 1 &&
+                       std::fwrite(picture.data(), 4, count, out.get()) == count;
+        if (std::fclose(out.release()) != 0 || !written) {
+            std::remove(partial.c_str());
+            return;
+        }
     }
     std::error_code ignored;
     std::filesystem::rename(partial, path, ignored);
 }
 
-std::unique_ptr<Picture> PictureCatalogue::render(std::string_view name, double scale) {
+CairoSurfacePtr PictureCatalogue::render(std::string_view name, double scale) {
     size_t i = indexOf(name);
     return draw(m_entries[i == NotFound ? m_placeholder : i], scale);
 }
@@ -218,7 +238,7 @@ TextPainter& PictureCatalogue::textPainter() {
     return *m_text;
 }
 
-std::unique_ptr<Picture> PictureCatalogue::draw(const Entry& entry, double scale) {
+CairoSurfacePtr PictureCatalogue::draw(const Entry& entry, double scale) {
     int width = std::max(1, static_cast<int>(std::lround(entry.info.width * scale)));
     int height = std::max(1, static_cast<int>(std::lround(entry.info.height * scale)));
     CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
@@ -234,7 +254,8 @@ std::unique_ptr<Picture> PictureCatalogue::draw(const Entry& entry, double scale
         std::fprintf(stderr, "purrnal: drawing the picture \"%s\" failed: %s\n", entry.info.name.c_str(),
                      cairo_status_to_string(status));
     ++m_drawCount;
-    return std::make_unique<Picture>(PictureInfo::make(entry.info.name, width, height), std::move(surface));
+    cairo_surface_flush(surface.get());
+    return surface;
 }
 
 } // namespace purrnal

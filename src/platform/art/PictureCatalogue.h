@@ -40,10 +40,11 @@ public:
     /// with a "?" stands in.
     void setPlaceholder(std::string_view name);
 
-    /// Keeps every picture drawn by `get` as a file in `folder` (made when missing) for the art `version`;
-    /// a later `get`, in this run or the next, reads the file instead of drawing. A file that is missing,
-    /// damaged or of another version or size is ignored, and the picture is drawn and written anew. An
-    /// empty folder (the default) keeps nothing on disk. Failing to write only costs the next start a redraw.
+    /// Keeps every picture drawn by `get` as a file in `folder` (made when missing) for the art `version`,
+    /// in the form the picture holds it; a later `get`, in this run or the next, reads the file instead of
+    /// drawing. A file that is missing, damaged or of another version, size or format is ignored, and the
+    /// picture is drawn and written anew. An empty folder (the default) keeps nothing on disk. Failing to
+    /// write only costs the next start a redraw.
     void setDiskCache(std::string folder, std::string version);
     /// How many pictures `get` has read from the disk cache.
     size_t cacheReadCount() const { return m_cacheReads; }
@@ -56,9 +57,10 @@ public:
     /// and a message on stderr once. The reference stays valid for the catalogue's
     /// life.
     const Picture& get(std::string_view name);
-    /// A fresh drawing of a picture at `scale` × its pixel size (at least 1 × 1 pixel), not kept by the
-    /// catalogue: for art sheets and previews. The caller owns it. An unknown name draws the placeholder.
-    std::unique_ptr<Picture> render(std::string_view name, double scale = 1);
+    /// A fresh drawing of a picture at `scale` × its pixel size (at least 1 × 1 pixel) as a Cairo image
+    /// surface (ARGB32, premultiplied), not kept by the catalogue: for art sheets and previews. The caller
+    /// owns it. An unknown name draws the placeholder.
+    CairoSurfacePtr render(std::string_view name, double scale = 1);
     /// Every name, in the order the pictures were added (the built-in stand-in not included).
     std::vector<std::string> names() const;
     /// Loads the picture font now (some 10 ms on the first call, nothing after), so that the first picture
@@ -78,7 +80,7 @@ private:
     std::string cacheFile(const PictureInfo& info) const;
     std::unique_ptr<Picture> readCached(const PictureInfo& info) const;
     void writeCached(const Picture& picture) const;
-    std::unique_ptr<Picture> draw(const Entry& entry, double scale);
+    CairoSurfacePtr draw(const Entry& entry, double scale);
     TextPainter& textPainter();
 
     std::vector<Entry> m_entries;

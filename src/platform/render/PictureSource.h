@@ -8,7 +8,8 @@
 
 namespace purrnal {
 
-/// The pixels of a named picture as the renderer reads them: premultiplied ARGB32 in Cairo's layout.
+/// The pixels of a named picture as the renderer reads them: in the textures' form (straight alpha, colour
+/// bled into the edge: toStraightAlpha), uploaded as they are.
 struct PicturePixels {
     const uint8_t* data = nullptr;
     int width = 0;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,8 +50,8 @@ TEST(PictureCatalogue, AnUnknownNameShowsTheStandInUntilTheProgramNamesAPlacehol
     EXPECT_EQ(catalogue.get("still nothing").name(), "missing");
 }
 
-// Pictures drawn once are read back by the next run from the cache folder; a damaged file or another
-// version of the art is drawn again (and the file mended).
+// Pictures drawn once are read back by the next run from the cache folder; a damaged file, a file of an
+// earlier format or another version of the art is drawn again (and the file mended).
 TEST(PictureCatalogue, TheDiskCacheServesTheNextRunAndADamagedFileIsDrawnAgain) {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "purrnal-picture-cache-test";
     std::filesystem::remove_all(folder);
@@ -80,17 +81,35 @@ TEST(PictureCatalogue, TheDiskCacheServesTheNextRunAndADamagedFileIsDrawnAgain) 
 
     ASSERT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
     std::filesystem::path file = std::filesystem::directory_iterator(folder)->path();
-    {
-        std::fstream damage(file, std::ios::in | std::ios::out | std::ios::binary);
-        damage.seekp(100);
-        damage.put('\x7f');
+    struct Damage {
+        const char* what;
+        std::function<void()> apply;
+    } damages[] = {
+        {"a changed pixel",
+         [&] {
+             std::fstream damage(file, std::ios::in | std::ios::out | std::ios::binary);
+             damage.seekp(100);
+             damage.put('\x7f');
+         }},
+        {"a file cut short", [&] { std::filesystem::resize_file(file, 1000); }},
+        {"a file grown longer", [&] { std::ofstream(file, std::ios::app | std::ios::binary).put('\0'); }},
+        {"an empty file", [&] { std::filesystem::resize_file(file, 0); }},
+        {"the earlier format",
+         [&] {
+             std::fstream damage(file, std::ios::in | std::ios::out | std::ios::binary);
+             damage.seekp(7);
+             damage.put('1');
+         }},
+    };
+    for (const Damage& damage : damages) {
+        damage.apply();
+        int before = paints;
+        EXPECT_EQ(pixels(run("1")->get("dot")), drawn) << damage.what;
+        EXPECT_EQ(paints, before + 1) << damage.what << " is drawn again";
+        run("1")->get("dot");
+        EXPECT_EQ(paints, before + 1) << damage.what << ": and mended";
     }
-    auto third = run("1");
-    EXPECT_EQ(pixels(third->get("dot")), drawn);
-    EXPECT_EQ(paints, 2) << "a damaged file is drawn again";
-    EXPECT_EQ(run("1")->get("dot").width(), 40);
-    EXPECT_EQ(paints, 2) << "and mended";
     run("2")->get("dot");
-    EXPECT_EQ(paints, 3) << "another version of the art";
+    EXPECT_EQ(paints, 2 + static_cast<int>(std::size(damages))) << "another version of the art";
     std::filesystem::remove_all(folder);
 }
