@@ -130,6 +130,7 @@ bool SceneRenderer::render(const Scene& scene, double time) {
     m_texts.prune();
     m_backend.beginFrame();
     Vec2 screen = m_backend.size();
+    m_screen = screen;
 
     std::vector<const Camera*> fullScreen;
     m_viewportCameras.clear();
@@ -292,11 +293,24 @@ void SceneRenderer::drawCanvas(const Node& node, const Affine& parent, float par
         m_backend.popClip();
 }
 
+bool SceneRenderer::offScreen(const std::array<Vec2, 4>& corners) const {
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (Vec2 c : corners) {
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    }
+    // A pixel of margin: nothing drawn inside these corners can reach a pixel of the screen.
+    return maxX < -1 || maxY < -1 || minX > m_screen.x + 1 || minY > m_screen.y + 1;
+}
+
 void SceneRenderer::drawImage(const Node&, const Image& image, const Affine& affine, float alpha, Vec2 size,
                               float fill) {
     Color colour = withAlpha(image.color, alpha);
     float x0 = -size.x / 2, y0 = -size.y / 2, x1 = size.x / 2, y1 = size.y / 2;
     x1 = x0 + (x1 - x0) * std::clamp(fill, 0.f, 1.f);
+    // Pages beside the one shown are laid out off the screen: their pictures wait until they are seen.
+    if (offScreen(boxCorners(affine, x0, y0, x1, y1)))
+        return;
     if (image.picture.empty()) {
         if (image.cornerRadius > 0)
             drawRounded(affine * translate((x0 + x1) / 2, 0), {x1 - x0, y1 - y0}, image.cornerRadius, colour);
@@ -422,6 +436,10 @@ void SceneRenderer::drawText(const Node& node, const Text& text, const Affine& a
     const Node* up = node.parent();
     const InputField* field = up && node.name() == "Text" ? up->get<InputField>() : nullptr;
     bool editing = field && field->focused();
+    // A label's raster never leaves its box: one wholly off the screen is not laid out until it is seen.
+    if (!editing && box.x > 0 && box.y > 0 &&
+        offScreen(boxCorners(affine, -box.x / 2, -box.y / 2, box.x / 2, box.y / 2)))
+        return;
     std::string composition = editing ? field->composition() : std::string();
 
     TextStamp stamp{text.revision(), rectRevision, quantized(sx), quantized(sy), text.color(), composition};

@@ -70,6 +70,7 @@ private:
     void collectWorld(const Node& node, const Affine& parent, float parentAlpha);
     void drawWorldItem(const WorldItem& item);
     void drawCanvas(const Node& node, const Affine& parent, float parentAlpha);
+    bool offScreen(const std::array<Vec2, 4>& corners) const;
     void drawImage(const Node& node, const Image& image, const Affine& affine, float alpha, Vec2 size,
                    float fill);
     void drawRounded(const Affine& affine, Vec2 size, float radius, Color color);
@@ -85,6 +86,7 @@ private:
     TextCache m_texts;
     const Scene* m_scene = nullptr;
     double m_time = 0;
+    Vec2 m_screen; // the drawing area of the frame being drawn, in pixels
     std::map<std::string, Picture, std::less<>> m_pictureTextures;
     std::map<int, TextureId> m_corners;
     std::multimap<const Node*, const Camera*> m_viewportCameras;
