@@ -15,8 +15,17 @@ PictureInfo PictureInfo::make(std::string name, int width, int height) {
 }
 
 Picture::Picture(PictureInfo info, std::unique_ptr<uint32_t[]> pixels)
-    : m_info(std::move(info)), m_pixels(std::move(pixels)) {
+    : m_info(std::move(info)), m_ownPixels(std::move(pixels)), m_pixels(m_ownPixels.get()) {
     assert(m_pixels && "Picture: needs its pixels");
+}
+
+Picture::Picture(PictureInfo info, MappedFile file, size_t offset)
+    : m_info(std::move(info)), m_file(std::move(file)) {
+    assert(offset % 4 == 0 &&
+           m_file.size() >=
+               offset + static_cast<size_t>(m_info.width) * static_cast<size_t>(m_info.height) * 4 &&
+           "Picture: the file must hold every pixel");
+    m_pixels = reinterpret_cast<const uint32_t*>(m_file.data() + offset);
 }
 
 std::unique_ptr<Picture> Picture::fromDrawing(PictureInfo info, cairo_surface_t* drawing) {

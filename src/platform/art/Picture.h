@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/art/MappedFile.h"
 #include "platform/scene/Vector.h"
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +39,9 @@ class Picture {
 public:
     /// Takes `pixels`, the width × height straight-alpha pixels of the size in `info`, row after row.
     Picture(PictureInfo info, std::unique_ptr<uint32_t[]> pixels);
+    /// Keeps `file` mapped and reads the pixels from it, as above, starting `offset` bytes in (a multiple of
+    /// 4); the file must hold them all.
+    Picture(PictureInfo info, MappedFile file, size_t offset);
     /// The picture of a finished Cairo drawing (ARGB32, premultiplied) of the size in `info`, converted.
     static std::unique_ptr<Picture> fromDrawing(PictureInfo info, cairo_surface_t* drawing);
 
@@ -47,7 +52,7 @@ public:
     /// Size in world units (pixels / 100).
     Vec2 worldSize() const { return m_info.worldSize; }
     /// First byte of the straight-alpha pixels, rows `stride()` bytes apart; valid while the picture lives.
-    const uint8_t* data() const { return reinterpret_cast<const uint8_t*>(m_pixels.get()); }
+    const uint8_t* data() const { return reinterpret_cast<const uint8_t*>(m_pixels); }
     /// Bytes from one row of pixels to the next: width × 4.
     int stride() const { return m_info.width * 4; }
     /// The pixel at (x, y) premultiplied, exactly as it was drawn, as 0xAARRGGBB; x and y must be inside
@@ -56,7 +61,9 @@ public:
 
 private:
     PictureInfo m_info;
-    std::unique_ptr<uint32_t[]> m_pixels;
+    std::unique_ptr<uint32_t[]> m_ownPixels; // pixels drawn in this run
+    MappedFile m_file;                       // or those read from the disk cache
+    const uint32_t* m_pixels = nullptr;
 };
 
 } // namespace purrnal

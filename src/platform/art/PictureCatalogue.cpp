@@ -1,6 +1,7 @@
 #include "platform/art/PictureCatalogue.h"
 
 #include "platform/art/ArtKit.h"
+#include "platform/art/MappedFile.h"
 #include "platform/art/TextPainter.h"
 
 #include <algorithm>
@@ -109,6 +110,8 @@ struct CacheHeader {
     uint32_t height;
     uint64_t checksum; // of the version text and the pixels
 };
+// The pixels follow the header and are read where they lie in the mapped file.
+static_assert(sizeof(CacheHeader) % alignof(uint32_t) == 0);
 
 uint64_t fnv1a(const void* data, size_t size, uint64_t hash = 1469598103934665603ull) {
     const auto* bytes = static_cast<const uint8_t*>(data);
@@ -170,20 +173,21 @@ std::string PictureCatalogue::cacheFile(const PictureInfo& info) const {
 }
 
 std::unique_ptr<Picture> PictureCatalogue::readCached(const PictureInfo& info) const {
-    File in(std::fopen(cacheFile(info).c_str(), "rb"));
-    CacheHeader header{};
-    if (!in || std::fread(&header, sizeof header, 1, in.get()) != 1 ||
-        std::memcmp(header.magic, kCacheMagic, sizeof kCacheMagic) != 0 ||
-        header.width != static_cast<uint32_t>(info.width) ||
-        header.height != static_cast<uint32_t>(info.height))
-        return nullptr;
+    // Mapped, not read: the pixels stay the page cache's, and only the check below touches them before the
+    // upload copies them into a texture.
+    MappedFile file = MappedFile::open(cacheFile(info));
     size_t count = static_cast<size_t>(info.width) * static_cast<size_t>(info.height);
-    // Uninitialised: the read fills every pixel, and clearing them first would cost as much again.
-    auto pixels = std::make_unique_for_overwrite<uint32_t[]>(count);
-    if (std::fread(pixels.get(), 4, count, in.get()) != count || std::fgetc(in.get()) != EOF ||
-        pixelChecksum(m_cacheVersion, pixels.get(), count) != header.checksum)
+    CacheHeader header{};
+    if (file.size() != sizeof header + count * 4)
         return nullptr;
-    return std::make_unique<Picture>(info, std::move(pixels));
+    std::memcpy(&header, file.data(), sizeof header);
+    const auto* pixels = reinterpret_cast<const uint32_t*>(file.data() + sizeof header);
+    if (std::memcmp(header.magic, kCacheMagic, sizeof kCacheMagic) != 0 ||
+        header.width != static_cast<uint32_t>(info.width) ||
+        header.height != static_cast<uint32_t>(info.height) ||
+        pixelChecksum(m_cacheVersion, pixels, count) != header.checksum)
+        return nullptr;
+    return std::make_unique<Picture>(info, std::move(file), sizeof header);
 }
 
 void PictureCatalogue::writeCached(const Picture& picture) const {
