@@ -1,6 +1,7 @@
 #include "platform/art/StraightAlpha.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -10,9 +11,21 @@ namespace purrnal {
 
 namespace {
 
+// 2^32 / a rounded up, for a = 1 … 255: (n * it) >> 32 is n / a exactly for every n below 2^16, which
+// turns the three divisions of a half transparent pixel into multiplications.
+constexpr std::array<uint64_t, 256> kReciprocals = [] {
+    std::array<uint64_t, 256> r{};
+    for (uint64_t a = 1; a < 256; ++a)
+        r[a] = ((uint64_t{1} << 32) + a - 1) / a;
+    return r;
+}();
+
 uint32_t unpremultiply(uint32_t p) {
     uint32_t a = p >> 24;
-    auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+    uint64_t reciprocal = kReciprocals[a];
+    auto un = [a, reciprocal](uint32_t c) {
+        return std::min<uint32_t>(255, static_cast<uint32_t>(((c * 255 + a / 2) * reciprocal) >> 32));
+    };
     return a << 24 | un(p >> 16 & 0xff) << 16 | un(p >> 8 & 0xff) << 8 | un(p & 0xff);
 }
 
@@ -30,16 +43,34 @@ void toStraightAlpha(const uint8_t* premultiplied, int width, int height, int st
         const uint8_t* row = premultiplied + static_cast<ptrdiff_t>(y) * stride;
         uint32_t* dst = out + y * w;
         uint64_t* bits = visible.data() + y * words;
-        for (size_t x = 0; x < w; ++x) {
+        auto put = [dst, bits](size_t x, uint32_t p) {
+            uint32_t a = p >> 24;
+            if (a != 0)
+                bits[x / 64] |= uint64_t{1} << (x % 64);
+            dst[x] = a == 0 ? 0 : a == 255 ? p : unpremultiply(p);
+        };
+        size_t x = 0;
+        // Eight pixels at a time where they are all clear or all opaque, as most of a cut-out picture is.
+        for (; x + 8 <= w; x += 8) {
+            uint32_t p[8];
+            std::memcpy(p, row + 4 * x, sizeof p);
+            uint32_t all = ~0u, any = 0;
+            for (uint32_t q : p)
+                all &= q, any |= q;
+            if (any >> 24 == 0) {
+                std::fill_n(dst + x, 8, 0u);
+            } else if (all >> 24 == 255) {
+                std::memcpy(dst + x, p, sizeof p);
+                bits[x / 64] |= uint64_t{0xff} << (x % 64);
+            } else {
+                for (size_t k = 0; k < 8; ++k)
+                    put(x + k, p[k]);
+            }
+        }
+        for (; x < w; ++x) {
             uint32_t p;
             std::memcpy(&p, row + 4 * x, 4);
-            uint32_t a = p >> 24;
-            if (a == 0) {
-                dst[x] = 0;
-                continue;
-            }
-            bits[x / 64] |= uint64_t{1} << (x % 64);
-            dst[x] = a == 255 ? p : unpremultiply(p);
+            put(x, p);
         }
     }
     auto isVisible = [&](size_t x, size_t y) { return visible[y * words + x / 64] >> (x % 64) & 1; };
