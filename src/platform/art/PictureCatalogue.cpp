@@ -5,12 +5,14 @@
 #include "platform/art/TextPainter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 namespace purrnal {
 
@@ -75,19 +77,75 @@ const Picture& PictureCatalogue::get(std::string_view name) {
         i = m_placeholder;
     }
     Entry& entry = m_entries[i];
-    if (entry.picture)
-        return *entry.picture;
-    if (!m_cacheFolder.empty()) {
-        entry.picture = readCached(entry.info);
-        m_cacheReads += entry.picture != nullptr;
-    }
     if (!entry.picture) {
-        CairoSurfacePtr drawing = draw(entry, 1);
-        entry.picture = Picture::fromDrawing(entry.info, drawing.get());
-        if (!m_cacheFolder.empty())
-            writeCached(*entry.picture);
+        Made made;
+        entry.picture = make(
+            entry, [this]() -> TextPainter& { return textPainter(); }, made);
+        count(made);
     }
     return *entry.picture;
+}
+
+void PictureCatalogue::prepare(const std::vector<std::string>& names) {
+    std::vector<size_t> wanted;
+    for (const std::string& name : names) {
+        size_t i = indexOf(name);
+        if (i != NotFound && !m_entries[i].picture &&
+            std::find(wanted.begin(), wanted.end(), i) == wanted.end())
+            wanted.push_back(i);
+    }
+    if (wanted.empty())
+        return;
+    std::vector<std::unique_ptr<Picture>> pictures(wanted.size());
+    std::vector<Made> made(wanted.size());
+    std::atomic<size_t> next = 0;
+    // Each thread takes the next picture nobody has taken, so a slow one does not hold up a share of others.
+    auto work = [&](const std::function<TextPainter&()>& text) {
+        for (size_t k; (k = next++) < wanted.size();)
+            pictures[k] = make(m_entries[wanted[k]], text, made[k]);
+    };
+    {
+        // This thread works too; a few helpers are plenty for the pictures of one screen.
+        size_t cores = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+        size_t helpers = std::min(cores, wanted.size()) - 1;
+        std::vector<std::jthread> threads;
+        for (size_t t = 0; t < helpers; ++t) {
+            threads.emplace_back([&work] {
+                // Pango objects may not be shared between threads: a helper sets text with fonts of its own.
+                std::unique_ptr<TextPainter> own;
+                work([&own]() -> TextPainter& {
+                    if (!own)
+                        own = std::make_unique<TextPainter>();
+                    return *own;
+                });
+            });
+        }
+        work([this]() -> TextPainter& { return textPainter(); });
+    }
+    for (size_t k = 0; k < wanted.size(); ++k) {
+        m_entries[wanted[k]].picture = std::move(pictures[k]);
+        count(made[k]);
+    }
+}
+
+std::unique_ptr<Picture> PictureCatalogue::make(const Entry& entry, const std::function<TextPainter&()>& text,
+                                                Made& made) const {
+    if (!m_cacheFolder.empty()) {
+        if (auto cached = readCached(entry.info)) {
+            made = Made::FromCache;
+            return cached;
+        }
+    }
+    made = Made::Drawn;
+    CairoSurfacePtr drawing = draw(entry, 1, text);
+    auto picture = Picture::fromDrawing(entry.info, drawing.get());
+    if (!m_cacheFolder.empty())
+        writeCached(*picture);
+    return picture;
+}
+
+void PictureCatalogue::count(Made made) {
+    ++(made == Made::Drawn ? m_drawCount : m_cacheReads);
 }
 
 void PictureCatalogue::setDiskCache(std::string folder, std::string version) {
@@ -217,7 +275,9 @@ void PictureCatalogue::writeCached(const Picture& picture) const {
 
 CairoSurfacePtr PictureCatalogue::render(std::string_view name, double scale) {
     size_t i = indexOf(name);
-    return draw(m_entries[i == NotFound ? m_placeholder : i], scale);
+    ++m_drawCount;
+    return draw(m_entries[i == NotFound ? m_placeholder : i], scale,
+                [this]() -> TextPainter& { return textPainter(); });
 }
 
 std::vector<std::string> PictureCatalogue::names() const {
@@ -242,7 +302,8 @@ TextPainter& PictureCatalogue::textPainter() {
     return *m_text;
 }
 
-CairoSurfacePtr PictureCatalogue::draw(const Entry& entry, double scale) {
+CairoSurfacePtr PictureCatalogue::draw(const Entry& entry, double scale,
+                                       const std::function<TextPainter&()>& text) const {
     int width = std::max(1, static_cast<int>(std::lround(entry.info.width * scale)));
     int height = std::max(1, static_cast<int>(std::lround(entry.info.height * scale)));
     CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
@@ -250,14 +311,13 @@ CairoSurfacePtr PictureCatalogue::draw(const Entry& entry, double scale) {
     cairo_scale(cr, static_cast<double>(width) / entry.info.width,
                 static_cast<double>(height) / entry.info.height);
     art::ArtContext context{cr, static_cast<double>(entry.info.width), static_cast<double>(entry.info.height),
-                            [this]() -> TextPainter& { return textPainter(); }};
+                            text};
     entry.paint(context);
     cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
     if (status != CAIRO_STATUS_SUCCESS)
         std::fprintf(stderr, "purrnal: drawing the picture \"%s\" failed: %s\n", entry.info.name.c_str(),
                      cairo_status_to_string(status));
-    ++m_drawCount;
     cairo_surface_flush(surface.get());
     return surface;
 }

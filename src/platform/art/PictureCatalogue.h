@@ -57,6 +57,11 @@ public:
     /// and a message on stderr once. The reference stays valid for the catalogue's
     /// life.
     const Picture& get(std::string_view name);
+    /// Makes every named picture that is not yet drawn ready for `get`, several at a time on worker threads
+    /// (each reading the disk cache or drawing with fonts of its own), and returns when all are: a screen
+    /// that shows forty new pictures at once then waits for the slowest share of them, not for their sum.
+    /// Unknown names are left to `get`.
+    void prepare(const std::vector<std::string>& names);
     /// A fresh drawing of a picture at `scale` × its pixel size (at least 1 × 1 pixel) as a Cairo image
     /// surface (ARGB32, premultiplied), not kept by the catalogue: for art sheets and previews. The caller
     /// owns it. An unknown name draws the placeholder.
@@ -76,11 +81,17 @@ private:
         std::unique_ptr<Picture> picture;
     };
 
+    enum class Made { FromCache, Drawn };
+
     size_t indexOf(std::string_view name) const;
     std::string cacheFile(const PictureInfo& info) const;
     std::unique_ptr<Picture> readCached(const PictureInfo& info) const;
     void writeCached(const Picture& picture) const;
-    CairoSurfacePtr draw(const Entry& entry, double scale);
+    // These two change nothing in the catalogue, so worker threads may run them side by side.
+    CairoSurfacePtr draw(const Entry& entry, double scale, const std::function<TextPainter&()>& text) const;
+    std::unique_ptr<Picture> make(const Entry& entry, const std::function<TextPainter&()>& text,
+                                  Made& made) const;
+    void count(Made made);
     TextPainter& textPainter();
 
     std::vector<Entry> m_entries;

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace purrnal {
 
@@ -27,6 +29,9 @@ public:
     virtual ~PictureSource() = default;
     /// The picture of that name, or nullopt when there is none (nothing is drawn then).
     virtual std::optional<PicturePixels> pixels(std::string_view name) = 0;
+    /// A hint before a frame that will ask for all these pictures one by one: a source that can get them
+    /// ready side by side does so now. By default it does nothing.
+    virtual void prepare(const std::vector<std::string>& names) { (void)names; }
 };
 
 } // namespace purrnal

@@ -122,9 +122,24 @@ TextureId SceneRenderer::cornerTexture(int radiusPixels) {
     return texture;
 }
 
+void SceneRenderer::preparePictures(const Scene& scene) {
+    // The World's meshes are the crowd (forty cats on the home screen); the canvas's few pictures are left
+    // to the frame, which knows which of them are on the screen.
+    std::vector<std::string> names;
+    scene.walk([&](Node& node) {
+        const MeshRenderer* mesh = node.get<MeshRenderer>();
+        if (mesh && mesh->visible && !mesh->picture.empty() && node.space() == Space::World &&
+            node.activeInHierarchy() && !m_pictureTextures.contains(mesh->picture))
+            names.push_back(mesh->picture);
+    });
+    m_pictures.prepare(names);
+}
+
 bool SceneRenderer::render(const Scene& scene, double time) {
-    if (m_scene != &scene)
+    if (m_scene != &scene) {
         m_texts.clear();
+        preparePictures(scene);
+    }
     m_scene = &scene;
     m_time = time;
     m_texts.prune();

@@ -65,6 +65,7 @@ private:
     };
 
     const Picture& picture(const std::string& name);
+    void preparePictures(const Scene& scene);
     TextureId cornerTexture(int radiusPixels);
     void drawCamera(const Camera& camera, SDL_Rect area, bool clip);
     void collectWorld(const Node& node, const Affine& parent, float parentAlpha);

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace purrnal;
@@ -111,5 +113,43 @@ TEST(PictureCatalogue, TheDiskCacheServesTheNextRunAndADamagedFileIsDrawnAgain) 
     }
     run("2")->get("dot");
     EXPECT_EQ(paints, 2 + static_cast<int>(std::size(damages))) << "another version of the art";
+    std::filesystem::remove_all(folder);
+}
+
+// Pictures got ready side by side are those `get` would give, each drawn once (text included, set on
+// the helpers' own fonts), and the next run reads them all from the cache the same way.
+TEST(PictureCatalogue, PreparedPicturesAreTheOnesGetDrawsAndComeFromTheCacheNextTime) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "purrnal-picture-prepare-test";
+    std::filesystem::remove_all(folder);
+    auto fill = [](PictureCatalogue& catalogue) {
+        for (int i = 0; i < 12; ++i) {
+            catalogue.add("tile" + std::to_string(i), 60, 40, [i](art::ArtContext& a) {
+                cairo_set_source_rgba(a.cr, 0.1 * (i % 10), 0.5, 0.9, 0.3 + 0.05 * i);
+                cairo_arc(a.cr, 30, 20, 10 + i, 0, 7);
+                cairo_fill(a.cr);
+                art::label(a, std::to_string(i), 30, 20, 18);
+            });
+        }
+    };
+    std::vector<std::string> names = {"tile3", "tile0", "nothing", "tile3"};
+    for (int i = 0; i < 12; ++i)
+        names.push_back("tile" + std::to_string(i));
+    PictureCatalogue oneByOne;
+    fill(oneByOne);
+    for (int run = 0; run < 2; ++run) {
+        PictureCatalogue catalogue;
+        fill(catalogue);
+        catalogue.setDiskCache(folder.string(), "1");
+        catalogue.prepare(names);
+        EXPECT_EQ(catalogue.drawCount(), run == 0 ? 12u : 0u);
+        EXPECT_EQ(catalogue.cacheReadCount(), run == 0 ? 0u : 12u);
+        for (int i = 0; i < 12; ++i) {
+            const Picture& prepared = catalogue.get("tile" + std::to_string(i));
+            const Picture& drawn = oneByOne.get("tile" + std::to_string(i));
+            ASSERT_EQ(std::memcmp(prepared.data(), drawn.data(), static_cast<size_t>(drawn.stride()) * 40), 0)
+                << "tile" << i << ", run " << run;
+        }
+        EXPECT_EQ(catalogue.drawCount() + catalogue.cacheReadCount(), 12u) << "get found them all ready";
+    }
     std::filesystem::remove_all(folder);
 }
