@@ -289,14 +289,26 @@ std::vector<std::string> PictureCatalogue::names() const {
 }
 
 void PictureCatalogue::warmUpText() {
-    CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8));
-    cairo_t* cr = cairo_create(surface.get());
-    // CJK and Latin text in the default face, so both fonts are loaded.
-    textPainter().drawCentred(cr, "字 Aa", 4, 4, TextStyle{});
-    cairo_destroy(cr);
+    if (m_text || m_textWarmUp.joinable())
+        return;
+    // The painter is made and used on the helper only, then handed over once it has ended: Pango objects
+    // may pass between threads but not be used by two at once.
+    m_textWarmUp = std::jthread([this] {
+        auto painter = std::make_unique<TextPainter>();
+        CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8));
+        cairo_t* cr = cairo_create(surface.get());
+        // CJK and Latin text in the default face, so both fonts are loaded.
+        painter->drawCentred(cr, "字 Aa", 4, 4, TextStyle{});
+        cairo_destroy(cr);
+        m_warmedText = std::move(painter);
+    });
 }
 
 TextPainter& PictureCatalogue::textPainter() {
+    if (!m_text && m_textWarmUp.joinable()) {
+        m_textWarmUp.join();
+        m_text = std::move(m_warmedText);
+    }
     if (!m_text)
         m_text = std::make_unique<TextPainter>();
     return *m_text;

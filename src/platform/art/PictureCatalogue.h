@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace purrnal {
@@ -68,8 +69,9 @@ public:
     CairoSurfacePtr render(std::string_view name, double scale = 1);
     /// Every name, in the order the pictures were added (the built-in stand-in not included).
     std::vector<std::string> names() const;
-    /// Loads the picture font now (some 10 ms on the first call, nothing after), so that the first picture
-    /// with text, the first festival cat, fits in its frame; call it while the app starts, if at all.
+    /// Starts loading the picture font on a helper thread (some 10 ms there) and returns at once, so that the
+    /// first picture with text, the first festival cat, fits in its frame without holding up the first
+    /// frame of all; call it while the app starts, if at all. Later calls do nothing.
     void warmUpText();
     /// How many pictures have been drawn so far (by `get` and `render`).
     size_t drawCount() const { return m_drawCount; }
@@ -99,6 +101,10 @@ private:
     size_t m_placeholder = 0;
     std::set<std::string, std::less<>> m_reportedUnknown;
     std::unique_ptr<TextPainter> m_text;
+    // The painter warmUpText makes on its thread; handed to m_text (joined first) on the first text drawn
+    // here. Declared after it so the thread is joined before the painter goes.
+    std::unique_ptr<TextPainter> m_warmedText;
+    std::jthread m_textWarmUp;
     size_t m_drawCount = 0;
     size_t m_cacheReads = 0;
     std::string m_cacheFolder;

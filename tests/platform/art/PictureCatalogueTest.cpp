@@ -116,8 +116,9 @@ TEST(PictureCatalogue, TheDiskCacheServesTheNextRunAndADamagedFileIsDrawnAgain) 
     std::filesystem::remove_all(folder);
 }
 
-// Pictures got ready side by side are those `get` would give, each drawn once (text included, set on
-// the helpers' own fonts), and the next run reads them all from the cache the same way.
+// Pictures got ready side by side are those `get` would give (after a warm-up of the fonts, too), each
+// drawn once (text included, set on the helpers' own fonts), and the next run reads them all from the
+// cache the same way.
 TEST(PictureCatalogue, PreparedPicturesAreTheOnesGetDrawsAndComeFromTheCacheNextTime) {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "purrnal-picture-prepare-test";
     std::filesystem::remove_all(folder);
@@ -136,6 +137,7 @@ TEST(PictureCatalogue, PreparedPicturesAreTheOnesGetDrawsAndComeFromTheCacheNext
         names.push_back("tile" + std::to_string(i));
     PictureCatalogue oneByOne;
     fill(oneByOne);
+    oneByOne.warmUpText(); // its fonts come from the warm-up thread
     for (int run = 0; run < 2; ++run) {
         PictureCatalogue catalogue;
         fill(catalogue);
