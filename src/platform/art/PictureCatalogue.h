@@ -24,8 +24,8 @@ using PicturePainter = std::function<void(art::ArtContext&)>;
 
 /// Every picture of the program by name, all drawn with Cairo. The program adds its pictures (a name, a
 /// size and a painter each) before the first frame; the catalogue knows each picture's size without drawing
-/// it, draws a picture on its first `get` and keeps it for its own life, so no picture is drawn twice. Owned
-/// by the Runtime; main thread only.
+/// it, draws a picture on its first `get` (or `prepare`) and keeps it for its own life, so no picture is
+/// drawn twice. Owned by the Runtime; called from the main thread only (it runs its own helpers).
 class PictureCatalogue {
 public:
     /// An empty catalogue; nothing is drawn and no font is loaded yet, so making one is cheap.
@@ -35,7 +35,9 @@ public:
     PictureCatalogue& operator=(const PictureCatalogue&) = delete;
 
     /// Adds a picture `width` × `height` pixels (both positive) under a name no other picture has. The
-    /// painter is kept for the catalogue's life and called on the main thread whenever the picture is drawn.
+    /// painter is kept for the catalogue's life and called whenever the picture is drawn: on the main
+    /// thread, or during `prepare` on a helper thread beside other painters, so it may use nothing but its
+    /// context.
     void add(std::string name, int width, int height, PicturePainter paint);
     /// Makes the picture `name` (already added) the one shown for unknown names; until then a grey tile
     /// with a "?" stands in.
