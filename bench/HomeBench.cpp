@@ -2,8 +2,10 @@
 // - a whole frame of the real diary (update, physics, drawing), with the pile at rest and under a tilt
 //   storm, against the floor of blitting the same forty pictures as blended quads;
 // - the first drawn frame, from nothing to pixels (store, runtime, diary scene, renderer, fonts,
-//   pictures; cold, or warm with the pictures kept on disk by an earlier start), against the floor of a
-//   software renderer, a font map, one line and one picture read from a PNG;
+//   pictures; cold, with an empty picture cache as on the very first start, or warm, with the pictures kept
+//   on disk by an earlier start), in this process and as a whole process of its own, against the floor of
+//   a software renderer, a font map, one line and one picture read from a PNG (the whole-process runs
+//   take turns with the floor program, so each ratio compares two figures taken under the same load);
 // - an idle window: the real window loop run offscreen for ten simulated seconds, counting the frames it
 //   drew and the share of a core it took.
 
