@@ -60,6 +60,7 @@ TextRenderer::TextRenderer()
 }
 
 TextRenderer::~TextRenderer() {
+    awaitWarmUp();
     g_object_unref(m_context);
     g_object_unref(m_fontMap);
 }
@@ -103,7 +104,33 @@ std::string TextRenderer::fieldMarkup(std::string_view text, size_t caret, size_
     return result;
 }
 
+void TextRenderer::warmUp() {
+    if (m_warmedUp)
+        return;
+    m_warmedUp = true;
+    m_warmUp = std::jthread([context = m_context] {
+        for (PangoWeight weight : {PANGO_WEIGHT_NORMAL, PANGO_WEIGHT_BOLD}) {
+            PangoLayout* l = pango_layout_new(context);
+            PangoFontDescription* font = pango_font_description_from_string(fontFamilies);
+            pango_font_description_set_absolute_size(font, 32 * PANGO_SCALE);
+            pango_font_description_set_weight(font, weight);
+            pango_layout_set_font_description(l, font);
+            pango_font_description_free(font);
+            pango_layout_set_text(l, "字 Aa", -1);
+            PangoRectangle ink;
+            pango_layout_get_pixel_extents(l, &ink, nullptr);
+            g_object_unref(l);
+        }
+    });
+}
+
+void TextRenderer::awaitWarmUp() {
+    if (m_warmUp.joinable())
+        m_warmUp.join();
+}
+
 std::unique_ptr<PangoLayout, TextRenderer::LayoutDeleter> TextRenderer::layout(const TextRequest& request) {
+    awaitWarmUp();
     ++m_layouts;
     std::unique_ptr<PangoLayout, LayoutDeleter> result(pango_layout_new(m_context));
     PangoLayout* l = result.get();
