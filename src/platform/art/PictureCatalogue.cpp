@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 #include <thread>
 
 namespace purrnal {
@@ -109,16 +110,20 @@ void PictureCatalogue::prepare(const std::vector<std::string>& names) {
         size_t cores = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
         size_t helpers = std::min(cores, wanted.size()) - 1;
         std::vector<std::jthread> threads;
-        for (size_t t = 0; t < helpers; ++t) {
-            threads.emplace_back([&work] {
-                // Pango objects may not be shared between threads: a helper sets text with fonts of its own.
-                std::unique_ptr<TextPainter> own;
-                work([&own]() -> TextPainter& {
-                    if (!own)
-                        own = std::make_unique<TextPainter>();
-                    return *own;
-                });
+        auto helper = [&work] {
+            // Pango objects may not be shared between threads: a helper sets text with fonts of its own.
+            std::unique_ptr<TextPainter> own;
+            work([&own]() -> TextPainter& {
+                if (!own)
+                    own = std::make_unique<TextPainter>();
+                return *own;
             });
+        };
+        // A system that gives no more threads leaves the rest of the work to those there are.
+        try {
+            for (size_t t = 0; t < helpers; ++t)
+                threads.emplace_back(helper);
+        } catch (const std::system_error&) {
         }
         work([this]() -> TextPainter& { return textPainter(); });
     }
@@ -293,7 +298,7 @@ void PictureCatalogue::warmUpText() {
         return;
     // The painter is made and used on the helper only, then handed over once it has ended: Pango objects
     // may pass between threads but not be used by two at once.
-    m_textWarmUp = std::jthread([this] {
+    auto warmUp = [this] {
         auto painter = std::make_unique<TextPainter>();
         CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8));
         cairo_t* cr = cairo_create(surface.get());
@@ -301,7 +306,12 @@ void PictureCatalogue::warmUpText() {
         painter->drawCentred(cr, "字 Aa", 4, 4, TextStyle{});
         cairo_destroy(cr);
         m_warmedText = std::move(painter);
-    });
+    };
+    // Without a thread the fonts load on the first picture with text, as they would without a warm-up.
+    try {
+        m_textWarmUp = std::jthread(warmUp);
+    } catch (const std::system_error&) {
+    }
 }
 
 TextPainter& PictureCatalogue::textPainter() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <system_error>
 
 // Fontconfig parses its configuration once per process and keeps some of it where the leak checker
 // cannot see a pointer to it; those blocks are not ours to free. Only sanitizer builds read this.
@@ -108,7 +109,7 @@ void TextRenderer::warmUp() {
     if (m_warmedUp)
         return;
     m_warmedUp = true;
-    m_warmUp = std::jthread([context = m_context] {
+    auto warmUp = [context = m_context] {
         for (PangoWeight weight : {PANGO_WEIGHT_NORMAL, PANGO_WEIGHT_BOLD}) {
             PangoLayout* l = pango_layout_new(context);
             PangoFontDescription* font = pango_font_description_from_string(fontFamilies);
@@ -121,7 +122,12 @@ void TextRenderer::warmUp() {
             pango_layout_get_pixel_extents(l, &ink, nullptr);
             g_object_unref(l);
         }
-    });
+    };
+    // Without a thread the fonts load on the first layout, as they would without a warm-up.
+    try {
+        m_warmUp = std::jthread(warmUp);
+    } catch (const std::system_error&) {
+    }
 }
 
 void TextRenderer::awaitWarmUp() {
