@@ -2,12 +2,15 @@
 // - a whole frame of the real diary (update, physics, drawing), with the pile at rest and under a tilt
 //   storm, against the floor of blitting the same forty pictures as blended quads;
 // - the first drawn frame, from nothing to pixels (store, runtime, diary scene, renderer, fonts,
-//   pictures; cold, or warm with the pictures kept on disk by an earlier start), against the floor of a
-//   software renderer, a font map, one line and one picture read from a PNG;
+//   pictures; cold, with an empty picture cache as on the very first start, or warm, with the pictures kept
+//   on disk by an earlier start), in this process and as a whole process of its own, against the floor of
+//   a software renderer, a font map, one line and one picture read from a PNG (the whole-process runs
+//   take turns with the floor program, so each ratio compares two figures taken under the same load);
 // - an idle window: the real window loop run offscreen for ten simulated seconds, counting the frames it
 //   drew and the share of a core it took.
 
 #include "DiaryRuntime.h"
+#include "TempFolder.h"
 #include "art/DiaryPictures.h"
 #include "mainscreen/MainControl.h"
 #include "platform/art/PictureCatalogue.h"
@@ -240,17 +243,16 @@ const std::string& fortyCatStore() {
     return path;
 }
 
+// Cold: the pictures are drawn (and kept in an empty cache folder, as on the very first start); warm: they
+// are read from the folder an earlier start filled.
 void BM_FirstFrameOfTheDiary(benchmark::State& state) {
     const std::string& store = fortyCatStore();
-    // Warm: the pictures were kept on disk by an earlier start; cold: every picture is drawn.
     bool warm = state.range(0) != 0;
-    std::string cache =
-        (std::filesystem::temp_directory_path() / ("purrnal-bench-pictures-" + std::to_string(getpid())))
-            .string();
+    TempFolder folder;
+    std::string cache = folder.path + "/pictures";
     auto start = [&] {
         RuntimeConfig config = homeConfig(store);
-        if (warm)
-            config.pictureCache = cache;
+        config.pictureCache = cache;
         std::string error;
         auto runtime = Runtime::create(config, diaryScenes(), error);
         runtime->runFrame(kFrame, kFrame);
@@ -260,9 +262,14 @@ void BM_FirstFrameOfTheDiary(benchmark::State& state) {
     };
     if (warm)
         start();
-    for (auto _ : state)
+    for (auto _ : state) {
+        if (!warm) {
+            state.PauseTiming();
+            std::filesystem::remove_all(cache);
+            state.ResumeTiming();
+        }
         start();
-    std::filesystem::remove_all(cache);
+    }
 }
 BENCHMARK(BM_FirstFrameOfTheDiary)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -271,14 +278,11 @@ const std::string& onePng() {
     static std::string path = [] {
         PictureCatalogue catalogue;
         addDiaryPictures(catalogue);
-        const Picture& p = catalogue.get("po-3");
-        cairo_surface_t* s = cairo_image_surface_create_for_data(
-            const_cast<unsigned char*>(p.data()), CAIRO_FORMAT_ARGB32, p.width(), p.height(), p.stride());
+        CairoSurfacePtr drawing = catalogue.render("po-3");
         std::string file =
             (std::filesystem::temp_directory_path() / ("purrnal-bench-" + std::to_string(getpid()) + ".png"))
                 .string();
-        cairo_surface_write_to_png(s, file.c_str());
-        cairo_surface_destroy(s);
+        cairo_surface_write_to_png(drawing.get(), file.c_str());
         return file;
     }();
     return path;
@@ -341,47 +345,85 @@ void BM_FirstFrameFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstFrameFloor)->Unit(benchmark::kMillisecond);
 
-// Runs a program to its end; false when it could not start or failed.
-bool runProgram(std::vector<std::string> args) {
+// Runs a program to its end; its wall time in milliseconds, or a negative number when it could not start
+// or failed.
+double timedRun(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    auto start = Clock::now();
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return false;
+        return -1;
     int status = 0;
-    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    bool ok = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return ok ? ms : -1;
 }
 
-std::string temporary(const std::string& name) {
-    return (std::filesystem::temp_directory_path() /
-            ("purrnal-bench-" + std::to_string(getpid()) + "-" + name))
-        .string();
+double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// The whole process, from exec to its first frame of the diary with forty cats written as a PNG (every
-// picture drawn: a headless run keeps no picture cache), against the floor program in the same run.
+std::vector<std::string> floorProgram(const TempFolder& folder) {
+    return {"/proc/self/exe", "--first-frame-floor", onePng(), folder.path + "/floor.png"};
+}
+
+// The whole process, from exec to its first frame of the diary with forty cats written as a PNG, cold (the
+// pictures drawn and kept in an empty cache folder, as on the first start) or warm (read from the folder an
+// earlier start filled). Each iteration also runs the floor program, so the two are measured side by side
+// under the same load: the counters are the medians of both and their ratio.
 void BM_FirstFrameWholeProcess(benchmark::State& state) {
-    std::string store = fortyCatStore(), shot = temporary("shot.png");
+    bool warm = state.range(0) != 0;
+    TempFolder folder;
+    std::string cache = folder.path + "/pictures";
+    std::vector<std::string> diary = {
+        PURRNAL_BINARY,        "--headless", "--store", fortyCatStore(), "--now",
+        "2024-07-16 10:00:00", "--frames",   "1",       "--screenshot",  folder.path + "/shot.png",
+        "--picture-cache",     cache};
+    if (warm && timedRun(diary) < 0)
+        state.SkipWithError("purrnal failed");
+    std::vector<double> diaryTimes, floorTimes;
     for (auto _ : state) {
-        if (!runProgram({PURRNAL_BINARY, "--headless", "--store", store, "--now", "2024-07-16 10:00:00",
-                         "--frames", "1", "--screenshot", shot}))
-            state.SkipWithError("purrnal failed");
+        if (!warm)
+            std::filesystem::remove_all(cache);
+        double diaryMs = timedRun(diary), floorMs = timedRun(floorProgram(folder));
+        if (diaryMs < 0 || floorMs < 0) {
+            state.SkipWithError("purrnal or the floor program failed");
+            break;
+        }
+        state.SetIterationTime(diaryMs / 1000);
+        diaryTimes.push_back(diaryMs), floorTimes.push_back(floorMs);
     }
-    std::remove(shot.c_str());
+    state.counters["diary_median_ms"] = median(diaryTimes);
+    state.counters["floor_median_ms"] = median(floorTimes);
+    state.counters["ratio"] = median(diaryTimes) / std::max(median(floorTimes), 1e-9);
 }
-BENCHMARK(BM_FirstFrameWholeProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstFrameWholeProcess)
+    ->ArgName("warm")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(2);
 
 void BM_FirstFrameWholeProcessFloor(benchmark::State& state) {
-    std::string shot = temporary("floor.png");
+    TempFolder folder;
     for (auto _ : state) {
-        if (!runProgram({"/proc/self/exe", "--first-frame-floor", onePng(), shot}))
+        double ms = timedRun(floorProgram(folder));
+        if (ms < 0) {
             state.SkipWithError("the floor program failed");
+            break;
+        }
+        state.SetIterationTime(ms / 1000);
     }
-    std::remove(shot.c_str());
 }
-BENCHMARK(BM_FirstFrameWholeProcessFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstFrameWholeProcessFloor)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 

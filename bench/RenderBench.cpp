@@ -229,18 +229,33 @@ BENCHMARK(BM_StartupGalleryFirstFrame)->Unit(benchmark::kMillisecond);
 namespace purrnal {
 namespace {
 
-// One cat picture made a texture: through the backend (straight alpha, colour bled into the edge)
-// against SDL's bare upload of the same pixels.
+// One cat picture made a texture through the backend (the picture already holds the textures' form), against
+// SDL's bare upload of the same pixels; and for reference the same picture from Cairo's premultiplied
+// pixels, as text rasters are uploaded (converted and bled on the way).
 void BM_PictureUpload(benchmark::State& state) {
     PictureCatalogue catalogue;
     addDiaryPictures(catalogue);
     const Picture& p = catalogue.get("po-3");
     Rig rig;
     for (auto _ : state)
-        rig.backend->destroyTexture(rig.backend->createTexture(p.data(), p.width(), p.height(), p.stride()));
+        rig.backend->destroyTexture(
+            rig.backend->createStraightTexture(p.data(), p.width(), p.height(), p.stride()));
     state.counters["pixels"] = p.width() * p.height();
 }
 BENCHMARK(BM_PictureUpload)->Unit(benchmark::kMillisecond);
+
+void BM_PictureUploadFromPremultiplied(benchmark::State& state) {
+    PictureCatalogue catalogue;
+    addDiaryPictures(catalogue);
+    CairoSurfacePtr drawing = catalogue.render("po-3");
+    cairo_surface_t* s = drawing.get();
+    Rig rig;
+    for (auto _ : state)
+        rig.backend->destroyTexture(
+            rig.backend->createTexture(cairo_image_surface_get_data(s), cairo_image_surface_get_width(s),
+                                       cairo_image_surface_get_height(s), cairo_image_surface_get_stride(s)));
+}
+BENCHMARK(BM_PictureUploadFromPremultiplied)->Unit(benchmark::kMillisecond);
 
 void BM_PictureUploadFloorBareSdl(benchmark::State& state) {
     PictureCatalogue catalogue;

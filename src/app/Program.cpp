@@ -354,10 +354,13 @@ int runCommandLine(const std::vector<std::string>& args) {
     }
     if (!scenes.find(config.sceneName))
         return fail("there is no scene " + quoted(config.sceneName), 2);
+    // A window run keeps its drawn pictures for the next start; headless runs stay self-contained unless
+    // given a folder.
+    config.pictureCache = line->pictureCache.value_or("");
     if (line->headless || line->script || line->dump || line->dumpStore || line->frames)
         return runHeadless(*line, std::move(config), scenes);
-    // A window run keeps its drawn pictures for the next start (headless runs stay self-contained).
-    config.pictureCache = pictureCacheFolder();
+    if (!line->pictureCache)
+        config.pictureCache = pictureCacheFolder();
     auto runtime = Runtime::create(std::move(config), scenes, error);
     if (!runtime)
         return fail(error);

@@ -24,7 +24,7 @@ TEST(Program, HelpListsEveryOption) {
     for (const char* option :
          {"--store", "--scene", "--size", "--now", "--headless", "--script", "--dump", "--dump-store",
           "--screenshot", "--check-store", "--repair-store", "--art-sheet", "--frames", "--export",
-          "--import", "--dry-run", "--export-csv"})
+          "--import", "--dry-run", "--export-csv", "--picture-cache"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
     SceneRegistry registry;
     registerScenes(registry);
@@ -177,4 +177,37 @@ TEST(Program, TheClockStopsAtTheLastMomentAStoreCanHold) {
     std::ifstream in(dump);
     const std::string json((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(json.find("\"AllCatTime0\":\"9999-12-31 23:59:59\""), std::string::npos) << json;
+}
+
+// A headless run keeps no pictures of its own accord (not even in the XDG cache folder); given a folder, it
+// fills it, and the next start reads the pictures from there and draws the very same screen.
+TEST(Program, AHeadlessRunKeepsItsPicturesOnlyWhereItIsTold) {
+    TempFolder dir;
+    const std::string cache = dir.file("pictures"), xdg = dir.file("xdg");
+    auto shoot = [&](const std::string& options, const std::string& shot) {
+        ProgramRun run = runCommand("XDG_CACHE_HOME='" + xdg + "' '" + PURRNAL_BINARY +
+                                    "' --headless --store :memory: --frames 2 --screenshot '" +
+                                    dir.file(shot) + "' " + options);
+        EXPECT_EQ(run.status, 0) << run.output;
+    };
+    auto pictureFiles = [&] {
+        std::error_code missing;
+        return std::distance(std::filesystem::directory_iterator(cache, missing), {});
+    };
+    shoot("", "plain.png");
+    EXPECT_FALSE(std::filesystem::exists(xdg));
+    shoot("--picture-cache '" + cache + "'", "drawn.png");
+    long drawn = pictureFiles();
+    EXPECT_GT(drawn, 0);
+    auto bytesOf = [&](const std::string& name) {
+        std::ifstream in(dir.file(name), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    auto modified = std::filesystem::last_write_time(std::filesystem::directory_iterator(cache)->path());
+    shoot("--picture-cache '" + cache + "'", "read.png");
+    EXPECT_EQ(pictureFiles(), drawn);
+    EXPECT_EQ(std::filesystem::last_write_time(std::filesystem::directory_iterator(cache)->path()), modified)
+        << "read, not written again";
+    EXPECT_EQ(bytesOf("read.png"), bytesOf("drawn.png"));
+    EXPECT_EQ(bytesOf("read.png"), bytesOf("plain.png"));
 }

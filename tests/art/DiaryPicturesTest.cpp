@@ -203,9 +203,7 @@ TEST(DiaryPictures, APictureIsDrawnOnFirstUseAndNeverAgain) {
     EXPECT_EQ(first.name(), "festival-335");
     EXPECT_EQ(first.width(), 440);
     EXPECT_EQ(first.height(), 510);
-    EXPECT_EQ(cairo_image_surface_get_format(first.surface()), CAIRO_FORMAT_ARGB32);
-    EXPECT_GE(first.stride(), first.width() * 4);
-    EXPECT_EQ(first.data(), cairo_image_surface_get_data(first.surface()));
+    EXPECT_EQ(first.stride(), first.width() * 4);
 }
 
 TEST(DiaryPictures, AnUnknownNameGivesTheVisiblePlaceholder) {
@@ -226,13 +224,15 @@ TEST(DiaryPictures, EveryPictureDrawsSomething) {
     PictureCatalogue catalogue;
     addDiaryPictures(catalogue);
     for (const std::string& name : catalogue.names()) {
-        std::unique_ptr<Picture> picture = catalogue.render(name, 0.25);
+        CairoSurfacePtr drawing = catalogue.render(name, 0.25);
         PictureInfo info = *catalogue.info(name);
-        EXPECT_EQ(picture->width(), std::max(1, static_cast<int>(std::lround(info.width * 0.25)))) << name;
+        int width = cairo_image_surface_get_width(drawing.get());
+        EXPECT_EQ(width, std::max(1, static_cast<int>(std::lround(info.width * 0.25)))) << name;
+        auto picture = Picture::fromDrawing(
+            PictureInfo::make(name, width, cairo_image_surface_get_height(drawing.get())), drawing.get());
         EXPECT_GT(coverage(*picture), 0.04) << name << " is (nearly) blank";
     }
     EXPECT_EQ(catalogue.drawCount(), catalogue.names().size()) << "renders are drawn afresh";
-    EXPECT_EQ(catalogue.render("po-0", 0.25)->name(), "po-0");
 }
 
 TEST(DiaryPictures, CatsFillTheirMiddleAndLeaveCornersClear) {

@@ -69,10 +69,10 @@ bool writeSheet(PictureCatalogue& catalogue, const ArtSheetPage& sheet, const st
         roundedRectPath(cr, x, y, cellWidth - Gap, ThumbHeight + LabelHeight, 10);
         setColour(cr, Backgrounds[row % 6]);
         cairo_fill(cr);
-        std::unique_ptr<Picture> picture = catalogue.render(sheet.names[i], thumbs[i].scale);
-        double px = x + (cellWidth - Gap - picture->width()) / 2.0;
-        double py = y + (ThumbHeight - picture->height()) / 2.0;
-        cairo_set_source_surface(cr, picture->surface(), px, py);
+        CairoSurfacePtr picture = catalogue.render(sheet.names[i], thumbs[i].scale);
+        double px = x + (cellWidth - Gap - cairo_image_surface_get_width(picture.get())) / 2.0;
+        double py = y + (ThumbHeight - cairo_image_surface_get_height(picture.get())) / 2.0;
+        cairo_set_source_surface(cr, picture.get(), px, py);
         cairo_paint(cr);
         roundedRectPath(cr, x + 4, y + ThumbHeight + 2, cellWidth - Gap - 8, LabelHeight - 6, 6);
         setColour(cr, Paper, 0.92);

@@ -10,4 +10,8 @@ std::optional<PicturePixels> CataloguePictures::pixels(std::string_view name) {
                          picture.worldSize()};
 }
 
+void CataloguePictures::prepare(const std::vector<std::string>& names) {
+    m_catalogue.prepare(names);
+}
+
 } // namespace purrnal

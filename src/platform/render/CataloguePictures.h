@@ -12,6 +12,7 @@ class CataloguePictures : public PictureSource {
 public:
     explicit CataloguePictures(PictureCatalogue& catalogue) : m_catalogue(catalogue) {}
     std::optional<PicturePixels> pixels(std::string_view name) override;
+    void prepare(const std::vector<std::string>& names) override;
 
 private:
     PictureCatalogue& m_catalogue;

@@ -4,11 +4,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace purrnal {
 
-/// The pixels of a named picture as the renderer reads them: premultiplied ARGB32 in Cairo's layout.
+/// The pixels of a named picture as the renderer reads them: in the textures' form (straight alpha, colour
+/// bled into the edge: toStraightAlpha), uploaded as they are.
 struct PicturePixels {
     const uint8_t* data = nullptr;
     int width = 0;
@@ -26,6 +29,9 @@ public:
     virtual ~PictureSource() = default;
     /// The picture of that name, or nullopt when there is none (nothing is drawn then).
     virtual std::optional<PicturePixels> pixels(std::string_view name) = 0;
+    /// A hint before a frame that will ask for all these pictures one by one: a source that can get them
+    /// ready side by side does so now. By default it does nothing.
+    virtual void prepare(const std::vector<std::string>& names) { (void)names; }
 };
 
 } // namespace purrnal

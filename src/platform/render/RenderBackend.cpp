@@ -1,5 +1,6 @@
 #include "platform/render/RenderBackend.h"
 
+#include "platform/art/StraightAlpha.h"
 #include "platform/render/TexelTriangles.h"
 
 #include <algorithm>
@@ -16,59 +17,6 @@ namespace {
 SDL_Color toSdl(Color c) {
     auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-}
-
-// SDL's software renderer has no custom blend modes, so textures hold straight alpha and every renderer
-// blends the same way. Fully transparent pixels take the average colour of their visible neighbours: a
-// filtering renderer then blends an edge toward the picture's own colour instead of toward black.
-void toStraightAlpha(const uint8_t* src, int width, int height, int stride, std::vector<uint32_t>& out) {
-    out.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<const uint32_t*>(src + static_cast<ptrdiff_t>(y) * stride);
-        uint32_t* dst = out.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
-        for (int x = 0; x < width; ++x) {
-            uint32_t p = row[x];
-            uint32_t a = p >> 24;
-            if (a == 0 || a == 255) {
-                dst[x] = a == 0 ? 0 : p;
-                continue;
-            }
-            auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-            dst[x] = a << 24 | un(p >> 16 & 0xff) << 16 | un(p >> 8 & 0xff) << 8 | un(p & 0xff);
-        }
-    }
-    // Only transparent pixels beside a visible one take a colour: a row mask of "visible here, above or
-    // below" finds them in one look a pixel, instead of looking at all eight neighbours of every one.
-    std::vector<uint8_t> near(static_cast<size_t>(width) + 2);
-    auto visible = [&](int x, int y) {
-        return out[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] >> 24 != 0;
-    };
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x)
-            near[static_cast<size_t>(x) + 1] =
-                (y > 0 && visible(x, y - 1)) || visible(x, y) || (y + 1 < height && visible(x, y + 1));
-        for (int x = 0; x < width; ++x) {
-            size_t at = static_cast<size_t>(x) + 1;
-            uint32_t& p = out[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
-            if (p >> 24 != 0 || !(near[at - 1] | near[at] | near[at + 1]))
-                continue;
-            uint32_t r = 0, g = 0, b = 0, n = 0;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= width || ny >= height)
-                        continue;
-                    uint32_t q =
-                        out[static_cast<size_t>(ny) * static_cast<size_t>(width) + static_cast<size_t>(nx)];
-                    if (q >> 24 == 0)
-                        continue;
-                    r += q >> 16 & 0xff, g += q >> 8 & 0xff, b += q & 0xff, ++n;
-                }
-            }
-            if (n > 0)
-                p = (r / n) << 16 | (g / n) << 8 | (b / n);
-        }
-    }
 }
 
 // Whether two triangles' insides overlap by more than `slack` pixels (so neighbours that share an edge
@@ -163,6 +111,15 @@ Vec2 RenderBackend::size() const {
 TextureId RenderBackend::createTexture(const uint8_t* premultipliedArgb, int width, int height, int stride) {
     if (width <= 0 || height <= 0)
         return 0;
+    m_uploadScratch.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    toStraightAlpha(premultipliedArgb, width, height, stride, m_uploadScratch.data());
+    return createStraightTexture(reinterpret_cast<const uint8_t*>(m_uploadScratch.data()), width, height,
+                                 width * 4);
+}
+
+TextureId RenderBackend::createStraightTexture(const uint8_t* straightArgb, int width, int height, int stride) {
+    if (width <= 0 || height <= 0)
+        return 0;
     // On the software renderer a streaming texture is the same pixels in memory, and lockable: kept
     // meshes copy their texels from it.
     SDL_Texture* texture =
@@ -170,8 +127,7 @@ TextureId RenderBackend::createTexture(const uint8_t* premultipliedArgb, int wid
                           software() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture)
         return 0;
-    toStraightAlpha(premultipliedArgb, width, height, stride, m_uploadScratch);
-    SDL_UpdateTexture(texture, nullptr, m_uploadScratch.data(), width * 4);
+    SDL_UpdateTexture(texture, nullptr, straightArgb, stride);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return m_textures.insert({texture, width, height, ++m_stamps}).index + 1;

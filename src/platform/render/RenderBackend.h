@@ -47,9 +47,13 @@ public:
     /// The drawing area in pixels: the renderer's logical size, or its output size when it has none.
     Vec2 size() const;
 
-    /// A texture holding a copy of premultiplied ARGB32 pixels (Cairo's image layout); the caller keeps
-    /// its pixels. The texture lives until destroyTexture or the backend's end. Returns 0 on failure.
+    /// A texture holding a copy of premultiplied ARGB32 pixels (Cairo's image layout), converted to the
+    /// textures' form (toStraightAlpha) on the way; the caller keeps its pixels. The texture lives until
+    /// destroyTexture or the backend's end. Returns 0 on failure.
     TextureId createTexture(const uint8_t* premultipliedArgb, int width, int height, int stride);
+    /// A texture holding a copy of pixels already in the textures' form (toStraightAlpha's output, as a
+    /// catalogue picture holds them), copied as they are; otherwise as createTexture.
+    TextureId createStraightTexture(const uint8_t* straightArgb, int width, int height, int stride);
     /// Frees a texture made here; 0 and unknown ids are ignored.
     void destroyTexture(TextureId texture);
     /// Width and height in pixels of a live texture, (0, 0) otherwise.

@@ -95,7 +95,8 @@ const SceneRenderer::Picture& SceneRenderer::picture(const std::string& name) {
         return it->second;
     Picture made;
     if (auto pixels = m_pictures.pixels(name)) {
-        made.texture = m_backend.createTexture(pixels->data, pixels->width, pixels->height, pixels->stride);
+        made.texture =
+            m_backend.createStraightTexture(pixels->data, pixels->width, pixels->height, pixels->stride);
         made.worldSize = pixels->worldSize;
     }
     return m_pictureTextures.emplace(name, made).first->second;
@@ -121,14 +122,30 @@ TextureId SceneRenderer::cornerTexture(int radiusPixels, uint32_t rgb) {
     return texture;
 }
 
+void SceneRenderer::preparePictures(const Scene& scene) {
+    // The World's meshes are the crowd (forty cats on the home screen); the canvas's few pictures are left
+    // to the frame, which knows which of them are on the screen.
+    std::vector<std::string> names;
+    scene.walk([&](Node& node) {
+        const MeshRenderer* mesh = node.get<MeshRenderer>();
+        if (mesh && mesh->visible && !mesh->picture.empty() && node.space() == Space::World &&
+            node.activeInHierarchy() && !m_pictureTextures.contains(mesh->picture))
+            names.push_back(mesh->picture);
+    });
+    m_pictures.prepare(names);
+}
+
 bool SceneRenderer::render(const Scene& scene, double time) {
-    if (m_scene != &scene)
+    if (m_scene != &scene) {
         m_texts.clear();
+        preparePictures(scene);
+    }
     m_scene = &scene;
     m_time = time;
     m_texts.prune();
     m_backend.beginFrame();
     Vec2 screen = m_backend.size();
+    m_screen = screen;
 
     std::vector<const Camera*> fullScreen;
     m_viewportCameras.clear();
@@ -291,11 +308,24 @@ void SceneRenderer::drawCanvas(const Node& node, const Affine& parent, float par
         m_backend.popClip();
 }
 
+bool SceneRenderer::offScreen(const std::array<Vec2, 4>& corners) const {
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (Vec2 c : corners) {
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    }
+    // A pixel of margin: nothing drawn inside these corners can reach a pixel of the screen.
+    return maxX < -1 || maxY < -1 || minX > m_screen.x + 1 || minY > m_screen.y + 1;
+}
+
 void SceneRenderer::drawImage(const Node&, const Image& image, const Affine& affine, float alpha, Vec2 size,
                               float fill) {
     Color colour = withAlpha(image.color, alpha);
     float x0 = -size.x / 2, y0 = -size.y / 2, x1 = size.x / 2, y1 = size.y / 2;
     x1 = x0 + (x1 - x0) * std::clamp(fill, 0.f, 1.f);
+    // Pages beside the one shown are laid out off the screen: their pictures wait until they are seen.
+    if (offScreen(boxCorners(affine, x0, y0, x1, y1)))
+        return;
     if (image.picture.empty()) {
         if (image.cornerRadius > 0)
             drawRounded(affine * translate((x0 + x1) / 2, 0), {x1 - x0, y1 - y0}, image.cornerRadius, colour);
@@ -462,6 +492,10 @@ void SceneRenderer::drawText(const Node& node, const Text& text, const Affine& a
     const Node* up = node.parent();
     const InputField* field = up && node.name() == "Text" ? up->get<InputField>() : nullptr;
     bool editing = field && field->focused();
+    // A label's raster never leaves its box: one wholly off the screen is not laid out until it is seen.
+    if (!editing && box.x > 0 && box.y > 0 &&
+        offScreen(boxCorners(affine, -box.x / 2, -box.y / 2, box.x / 2, box.y / 2)))
+        return;
     std::string composition = editing ? field->composition() : std::string();
 
     TextStamp stamp{text.revision(), rectRevision, quantized(sx), quantized(sy), text.color(), composition};

@@ -65,12 +65,14 @@ private:
     };
 
     const Picture& picture(const std::string& name);
+    void preparePictures(const Scene& scene);
     // A disc of `rgb` (0xRRGGBB) with the radius in pixels, whose quarters are rounded boxes' corners.
     TextureId cornerTexture(int radiusPixels, uint32_t rgb = 0xffffff);
     void drawCamera(const Camera& camera, SDL_Rect area, bool clip);
     void collectWorld(const Node& node, const Affine& parent, float parentAlpha);
     void drawWorldItem(const WorldItem& item);
     void drawCanvas(const Node& node, const Affine& parent, float parentAlpha);
+    bool offScreen(const std::array<Vec2, 4>& corners) const;
     void drawImage(const Node& node, const Image& image, const Affine& affine, float alpha, Vec2 size,
                    float fill);
     void drawRounded(const Affine& affine, Vec2 size, float radius, Color color);
@@ -86,6 +88,7 @@ private:
     TextCache m_texts;
     const Scene* m_scene = nullptr;
     double m_time = 0;
+    Vec2 m_screen; // the drawing area of the frame being drawn, in pixels
     std::map<std::string, Picture, std::less<>> m_pictureTextures;
     static constexpr size_t kMostCornerDiscs = 64;
     std::map<std::pair<int, uint32_t>, TextureId> m_corners;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <system_error>
 
 // Fontconfig parses its configuration once per process and keeps some of it where the leak checker
 // cannot see a pointer to it; those blocks are not ours to free. Only sanitizer builds read this.
@@ -60,6 +61,7 @@ TextRenderer::TextRenderer()
 }
 
 TextRenderer::~TextRenderer() {
+    awaitWarmUp();
     g_object_unref(m_context);
     g_object_unref(m_fontMap);
 }
@@ -103,7 +105,38 @@ std::string TextRenderer::fieldMarkup(std::string_view text, size_t caret, size_
     return result;
 }
 
+void TextRenderer::warmUp() {
+    if (m_warmedUp)
+        return;
+    m_warmedUp = true;
+    auto warmUp = [context = m_context] {
+        for (PangoWeight weight : {PANGO_WEIGHT_NORMAL, PANGO_WEIGHT_BOLD}) {
+            PangoLayout* l = pango_layout_new(context);
+            PangoFontDescription* font = pango_font_description_from_string(fontFamilies);
+            pango_font_description_set_absolute_size(font, 32 * PANGO_SCALE);
+            pango_font_description_set_weight(font, weight);
+            pango_layout_set_font_description(l, font);
+            pango_font_description_free(font);
+            pango_layout_set_text(l, "字 Aa", -1);
+            PangoRectangle ink;
+            pango_layout_get_pixel_extents(l, &ink, nullptr);
+            g_object_unref(l);
+        }
+    };
+    // Without a thread the fonts load on the first layout, as they would without a warm-up.
+    try {
+        m_warmUp = std::jthread(warmUp);
+    } catch (const std::system_error&) {
+    }
+}
+
+void TextRenderer::awaitWarmUp() {
+    if (m_warmUp.joinable())
+        m_warmUp.join();
+}
+
 std::unique_ptr<PangoLayout, TextRenderer::LayoutDeleter> TextRenderer::layout(const TextRequest& request) {
+    awaitWarmUp();
     ++m_layouts;
     std::unique_ptr<PangoLayout, LayoutDeleter> result(pango_layout_new(m_context));
     PangoLayout* l = result.get();

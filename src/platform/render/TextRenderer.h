@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 typedef struct _PangoFontMap PangoFontMap;
@@ -72,6 +73,10 @@ public:
     int unknownGlyphs(const TextRequest& request);
     /// Layouts made so far (render and unknownGlyphs each make one).
     size_t layoutCount() const { return m_layouts; }
+    /// Starts loading the fonts (the regular and the bold face) on a helper thread and returns at once, so
+    /// the first labels of a start find them loaded. render and unknownGlyphs wait for the helper to end
+    /// first: the renderer is never used by two threads at once. Calls after the first do nothing.
+    void warmUp();
 
     /// The Pango markup of the runs and the composition; every text is escaped, so nothing a user typed
     /// is read as markup.
@@ -86,10 +91,13 @@ private:
         void operator()(PangoLayout* layout) const;
     };
     std::unique_ptr<PangoLayout, LayoutDeleter> layout(const TextRequest& request);
+    void awaitWarmUp();
 
     PangoFontMap* m_fontMap;
     PangoContext* m_context;
     size_t m_layouts = 0;
+    std::jthread m_warmUp;
+    bool m_warmedUp = false;
 };
 
 } // namespace purrnal

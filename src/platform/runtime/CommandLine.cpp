@@ -71,7 +71,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         } else if (arg == "--headless") {
             line.headless = true;
         } else if (arg == "--store" || arg == "--scene" || arg == "--now" || arg == "--script" ||
-                   arg == "--dump" || arg == "--dump-store" || arg == "--screenshot") {
+                   arg == "--dump" || arg == "--dump-store" || arg == "--screenshot" ||
+                   arg == "--picture-cache") {
             const std::string* v = text();
             if (!v)
                 return std::nullopt;
@@ -81,7 +82,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                                                  : arg == "--script"     ? line.script
                                                  : arg == "--dump"       ? line.dump
                                                  : arg == "--dump-store" ? line.dumpStore
-                                                                         : line.screenshot;
+                                                 : arg == "--screenshot" ? line.screenshot
+                                                                         : line.pictureCache;
             target = *v;
         } else if (arg == "--size") {
             const std::string* v = value();
@@ -168,6 +170,8 @@ usage: purrnal [options]
   --screenshot FILE     write a PNG of the last frame
   --seed N              seed the random source (headless runs default to 1)
   --dpi N               the headless screen's dots per inch (default 420, a phone's); 0 = unknown
+  --picture-cache DIR   keep the drawn pictures in DIR for the next start (a window's default is the
+                        XDG cache folder; a headless run keeps none unless given one)
 )";
     for (const ProgramOption& option : programOptions)
         help += helpLine(option.value.empty() ? option.name : option.name + " " + option.value, option.help);

@@ -33,6 +33,8 @@ struct CommandLine {
     std::optional<std::string> dumpStore;
     std::optional<std::string> screenshot;
     std::optional<unsigned long long> seed;
+    /// Where drawn pictures are kept between runs; unset: the XDG cache folder for a window, none headless.
+    std::optional<std::string> pictureCache;
     bool help = false;
     bool version = false;
     /// The program's own options that were given, with their values ("" for one that takes none).

@@ -26,6 +26,8 @@ Presenter::~Presenter() {
 
 void Presenter::attach(SDL_Renderer* renderer) {
     m_text = std::make_unique<TextRenderer>();
+    // The fonts load while the first frame gets its pictures ready and uploads them.
+    m_text->warmUp();
     m_pictures = std::make_unique<CataloguePictures>(m_runtime.pictures());
     m_backend = std::make_unique<RenderBackend>(renderer);
     m_renderer = std::make_unique<SceneRenderer>(*m_backend, *m_pictures, *m_text);

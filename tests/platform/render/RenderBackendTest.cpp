@@ -60,7 +60,7 @@ TEST(RenderBackend, MeshesLookLikeTheirTrianglesDrawnDirectly) {
         for (RenderRig* rig : {&direct, &kept}) {
             auto pixels = rig->pictures.pixels("blob");
             TextureId texture =
-                rig->backend->createTexture(pixels->data, pixels->width, pixels->height, pixels->stride);
+                rig->backend->createStraightTexture(pixels->data, pixels->width, pixels->height, pixels->stride);
             rig->backend->beginFrame();
             rig->backend->fill({0.3f, 0.5f, 0.2f, 1});
             rig->backend->drawQuad(0, {Vec2{40, 40}, {160, 40}, {160, 160}, {40, 160}}, {0, 0}, {1, 1},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/art/Picture.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/PictureSource.h"
 #include "platform/render/RenderBackend.h"
@@ -20,33 +21,25 @@ namespace purrnal::test {
 /// Pictures painted by the test itself: a name, a pixel size and a Cairo painter.
 class TestPictures : public PictureSource {
 public:
-    ~TestPictures() override {
-        for (auto& [name, surface] : m_surfaces)
-            cairo_surface_destroy(surface);
-    }
     void add(const std::string& name, int width, int height, const std::function<void(cairo_t*)>& paint) {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
         cairo_t* cr = cairo_create(surface);
         paint(cr);
         cairo_destroy(cr);
         cairo_surface_flush(surface);
-        m_surfaces[name] = surface;
+        m_pictures[name] = Picture::fromDrawing(PictureInfo::make(name, width, height), surface);
+        cairo_surface_destroy(surface);
     }
     std::optional<PicturePixels> pixels(std::string_view name) override {
-        auto it = m_surfaces.find(std::string(name));
-        if (it == m_surfaces.end())
+        auto it = m_pictures.find(std::string(name));
+        if (it == m_pictures.end())
             return std::nullopt;
-        cairo_surface_t* s = it->second;
-        int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-        return PicturePixels{cairo_image_surface_get_data(s),
-                             w,
-                             h,
-                             cairo_image_surface_get_stride(s),
-                             {static_cast<float>(w) / 100.f, static_cast<float>(h) / 100.f}};
+        const Picture& p = *it->second;
+        return PicturePixels{p.data(), p.width(), p.height(), p.stride(), p.worldSize()};
     }
 
 private:
-    std::map<std::string, cairo_surface_t*> m_surfaces;
+    std::map<std::string, std::unique_ptr<Picture>> m_pictures;
 };
 
 /// An offscreen target with a backend, pictures, a text renderer and a scene renderer.

@@ -218,5 +218,26 @@ TEST(SceneRenderer, FocusedFieldBlinksItsCaret) {
     EXPECT_EQ(darkPixels(), 0);
 }
 
+// Pages beside the shown one lie off the screen: their pictures are not uploaded nor their labels laid out
+// until a frame shows any pixel of them, and a box that reaches the screen by a pixel is drawn.
+TEST(SceneRenderer, WhatLiesWhollyOffTheScreenWaitsUntilItIsSeen) {
+    RenderRig rig;
+    rig.pictures.add("topRed", 40, 40, paintTopRedBottomBlue);
+    Stage stage;
+    Node& page = stage.box(stage.canvas, "Page", {200, 200}, {300, 0, 0});
+    stage.box(page, "Picture", {40, 40}).add<Image>().picture = "topRed";
+    stage.box(page, "Label", {160, 40}, {0, 60, 0}).add<Text>("你好").setFontSize(24);
+    Node& edge = stage.box(stage.canvas, "Edge", {40, 40}, {-119, 0, 0});
+    edge.add<Image>().picture = "topRed";
+    rig.draw(stage.scene);
+    EXPECT_EQ(rig.backend->textureCount(), 1u) << "only the picture at the edge";
+    EXPECT_EQ(rig.renderer->cachedTextCount(), 0u);
+    EXPECT_TRUE(near(rig.rgb(0, 90), {255, 0, 0})) << "its last column of pixels is drawn";
+    page.setLocalPosition({100, 0, 0});
+    rig.draw(stage.scene);
+    EXPECT_EQ(rig.renderer->cachedTextCount(), 1u) << "the label reaches the screen";
+    EXPECT_TRUE(near(rig.rgb(199, 90), {255, 0, 0})) << "so does the picture";
+}
+
 } // namespace
 } // namespace purrnal::test

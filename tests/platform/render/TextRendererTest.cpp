@@ -6,6 +6,8 @@
 
 #include <cairo.h>
 
+#include <cstring>
+
 namespace purrnal::test {
 namespace {
 
@@ -160,6 +162,29 @@ struct LabelStage {
     Text& label = labelNode.add<Text>("你好");
     LabelStage() { canvas.add<CanvasScaler>().unitsHigh = 200; }
 };
+
+// A renderer whose fonts were loaded ahead on a helper draws exactly what a cold one draws, and the
+// warm-up is no layout of its own.
+TEST(TextRenderer, WarmedUpFontsDrawTheSameTexts) {
+    TextRenderer cold, warmed;
+    warmed.warmUp();
+    for (bool bold : {false, true}) {
+        TextRequest request = plain("每一种心情 Aa 12", 41);
+        request.bold = bold;
+        TextRaster a = cold.render(request), b = warmed.render(request);
+        ASSERT_TRUE(a.surface && b.surface);
+        int h = cairo_image_surface_get_height(a.surface.get()),
+            stride = cairo_image_surface_get_stride(a.surface.get());
+        ASSERT_EQ(cairo_image_surface_get_width(a.surface.get()),
+                  cairo_image_surface_get_width(b.surface.get()));
+        ASSERT_EQ(h, cairo_image_surface_get_height(b.surface.get()));
+        EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(a.surface.get()),
+                              cairo_image_surface_get_data(b.surface.get()), static_cast<size_t>(h * stride)),
+                  0)
+            << (bold ? "bold" : "regular");
+    }
+    EXPECT_EQ(warmed.layoutCount(), 2u);
+}
 
 TEST(TextCache, UnchangedTextIsLaidOutOnceAndAgainAfterATextOrBoxChange) {
     RenderRig rig;
