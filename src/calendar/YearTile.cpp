@@ -34,11 +34,16 @@ void YearTile::shape(Node& node, float side, float cornerShare, Color colour) co
     // size: a box half a pixel wider than the picture keeps that true whatever the rounding of its place.
     const int pixels = std::max(1, static_cast<int>(std::lround(side / m_unitsPerPixel)));
     const int cornerPercent = static_cast<int>(std::lround(std::clamp(cornerShare, 0.f, 0.5f) * 100));
-    const std::string name = "year-tile-" + std::to_string(pixels) + "-" + std::to_string(cornerPercent);
+    // The tile has the square's colour: a tinted copy takes SDL's slow modulated blend, a plain one its
+    // fast blend. A day's colour is one of a few dozen shares' colours.
+    auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    const int r = byte(colour.r), g = byte(colour.g), b = byte(colour.b);
+    const std::string name = "year-tile-" + std::to_string(pixels) + "-" + std::to_string(cornerPercent) +
+                             "-" + std::to_string(r) + "-" + std::to_string(g) + "-" + std::to_string(b);
     if (!m_catalogue->contains(name)) {
-        m_catalogue->add(name, pixels, pixels, [cornerPercent](art::ArtContext& a) {
+        m_catalogue->add(name, pixels, pixels, [cornerPercent, r, g, b](art::ArtContext& a) {
             art::roundedRectPath(a.cr, 0, 0, a.width, a.height, a.width * cornerPercent / 100.0);
-            art::fill(a.cr, {255, 255, 255});
+            art::fill(a.cr, {static_cast<double>(r), static_cast<double>(g), static_cast<double>(b)});
         });
     }
     const float box = (static_cast<float>(pixels) + 0.5f) * m_unitsPerPixel;
@@ -46,7 +51,7 @@ void YearTile::shape(Node& node, float side, float cornerShare, Color colour) co
         rect->setSize({box, box});
     if (auto* image = node.get<Image>()) {
         image->picture = name;
-        image->color = colour;
+        image->color = {1, 1, 1, colour.a};
         image->cornerRadius = 0;
     }
 }

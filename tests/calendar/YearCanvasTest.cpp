@@ -144,7 +144,16 @@ TEST_F(YearView, ACatSavedWhileTheViewIsOpenShowsOnItsSquareAtOnce) {
     EXPECT_FLOAT_EQ(share(9, 17).value_or(-1), 1.f);
     EXPECT_GT(today.get<UiRect>()->size().x, emptyBox.x);
     EXPECT_NE(today.get<Image>()->picture, emptyPicture);
-    EXPECT_EQ(today.get<Image>()->color, moodColour(1));
+    // The square's picture has the day's colour (premultiplied ARGB; opaque in its middle).
+    const Picture& tile = h->runtime().pictures().get(today.get<Image>()->picture);
+    const uint32_t middle = tile.pixel(tile.width() / 2, tile.height() / 2);
+    const Color wanted = moodColour(1);
+    auto near = [](uint32_t byte, float channel) {
+        return std::abs(static_cast<float>(byte) - channel * 255) <= 1;
+    };
+    EXPECT_TRUE(near(middle >> 16 & 0xff, wanted.r) && near(middle >> 8 & 0xff, wanted.g) &&
+                near(middle & 0xff, wanted.b))
+        << std::hex << middle;
     // The square of a day with cats is drawn like every other one with cats.
     EXPECT_EQ(h->node("yearDay-9-16").get<Image>()->picture, today.get<Image>()->picture);
 }
