@@ -117,25 +117,42 @@ TextureId RenderBackend::createTexture(const uint8_t* premultipliedArgb, int wid
                                  width * 4);
 }
 
-TextureId RenderBackend::createStraightTexture(const uint8_t* straightArgb, int width, int height, int stride) {
+TextureId RenderBackend::createStraightTexture(const uint8_t* straightArgb, int width, int height,
+                                               int stride) {
     if (width <= 0 || height <= 0)
         return 0;
+    SDL_Texture* texture = makeSdlTexture(straightArgb, width, height, stride);
+    if (!texture)
+        return 0;
+    return m_textures.insert({texture, width, height, ++m_stamps}).index + 1;
+}
+
+TextureId RenderBackend::lendTexture(const uint8_t* straightArgb, int width, int height, int stride) {
+    if (!software())
+        return createStraightTexture(straightArgb, width, height, stride);
+    if (width <= 0 || height <= 0 || !straightArgb || stride < width * 4)
+        return 0;
+    return m_textures.insert({nullptr, width, height, ++m_stamps, straightArgb, stride}).index + 1;
+}
+
+SDL_Texture* RenderBackend::makeSdlTexture(const uint8_t* straightArgb, int width, int height, int stride) {
     // On the software renderer a streaming texture is the same pixels in memory, and lockable: kept
     // meshes copy their texels from it.
     SDL_Texture* texture =
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888,
                           software() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture)
-        return 0;
+        return nullptr;
     SDL_UpdateTexture(texture, nullptr, straightArgb, stride);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return m_textures.insert({texture, width, height, ++m_stamps}).index + 1;
+    return texture;
 }
 
 void RenderBackend::destroyTexture(TextureId texture) {
     if (const Slot* slot = find(texture)) {
-        SDL_DestroyTexture(slot->texture);
+        if (slot->texture)
+            SDL_DestroyTexture(slot->texture);
         m_textures.erase(m_textures.idAt(texture - 1));
     }
 }
@@ -146,8 +163,12 @@ const RenderBackend::Slot* RenderBackend::find(TextureId texture) const {
     return m_textures.get(m_textures.idAt(texture - 1));
 }
 
-SDL_Texture* RenderBackend::lookup(TextureId texture) const {
-    const Slot* slot = find(texture);
+SDL_Texture* RenderBackend::lookup(TextureId texture) {
+    if (texture == 0 || texture > m_textures.slotCount())
+        return nullptr;
+    Slot* slot = m_textures.get(m_textures.idAt(texture - 1));
+    if (slot && !slot->texture && slot->lent)
+        slot->texture = makeSdlTexture(slot->lent, slot->width, slot->height, slot->lentStride);
     return slot ? slot->texture : nullptr;
 }
 
@@ -596,8 +617,7 @@ void RenderBackend::resolveMesh(const Command& mesh) {
         Command& c = record(m_draw, Command::Kind::Triangles, vertices, vertexCount, triangles, count);
         c.texture = mesh.texture, c.stamp = mesh.stamp;
     };
-    SDL_Texture* source = lookup(mesh.texture);
-    if (!source || vertexCount == 0 || indexCount < 3)
+    if (!find(mesh.texture) || vertexCount == 0 || indexCount < 3)
         return direct(indices, indexCount);
     // One colour for the whole mesh becomes the blit's modulation; anything else is drawn directly.
     Color colour = vertices[0].color;
@@ -640,7 +660,7 @@ void RenderBackend::resolveMesh(const Command& mesh) {
                 {255, 255, 255, 255},
                 {v.uv.x, v.uv.y}};
         }
-        if (!redrawMeshPicture(picture, source, kept, keptCount, width, height))
+        if (!redrawMeshPicture(picture, mesh.texture, kept, keptCount, width, height))
             return direct(indices, indexCount);
         picture.texture = mesh.texture, picture.textureStamp = mesh.stamp, picture.stamp = ++m_stamps;
         picture.origin = {x0, y0}, picture.drawn = {width, height};
@@ -712,7 +732,7 @@ bool RenderBackend::keepsMeshPictures() const {
     return sx == 1 && sy == 1;
 }
 
-bool RenderBackend::redrawMeshPicture(MeshPicture& picture, SDL_Texture* source, const int* indices,
+bool RenderBackend::redrawMeshPicture(MeshPicture& picture, TextureId source, const int* indices,
                                       size_t indexCount, int width, int height) {
     if (picture.width < width || picture.height < height) {
         if (picture.target)
@@ -729,27 +749,37 @@ bool RenderBackend::redrawMeshPicture(MeshPicture& picture, SDL_Texture* source,
         picture.width = w, picture.height = h;
         picture.used = true;
     }
-    // Both are streaming textures of the software renderer: locking hands out their own pixels.
-    void* from = nullptr;
-    void* to = nullptr;
-    int fromPitch = 0, toPitch = 0;
-    if (SDL_LockTexture(source, nullptr, &from, &fromPitch) != 0)
+    // The texels are the lent pixels, or a streaming texture of the software renderer, whose lock hands
+    // out its own pixels; so is the picture's.
+    const Slot* slot = find(source);
+    if (!slot)
         return false;
+    SDL_Texture* locked = slot->lent ? nullptr : slot->texture;
+    const void* from = slot->lent;
+    int fromPitch = slot->lentStride;
+    void* writable = nullptr;
+    if (locked) {
+        if (SDL_LockTexture(locked, nullptr, &writable, &fromPitch) != 0)
+            return false;
+        from = writable;
+    }
+    void* to = nullptr;
+    int toPitch = 0;
     SDL_Rect area{0, 0, width, height};
     if (SDL_LockTexture(picture.target, &area, &to, &toPitch) != 0) {
-        SDL_UnlockTexture(source);
+        if (locked)
+            SDL_UnlockTexture(locked);
         return false;
     }
-    int sourceWidth = 0, sourceHeight = 0;
-    SDL_QueryTexture(source, nullptr, nullptr, &sourceWidth, &sourceHeight);
-    TexelGrid texels{static_cast<uint32_t*>(from), sourceWidth, sourceHeight, fromPitch / 4};
+    TexelSource texels{static_cast<const uint32_t*>(from), slot->width, slot->height, fromPitch / 4};
     TexelGrid grid{static_cast<uint32_t*>(to), width, height, toPitch / 4};
     for (int y = 0; y < height; ++y)
         std::fill_n(grid.pixels + static_cast<ptrdiff_t>(y) * grid.pitch, width, 0u);
     // Unblended, the triangles copy the texels as they are (alpha included); the one blend is the blit.
     copyTexelTriangles(texels, grid, m_meshScratch.data(), indices, indexCount / 3 * 3);
     SDL_UnlockTexture(picture.target);
-    SDL_UnlockTexture(source);
+    if (locked)
+        SDL_UnlockTexture(locked);
     ++m_meshRedraws;
     return true;
 }

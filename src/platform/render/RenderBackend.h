@@ -54,6 +54,11 @@ public:
     /// A texture holding a copy of pixels already in the textures' form (toStraightAlpha's output, as a
     /// catalogue picture holds them), copied as they are; otherwise as createTexture.
     TextureId createStraightTexture(const uint8_t* straightArgb, int width, int height, int stride);
+    /// As createStraightTexture, but the pixels are lent, not copied: they must stay valid and unchanged
+    /// until the texture is destroyed. On the software renderer the SDL texture is made only when the
+    /// texture is first drawn other than as a kept mesh, whose picture is copied from the lent pixels:
+    /// the cats' large pictures then cost no copy at all.
+    TextureId lendTexture(const uint8_t* straightArgb, int width, int height, int stride);
     /// Frees a texture made here; 0 and unknown ids are ignored.
     void destroyTexture(TextureId texture);
     /// Width and height in pixels of a live texture, (0, 0) otherwise.
@@ -107,7 +112,9 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
-        uint64_t stamp = 0; // unique to this texture's pixels: an id used again gets another
+        uint64_t stamp = 0;            // unique to this texture's pixels: an id used again gets another
+        const uint8_t* lent = nullptr; // lent pixels the SDL texture is made from when first needed
+        int lentStride = 0;
     };
     // One drawing call; vertices and indices live in the frame's shared arrays. A recorded frame holds
     // Mesh calls; the frame as drawn has them turned into the blit of their picture (MeshBlit, its
@@ -181,11 +188,13 @@ private:
         bool used = false;
     };
     const Slot* find(TextureId texture) const;
-    SDL_Texture* lookup(TextureId texture) const;
+    // The SDL texture, made now from lent pixels if it was not yet.
+    SDL_Texture* lookup(TextureId texture);
+    SDL_Texture* makeSdlTexture(const uint8_t* straightArgb, int width, int height, int stride);
     void applyClip();
     bool software() const;
     bool keepsMeshPictures() const;
-    bool redrawMeshPicture(MeshPicture& picture, SDL_Texture* source, const int* indices, size_t indexCount,
+    bool redrawMeshPicture(MeshPicture& picture, TextureId source, const int* indices, size_t indexCount,
                            int width, int height);
     // Where a kept picture drawn for other vertices serves these: its screen offset, if every corner
     // lies within kMeshSlack of it once moved by whole pixels.

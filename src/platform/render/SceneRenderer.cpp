@@ -95,8 +95,7 @@ const SceneRenderer::Picture& SceneRenderer::picture(const std::string& name) {
         return it->second;
     Picture made;
     if (auto pixels = m_pictures.pixels(name)) {
-        made.texture =
-            m_backend.createStraightTexture(pixels->data, pixels->width, pixels->height, pixels->stride);
+        made.texture = m_backend.lendTexture(pixels->data, pixels->width, pixels->height, pixels->stride);
         made.worldSize = pixels->worldSize;
     }
     return m_pictureTextures.emplace(name, made).first->second;

@@ -41,7 +41,7 @@ struct Edge {
     }
 };
 
-void copyTriangle(const TexelGrid& source, const TexelGrid& target, const SDL_Vertex* v0,
+void copyTriangle(const TexelSource& source, const TexelGrid& target, const SDL_Vertex* v0,
                   const SDL_Vertex* v1, const SDL_Vertex* v2) {
     Point p0 = snap(v0->position), p1 = snap(v1->position), p2 = snap(v2->position);
     int64_t area = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x);
@@ -121,7 +121,7 @@ void copyTriangle(const TexelGrid& source, const TexelGrid& target, const SDL_Ve
 
 } // namespace
 
-void copyTexelTriangles(const TexelGrid& source, const TexelGrid& target, const SDL_Vertex* vertices,
+void copyTexelTriangles(const TexelSource& source, const TexelGrid& target, const SDL_Vertex* vertices,
                         const int* indices, size_t indexCount) {
     if (!source.pixels || source.width <= 0 || source.height <= 0 || !target.pixels)
         return;

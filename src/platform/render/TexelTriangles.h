@@ -8,19 +8,21 @@
 namespace purrnal {
 
 /// A grid of 32-bit pixels that someone else owns; `pitch` counts pixels from one row to the next.
-struct TexelGrid {
-    uint32_t* pixels = nullptr;
+template <typename Pixel> struct PixelGrid {
+    Pixel* pixels = nullptr;
     int width = 0;
     int height = 0;
     int pitch = 0;
 };
+using TexelGrid = PixelGrid<uint32_t>;
+using TexelSource = PixelGrid<const uint32_t>;
 
 /// Copies `source`'s texels into `target` through an indexed triangle list, unblended: each target pixel
 /// whose centre lies inside a triangle (top-left rule, so triangles sharing an edge cover each pixel of
 /// it once) takes the source texel under its interpolated texture coordinate (0..1, nearest texel).
 /// Vertex positions are in target pixels; their colours are ignored. Every index must name a vertex.
 /// What SDL's software geometry does for an unblended textured mesh, several times faster.
-void copyTexelTriangles(const TexelGrid& source, const TexelGrid& target, const SDL_Vertex* vertices,
+void copyTexelTriangles(const TexelSource& source, const TexelGrid& target, const SDL_Vertex* vertices,
                         const int* indices, size_t indexCount);
 
 } // namespace purrnal
