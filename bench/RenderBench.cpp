@@ -85,7 +85,7 @@ struct Rig {
     Rig() {
         std::string error;
         target = OffscreenTarget::create(screenW, screenH, error);
-        backend = std::make_unique<RenderBackend>(target->renderer());
+        backend = std::make_unique<RenderBackend>(target->renderer(), target->surface());
     }
 };
 

@@ -22,6 +22,8 @@ public:
 
     /// The renderer drawing into the surface; owned by the target and valid for its life.
     SDL_Renderer* renderer() const { return m_renderer; }
+    /// The surface the renderer draws into; owned by the target and valid for its life.
+    SDL_Surface* surface() const { return m_surface; }
     Vec2 size() const;
     /// The pixel at (x, y) as 0xAARRGGBB, as drawn by the last finished frame; x, y inside the target.
     uint32_t pixel(int x, int y) const;

@@ -87,8 +87,10 @@ bool isAxisAligned(const std::array<Vec2, 4>& c) {
 
 } // namespace
 
-RenderBackend::RenderBackend(SDL_Renderer* renderer) : m_renderer(renderer) {
+RenderBackend::RenderBackend(SDL_Renderer* renderer, SDL_Surface* screen) : m_renderer(renderer) {
     assert(renderer && "RenderBackend needs a renderer");
+    if (screen && screen->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(screen))
+        m_screen = screen;
 }
 
 RenderBackend::~RenderBackend() {
@@ -560,10 +562,10 @@ void RenderBackend::doQuad(TextureId texture, const std::array<Vec2, 4>& corners
     SDL_Color c = toSdl(color);
     if (c.a == 0)
         return;
-    SDL_Texture* tex = lookup(texture);
+    const Slot* slot = find(texture);
     if (isAxisAligned(corners)) {
         SDL_FRect dst{corners[0].x, corners[0].y, corners[1].x - corners[0].x, corners[3].y - corners[0].y};
-        if (!tex) {
+        if (!slot) {
             SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
             if (c.a == 255)
                 SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
@@ -578,6 +580,14 @@ void RenderBackend::doQuad(TextureId texture, const std::array<Vec2, 4>& corners
             ex > sx && ey > sy) {
             SDL_Rect src{static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(ex - sx),
                          static_cast<int>(ey - sy)};
+            SDL_Rect at{static_cast<int>(std::floor(dst.x)), static_cast<int>(std::floor(dst.y)), src.w,
+                        src.h};
+            if (dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h) &&
+                blendOnScreen(slot->texture, slot->lent, slot->lentStride, size, src, at, c))
+                return;
+            SDL_Texture* tex = lookup(texture);
+            if (!tex)
+                return;
             SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(tex, c.a);
             SDL_RenderCopyF(m_renderer, tex, &src, &dst);
@@ -586,6 +596,7 @@ void RenderBackend::doQuad(TextureId texture, const std::array<Vec2, 4>& corners
             return;
         }
     }
+    SDL_Texture* tex = lookup(texture);
     SDL_Vertex v[4] = {
         {{corners[0].x, corners[0].y}, c, {uvMin.x, uvMin.y}},
         {{corners[1].x, corners[1].y}, c, {uvMax.x, uvMin.y}},
@@ -710,9 +721,41 @@ void RenderBackend::doMeshBlit(MeshKey key, SDL_Rect to, Color color) {
         return;
     SDL_Color c = toSdl(color);
     SDL_Rect from{0, 0, to.w, to.h};
+    Vec2 texels{static_cast<float>(it->second.width), static_cast<float>(it->second.height)};
+    if (blendOnScreen(it->second.target, nullptr, 0, texels, from, to, c))
+        return;
     SDL_SetTextureColorMod(it->second.target, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(it->second.target, c.a);
     SDL_RenderCopy(m_renderer, it->second.target, &from, &to);
+}
+
+bool RenderBackend::blendOnScreen(SDL_Texture* texture, const uint8_t* lent, int lentStride, Vec2 texels,
+                                  SDL_Rect from, SDL_Rect to, SDL_Color mod) {
+    if (!m_screen || !keepsMeshPictures() || (!texture && !lent))
+        return false;
+    const void* pixels = lent;
+    int pitch = lentStride;
+    void* locked = nullptr;
+    if (!lent) {
+        if (SDL_LockTexture(texture, nullptr, &locked, &pitch) != 0)
+            return false;
+        pixels = locked;
+    }
+    // What SDL has queued goes first: the blend reads the pixels it leaves.
+    SDL_RenderFlush(m_renderer);
+    SDL_Rect screen{0, 0, m_screen->w, m_screen->h};
+    SDL_Rect clip = m_clips.empty() ? screen : intersection(m_clips.back(), screen);
+    SDL_Rect area{};
+    if (SDL_IntersectRect(&to, &clip, &area)) {
+        TexelSource source{static_cast<const uint32_t*>(pixels), static_cast<int>(texels.x),
+                           static_cast<int>(texels.y), pitch / 4};
+        TexelGrid target{static_cast<uint32_t*>(m_screen->pixels), m_screen->w, m_screen->h,
+                         m_screen->pitch / 4};
+        blendTexels(source, from.x + area.x - to.x, from.y + area.y - to.y, target, area, mod);
+    }
+    if (locked)
+        SDL_UnlockTexture(texture);
+    return true;
 }
 
 bool RenderBackend::software() const {

@@ -37,8 +37,10 @@ struct DrawVertex {
 /// outlive the backend.
 class RenderBackend {
 public:
-    /// Draws with `renderer` (not owned) onto its logical size.
-    explicit RenderBackend(SDL_Renderer* renderer);
+    /// Draws with `renderer` (not owned) onto its logical size. `screen`, when given, is the ARGB8888
+    /// surface a software renderer draws into (not owned; it must outlive the backend): unscaled blended
+    /// blits are then done by the backend itself, several times faster than SDL's own.
+    explicit RenderBackend(SDL_Renderer* renderer, SDL_Surface* screen = nullptr);
     ~RenderBackend();
     RenderBackend(const RenderBackend&) = delete;
     RenderBackend& operator=(const RenderBackend&) = delete;
@@ -169,6 +171,10 @@ private:
     void doTriangles(TextureId texture, const DrawVertex* vertices, size_t vertexCount, const int* indices,
                      size_t indexCount);
     void doMeshBlit(MeshKey key, SDL_Rect to, Color color);
+    // Blends `from` of a texture (lent pixels, or a lockable SDL texture) over the screen surface at
+    // `to`, clipped; false where the backend cannot (no screen surface, another target, a scale).
+    bool blendOnScreen(SDL_Texture* texture, const uint8_t* lent, int lentStride, Vec2 texels, SDL_Rect from,
+                       SDL_Rect to, SDL_Color mod);
     void doPushClip(SDL_Rect rect);
     void doPopClip();
 
@@ -204,6 +210,7 @@ private:
     void dropUnusedMeshPictures();
 
     SDL_Renderer* m_renderer;
+    SDL_Surface* m_screen = nullptr;
     SlotMap<Slot> m_textures; // a TextureId is its slot's index + 1, so that 0 names none
     std::vector<SDL_Rect> m_clips;
     std::vector<SDL_Vertex> m_scratch;

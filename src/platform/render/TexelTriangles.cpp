@@ -130,4 +130,42 @@ void copyTexelTriangles(const TexelSource& source, const TexelGrid& target, cons
                      &vertices[indices[t + 2]]);
 }
 
+void blendTexels(const TexelSource& source, int fromX, int fromY, const TexelGrid& target, SDL_Rect area,
+                 SDL_Color mod) {
+    const bool tinted = mod.r != 255 || mod.g != 255 || mod.b != 255;
+    const uint32_t fade = mod.a;
+    for (int y = 0; y < area.h; ++y) {
+        const uint32_t* from = source.pixels + static_cast<ptrdiff_t>(fromY + y) * source.pitch + fromX;
+        uint32_t* to = target.pixels + static_cast<ptrdiff_t>(area.y + y) * target.pitch + area.x;
+        for (int x = 0; x < area.w; ++x) {
+            uint32_t s = from[x];
+            uint32_t alpha = s >> 24;
+            if (fade != 255) {
+                uint32_t t = alpha * fade + 128; // alpha · fade / 255, rounded, without a division
+                alpha = (t + (t >> 8)) >> 8;
+            }
+            if (alpha == 0)
+                continue;
+            if (tinted) {
+                uint32_t r = (s >> 16 & 0xff) * mod.r / 255, g = (s >> 8 & 0xff) * mod.g / 255,
+                         b = (s & 0xff) * mod.b / 255;
+                s = r << 16 | g << 8 | b;
+            }
+            if (alpha == 255) {
+                to[x] = 0xff000000u | (s & 0xffffff);
+                continue;
+            }
+            // Two channels at a time, as SDL's own blender rounds them: d + (s − d) · alpha / 256.
+            uint32_t d = to[x];
+            uint32_t s1 = s & 0xff00ff, d1 = d & 0xff00ff;
+            d1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
+            uint32_t s2 = s & 0xff00, d2 = d & 0xff00;
+            d2 = (d2 + ((s2 - d2) * alpha >> 8)) & 0xff00;
+            uint32_t da = d >> 24;
+            da = alpha + (da * (alpha ^ 0xff) >> 8);
+            to[x] = da << 24 | d1 | d2;
+        }
+    }
+}
+
 } // namespace purrnal

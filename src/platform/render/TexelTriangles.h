@@ -25,4 +25,11 @@ using TexelSource = PixelGrid<const uint32_t>;
 void copyTexelTriangles(const TexelSource& source, const TexelGrid& target, const SDL_Vertex* vertices,
                         const int* indices, size_t indexCount);
 
+/// Blends the `area.w` × `area.h` texels of `source` starting at (`fromX`, `fromY`) over `target` at
+/// (`area.x`, `area.y`), source over target with straight alpha, each texel's colour and alpha first
+/// multiplied by `mod` (0..255): what SDL's software renderer does for an unscaled blended blit, several
+/// times faster. The area must lie inside both grids.
+void blendTexels(const TexelSource& source, int fromX, int fromY, const TexelGrid& target, SDL_Rect area,
+                 SDL_Color mod);
+
 } // namespace purrnal

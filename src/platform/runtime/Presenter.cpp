@@ -24,12 +24,12 @@ Presenter::~Presenter() {
     m_runtime.setSceneClosing(nullptr);
 }
 
-void Presenter::attach(SDL_Renderer* renderer) {
+void Presenter::attach(SDL_Renderer* renderer, SDL_Surface* screen) {
     m_text = std::make_unique<TextRenderer>();
     // The fonts load while the first frame gets its pictures ready and uploads them.
     m_text->warmUp();
     m_pictures = std::make_unique<CataloguePictures>(m_runtime.pictures());
-    m_backend = std::make_unique<RenderBackend>(renderer);
+    m_backend = std::make_unique<RenderBackend>(renderer, screen);
     m_renderer = std::make_unique<SceneRenderer>(*m_backend, *m_pictures, *m_text);
     // Cached texts are keyed by the scene's nodes: a new scene starts from nothing.
     m_runtime.setSceneClosing([this] { m_renderer->forgetScene(); });
@@ -42,7 +42,7 @@ std::unique_ptr<Presenter> Presenter::offscreen(Runtime& runtime, std::string& e
         return nullptr;
     auto presenter = std::make_unique<Presenter>(PassKey{}, runtime);
     presenter->m_offscreen = std::move(target);
-    presenter->attach(presenter->m_offscreen->renderer());
+    presenter->attach(presenter->m_offscreen->renderer(), presenter->m_offscreen->surface());
     return presenter;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace purrnal {
 
@@ -51,7 +52,7 @@ public:
     Presenter(PassKey, Runtime& runtime);
 
 private:
-    void attach(SDL_Renderer* renderer);
+    void attach(SDL_Renderer* renderer, SDL_Surface* screen = nullptr);
 
     Runtime& m_runtime;
     std::unique_ptr<OffscreenTarget> m_offscreen;

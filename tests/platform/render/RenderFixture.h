@@ -48,7 +48,7 @@ struct RenderRig {
         std::string error;
         target = OffscreenTarget::create(width, height, error);
         EXPECT_TRUE(target) << error;
-        backend = std::make_unique<RenderBackend>(target->renderer());
+        backend = std::make_unique<RenderBackend>(target->renderer(), target->surface());
         renderer = std::make_unique<SceneRenderer>(*backend, pictures, text);
     }
     void draw(const Scene& scene, double time = 0) { renderer->render(scene, time); }

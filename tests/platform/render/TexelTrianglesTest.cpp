@@ -71,3 +71,41 @@ TEST(TexelTriangles, AFanLeavesNoSeams) {
     EXPECT_EQ(holes, 0);
     EXPECT_EQ(spills, 0);
 }
+
+// Blending a picture over the screen gives source-over with straight alpha, the fade and tint applied
+// to each texel first, within two levels of the exact result (the blender rounds by shifts, as SDL's
+// does); clear texels leave the screen alone.
+TEST(TexelTriangles, BlendingIsSourceOverWithinTwoLevels) {
+    struct Case {
+        const char* name;
+        uint32_t texel, under;
+        SDL_Color mod;
+    } cases[] = {{"opaque", 0xff336699u, 0xffccaa88u, {255, 255, 255, 255}},
+                 {"half clear", 0x80336699u, 0xffccaa88u, {255, 255, 255, 255}},
+                 {"clear", 0x00336699u, 0xffccaa88u, {255, 255, 255, 255}},
+                 {"faded", 0xff336699u, 0xffccaa88u, {255, 255, 255, 100}},
+                 {"tinted and faded over a clear screen", 0xc0f0e0d0u, 0x00000000u, {128, 200, 255, 180}}};
+    for (const Case& c : cases) {
+        std::vector<uint32_t> texels(3 * 2, c.texel), grid(5 * 4, c.under);
+        blendTexels({texels.data(), 3, 2, 3}, 1, 0, {grid.data(), 5, 4, 5}, {2, 1, 2, 2}, c.mod);
+        double alpha = (c.texel >> 24) / 255.0 * c.mod.a / 255.0;
+        auto channel = [](uint32_t p, int shift) { return static_cast<double>(p >> shift & 0xff); };
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 5; ++x) {
+                uint32_t got = grid[static_cast<size_t>(y * 5 + x)];
+                if (x < 2 || x > 3 || y < 1 || y > 2) {
+                    EXPECT_EQ(got, c.under) << c.name << ": outside the area";
+                    continue;
+                }
+                const double tint[3] = {c.mod.b / 255.0, c.mod.g / 255.0, c.mod.r / 255.0};
+                for (int k = 0; k < 3; ++k) {
+                    double want =
+                        channel(c.texel, 8 * k) * tint[k] * alpha + channel(c.under, 8 * k) * (1 - alpha);
+                    EXPECT_NEAR(channel(got, 8 * k), want, 2) << c.name << " channel " << k;
+                }
+                double wantAlpha = 255 * alpha + channel(c.under, 24) * (1 - alpha);
+                EXPECT_NEAR(channel(got, 24), wantAlpha, 2) << c.name << " alpha";
+            }
+        }
+    }
+}
