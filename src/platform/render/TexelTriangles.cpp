@@ -4,6 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace purrnal {
 
 namespace {
@@ -130,6 +134,50 @@ void copyTexelTriangles(const TexelSource& source, const TexelGrid& target, cons
                      &vertices[indices[t + 2]]);
 }
 
+namespace {
+
+// One texel over one pixel: colour and alpha weighted by the texel's alpha out of 256, so that an opaque
+// texel replaces the pixel and a clear one leaves it exactly; `fade` (0 … 255) scales the alpha first.
+inline uint32_t weight(uint32_t alpha, uint32_t fade) {
+    uint32_t a = alpha * fade + 128; // alpha · fade / 255, rounded
+    a = (a + (a >> 8)) >> 8;
+    return a + (a >> 7); // 0 … 256
+}
+
+inline uint32_t over(uint32_t s, uint32_t d, uint32_t fade) {
+    uint32_t a = weight(s >> 24, fade), keep = 256 - a;
+    uint32_t r = ((s >> 16 & 0xff) * a + (d >> 16 & 0xff) * keep) >> 8;
+    uint32_t g = ((s >> 8 & 0xff) * a + (d >> 8 & 0xff) * keep) >> 8;
+    uint32_t b = ((s & 0xff) * a + (d & 0xff) * keep) >> 8;
+    uint32_t alpha = (255 * a + (d >> 24) * keep) >> 8;
+    return alpha << 24 | r << 16 | g << 8 | b;
+}
+
+#ifdef __SSE2__
+// Four texels over four pixels, as `over` does each: 16-bit lanes hold every product exactly.
+inline __m128i over4(__m128i s, __m128i d, __m128i fade) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i a = _mm_srli_epi32(s, 24);
+    a = _mm_add_epi32(_mm_mullo_epi16(a, fade), _mm_set1_epi32(128));
+    a = _mm_srli_epi32(_mm_add_epi32(a, _mm_srli_epi32(a, 8)), 8);
+    a = _mm_add_epi32(a, _mm_srli_epi32(a, 7));
+    __m128i pair = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+    __m128i aLow = _mm_unpacklo_epi32(pair, pair), aHigh = _mm_unpackhi_epi32(pair, pair);
+    const __m128i whole = _mm_set1_epi16(256);
+    // The texel's own alpha byte becomes 255: the result's alpha is then a + d·(256 − a) / 256.
+    s = _mm_or_si128(s, _mm_set1_epi32(static_cast<int>(0xff000000u)));
+    auto half = [&](__m128i sh, __m128i dh, __m128i ah) {
+        __m128i mixed = _mm_add_epi16(_mm_mullo_epi16(sh, ah), _mm_mullo_epi16(dh, _mm_sub_epi16(whole, ah)));
+        return _mm_srli_epi16(mixed, 8);
+    };
+    __m128i low = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), aLow);
+    __m128i high = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), aHigh);
+    return _mm_packus_epi16(low, high);
+}
+#endif
+
+} // namespace
+
 void blendTexels(const TexelSource& source, int fromX, int fromY, const TexelGrid& target, SDL_Rect area,
                  SDL_Color mod) {
     const bool tinted = mod.r != 255 || mod.g != 255 || mod.b != 255;
@@ -137,34 +185,26 @@ void blendTexels(const TexelSource& source, int fromX, int fromY, const TexelGri
     for (int y = 0; y < area.h; ++y) {
         const uint32_t* from = source.pixels + static_cast<ptrdiff_t>(fromY + y) * source.pitch + fromX;
         uint32_t* to = target.pixels + static_cast<ptrdiff_t>(area.y + y) * target.pitch + area.x;
-        for (int x = 0; x < area.w; ++x) {
-            uint32_t s = from[x];
-            uint32_t alpha = s >> 24;
-            if (fade != 255) {
-                uint32_t t = alpha * fade + 128; // alpha · fade / 255, rounded, without a division
-                alpha = (t + (t >> 8)) >> 8;
-            }
-            if (alpha == 0)
-                continue;
-            if (tinted) {
+        int x = 0;
+        if (tinted) {
+            for (; x < area.w; ++x) {
+                uint32_t s = from[x];
                 uint32_t r = (s >> 16 & 0xff) * mod.r / 255, g = (s >> 8 & 0xff) * mod.g / 255,
                          b = (s & 0xff) * mod.b / 255;
-                s = r << 16 | g << 8 | b;
+                to[x] = over((s & 0xff000000u) | r << 16 | g << 8 | b, to[x], fade);
             }
-            if (alpha == 255) {
-                to[x] = 0xff000000u | (s & 0xffffff);
-                continue;
-            }
-            // Two channels at a time, as SDL's own blender rounds them: d + (s − d) · alpha / 256.
-            uint32_t d = to[x];
-            uint32_t s1 = s & 0xff00ff, d1 = d & 0xff00ff;
-            d1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
-            uint32_t s2 = s & 0xff00, d2 = d & 0xff00;
-            d2 = (d2 + ((s2 - d2) * alpha >> 8)) & 0xff00;
-            uint32_t da = d >> 24;
-            da = alpha + (da * (alpha ^ 0xff) >> 8);
-            to[x] = da << 24 | d1 | d2;
+            continue;
         }
+#ifdef __SSE2__
+        const __m128i fades = _mm_set1_epi32(static_cast<int>(fade));
+        for (; x + 4 <= area.w; x += 4) {
+            __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+            __m128i* at = reinterpret_cast<__m128i*>(to + x);
+            _mm_storeu_si128(at, over4(s, _mm_loadu_si128(at), fades));
+        }
+#endif
+        for (; x < area.w; ++x)
+            to[x] = over(from[x], to[x], fade);
     }
 }
 

@@ -16,6 +16,8 @@ public:
     Behaviour() = default;
     Behaviour(const Behaviour& other) : Component(other), m_enabled(other.m_enabled) {}
 
+    Behaviour* asBehaviour() final { return this; }
+
     virtual void awake() {}
     virtual void start() {}
     virtual void update() {}

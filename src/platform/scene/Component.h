@@ -7,6 +7,7 @@
 
 namespace purrnal {
 
+class Behaviour;
 class Node;
 class Runtime;
 
@@ -30,6 +31,9 @@ public:
     virtual std::unique_ptr<Component> clone() const = 0;
     /// Calls the visitor on every NodeRef this component holds; override when it holds any.
     virtual void visitRefs(const RefVisitor&) {}
+    /// This component as a Behaviour, or nullptr: what the scene's every-frame walks ask, cheaper than a
+    /// dynamic_cast.
+    virtual Behaviour* asBehaviour() { return nullptr; }
 
 private:
     friend class Node;

@@ -162,20 +162,21 @@ void Scene::walkSubtreeBehaviours(Node& node, const std::function<void(Behaviour
         walkSubtreeBehaviours(*node.m_children[i], f);
 }
 
+void Scene::collectBehaviours(Node& node, std::vector<Behaviour*>& out) {
+    if (!node.m_active)
+        return;
+    for (auto& c : node.m_components) {
+        if (Behaviour* b = c->asBehaviour())
+            out.push_back(b);
+    }
+    for (auto& child : node.m_children)
+        collectBehaviours(*child, out);
+}
+
 std::vector<Behaviour*> Scene::activeBehaviours() const {
     std::vector<Behaviour*> out;
-    std::function<void(Node&)> visit = [&](Node& n) {
-        if (!n.m_active)
-            return;
-        for (auto& c : n.m_components) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-                out.push_back(b);
-        }
-        for (auto& child : n.m_children)
-            visit(*child);
-    };
     for (auto& root : m_roots)
-        visit(*root);
+        collectBehaviours(*root, out);
     return out;
 }
 

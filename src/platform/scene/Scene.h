@@ -87,6 +87,7 @@ private:
     static void notifyDestroy(Behaviour& behaviour);
     static void walkSubtreeBehaviours(Node& node, const std::function<void(Behaviour&)>& f);
     std::vector<Behaviour*> activeBehaviours() const;
+    static void collectBehaviours(Node& node, std::vector<Behaviour*>& out);
 
     std::string m_name;
     Runtime* m_runtime;
