@@ -36,8 +36,7 @@ void YearTile::shape(Node& node, float side, float cornerShare, Color colour) co
     const int cornerPercent = static_cast<int>(std::lround(std::clamp(cornerShare, 0.f, 0.5f) * 100));
     // The tile has the square's colour: a tinted copy takes SDL's slow modulated blend, a plain one its
     // fast blend. A day's colour is one of a few dozen shares' colours.
-    auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
-    const int r = byte(colour.r), g = byte(colour.g), b = byte(colour.b);
+    const int r = Color::byte(colour.r), g = Color::byte(colour.g), b = Color::byte(colour.b);
     const std::string name = "year-tile-" + std::to_string(pixels) + "-" + std::to_string(cornerPercent) +
                              "-" + std::to_string(r) + "-" + std::to_string(g) + "-" + std::to_string(b);
     if (!m_catalogue->contains(name)) {

@@ -15,8 +15,7 @@ namespace purrnal {
 namespace {
 
 SDL_Color toSdl(Color c) {
-    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
-    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    return {Color::byte(c.r), Color::byte(c.g), Color::byte(c.b), Color::byte(c.a)};
 }
 
 // Whether two triangles' insides overlap by more than `slack` pixels (so neighbours that share an edge
@@ -267,7 +266,7 @@ uint64_t RenderBackend::stampOf(TextureId texture) const {
 
 void RenderBackend::resolve() {
     m_draw.clear();
-    bool keep = keepsMeshPictures();
+    bool keep = drawsInPlace();
     for (const Command& c : m_frame.commands) {
         if (c.kind == Command::Kind::Mesh && keep) {
             resolveMesh(c);
@@ -288,10 +287,6 @@ namespace {
 SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect both{};
     return SDL_IntersectRect(&a, &b, &both) ? both : SDL_Rect{a.x, a.y, 0, 0};
-}
-
-bool meets(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
@@ -374,7 +369,7 @@ void RenderBackend::measure(const Recording& frame, std::vector<SDL_Rect>& bound
 bool RenderBackend::findChanges(std::vector<SDL_Rect>& rects) const {
     // Drawing in part needs a target that keeps its pixels, drawn unscaled, and a frame that starts by
     // painting its whole screen: each part then starts from the same ground as the whole frame.
-    if (!keepsMeshPictures() || m_draw.commands.empty() || m_drawn.commands.empty())
+    if (!drawsInPlace() || m_draw.commands.empty() || m_drawn.commands.empty())
         return false;
     const Command& first = m_draw.commands.front();
     if (first.kind != Command::Kind::Fill || toSdl(first.color).a != 255)
@@ -411,7 +406,7 @@ bool RenderBackend::findChanges(std::vector<SDL_Rect>& rects) const {
         bool grew = false;
         for (size_t i = 0; i < rects.size(); ++i) {
             for (size_t j = i + 1; j < rects.size(); ++j) {
-                if (meets(rects[i], rects[j])) {
+                if (SDL_HasIntersection(&rects[i], &rects[j])) {
                     rects[i] = unite(rects[i], rects[j]);
                     rects.erase(rects.begin() + static_cast<ptrdiff_t>(j));
                     j = i;
@@ -434,7 +429,7 @@ bool RenderBackend::findChanges(std::vector<SDL_Rect>& rects) const {
         }
         for (SDL_Rect& r : rects) {
             for (size_t i = 0; i < m_bounds.size(); ++i) {
-                if (m_whole[i] && meets(r, m_bounds[i]) && !holds(r, m_bounds[i]))
+                if (m_whole[i] && SDL_HasIntersection(&r, &m_bounds[i]) && !holds(r, m_bounds[i]))
                     r = unite(r, m_bounds[i]), grew = true;
             }
         }
@@ -460,7 +455,7 @@ void RenderBackend::replay(const Recording& frame, const std::vector<SDL_Rect>& 
         const Command& c = frame.commands[i];
         // What lies off the part (a page beside the screen, a card scrolled away) is not drawn at all.
         bool clipping = c.kind == Command::Kind::PushClip || c.kind == Command::Kind::PopClip;
-        if (!clipping && !meets(bounds[i], part))
+        if (!clipping && !SDL_HasIntersection(&bounds[i], &part))
             continue;
         const DrawVertex* vertices = frame.vertices.data() + c.firstVertex;
         const int* indices = frame.indices.data() + c.firstIndex;
@@ -731,7 +726,7 @@ void RenderBackend::doMeshBlit(MeshKey key, SDL_Rect to, Color color) {
 
 bool RenderBackend::blendOnScreen(SDL_Texture* texture, const uint8_t* lent, int lentStride, Vec2 texels,
                                   SDL_Rect from, SDL_Rect to, SDL_Color mod) {
-    if (!m_screen || !keepsMeshPictures() || (!texture && !lent))
+    if (!m_screen || !drawsInPlace() || (!texture && !lent))
         return false;
     const void* pixels = lent;
     int pitch = lentStride;
@@ -766,7 +761,7 @@ bool RenderBackend::software() const {
     return m_software;
 }
 
-bool RenderBackend::keepsMeshPictures() const {
+bool RenderBackend::drawsInPlace() const {
     if (!software() || SDL_GetRenderTarget(m_renderer))
         return false;
     // A scaled renderer (a letterboxed window) would blit the picture scaled, softer than the triangles.

@@ -199,7 +199,9 @@ private:
     SDL_Texture* makeSdlTexture(const uint8_t* straightArgb, int width, int height, int stride);
     void applyClip();
     bool software() const;
-    bool keepsMeshPictures() const;
+    // Whether the software renderer draws straight into the screen's pixels at scale 1: what kept mesh
+    // pictures, partial redraws and the backend's own blend need.
+    bool drawsInPlace() const;
     bool redrawMeshPicture(MeshPicture& picture, TextureId source, const int* indices, size_t indexCount,
                            int width, int height);
     // Where a kept picture drawn for other vertices serves these: its screen offset, if every corner

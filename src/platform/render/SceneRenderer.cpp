@@ -413,8 +413,6 @@ void SceneRenderer::drawRounded(const Affine& affine, Vec2 size, float radius, C
                            {1, 1}, colour);
         return;
     }
-    TextureId corner =
-        cornerTexture(static_cast<int>(std::lround(r * std::max(scaleX(affine), scaleY(affine)))));
     // Nine slices over a 4 × 4 grid: the corners show the disc's quarters, the edges its middle row or
     // column, the centre its middle.
     float xs[4] = {-size.x / 2, -size.x / 2 + r, size.x / 2 - r, size.x / 2};
@@ -440,8 +438,7 @@ void SceneRenderer::drawRounded(const Affine& affine, Vec2 size, float radius, C
         // The disc has the box's colour, so only a fade modulates the blit: SDL's unmodulated blend is
         // the fast one.
         int discRadius = static_cast<int>(std::ceil(r * std::max(scaleX(affine), scaleY(affine))));
-        auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
-        uint32_t rgb = byte(colour.r) << 16 | byte(colour.g) << 8 | byte(colour.b);
+        uint32_t rgb = colour.rgb24();
         // Past a few dozen discs (a box whose colour animates) the white one is tinted instead.
         bool own = m_corners.size() < kMostCornerDiscs || m_corners.contains({discRadius, rgb});
         TextureId disc = cornerTexture(discRadius, own ? rgb : 0xffffff);
@@ -473,6 +470,8 @@ void SceneRenderer::drawRounded(const Affine& affine, Vec2 size, float radius, C
         slice(8, 13, true), slice(9, 14, false), slice(10, 15, true);
         return;
     }
+    TextureId corner =
+        cornerTexture(static_cast<int>(std::lround(r * std::max(scaleX(affine), scaleY(affine)))));
     m_indices.clear();
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {

@@ -32,9 +32,8 @@ std::string escaped(std::string_view text) {
 }
 
 std::string hexColour(Color c) {
-    auto byte = [](float v) { return static_cast<unsigned>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
     char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
+    std::snprintf(buffer, sizeof buffer, "#%06X", static_cast<unsigned>(c.rgb24()));
     return buffer;
 }
 

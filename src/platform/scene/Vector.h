@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace purrnal {
 
@@ -43,6 +45,12 @@ struct Color {
         return {static_cast<float>(r) / 255.f, static_cast<float>(g) / 255.f, static_cast<float>(b) / 255.f,
                 a};
     }
+    /// A channel (clamped to 0 … 1) as an 8-bit value, rounded.
+    static uint8_t byte(float v) {
+        return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+    }
+    /// The colour as 0xRRGGBB, its alpha left out.
+    uint32_t rgb24() const { return uint32_t{byte(r)} << 16 | uint32_t{byte(g)} << 8 | byte(b); }
 };
 
 } // namespace purrnal
