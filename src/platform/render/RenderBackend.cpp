@@ -222,7 +222,6 @@ bool RenderBackend::endFrame() {
         }
         std::swap(m_draw, m_drawn);
         std::swap(m_bounds, m_drawnBounds);
-        std::swap(m_whole, m_drawnWhole);
         m_drawnSize = screenSize;
         m_mustDraw = false;
     }

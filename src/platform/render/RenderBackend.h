@@ -100,8 +100,6 @@ public:
     /// How far, in pixels, a kept mesh's corners may stray from its picture before it is drawn again:
     /// half a pixel, less than the rasteriser's own rounding.
     static constexpr float kMeshSlack = 0.5f;
-    /// How many meshes keep a picture of their own (0 where the renderer draws them directly).
-    size_t meshPictureCount() const { return m_meshPictures.size(); }
     /// How many kept mesh pictures were drawn anew since the backend was made.
     uint64_t meshRedrawCount() const { return m_meshRedraws; }
 
@@ -228,7 +226,7 @@ private:
     Recording m_draw;            // this frame as drawn
     Recording m_drawn;           // what the screen shows
     std::vector<SDL_Rect> m_bounds, m_drawnBounds;
-    std::vector<bool> m_whole, m_drawnWhole;
+    std::vector<bool> m_whole; // this frame's scaled blits, which a part must take whole
     std::vector<SDL_Rect> m_changes;
     bool m_recording = false;
     int m_recordedClips = 0;
