@@ -12,6 +12,7 @@
 #include "platform/dates/DateTimeText.h"
 #include "platform/dates/LocalClock.h"
 #include "platform/dates/LocaleTexts.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/runtime/AppDriver.h"
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/Json.h"
@@ -232,17 +233,7 @@ int importStore(const CommandLine& line, const std::string& source, bool dryRun)
 
 int runHeadless(const CommandLine& line, RuntimeConfig config, const SceneRegistry& scenes) {
     std::string error;
-    auto runtime = Runtime::create(std::move(config), scenes, error);
-    if (!runtime)
-        return fail(error);
-    AppDriver driver(*runtime);
-    // Drawing costs a renderer and the pictures: only a run that asks for a screenshot pays for it.
-    std::unique_ptr<Presenter> presenter;
-    driver.setScreenshooter([&](const std::string& path, std::string& shotError) {
-        if (!presenter)
-            presenter = Presenter::offscreen(*runtime, shotError);
-        return presenter && presenter->screenshot(path, shotError);
-    });
+    std::vector<ScriptStep> steps;
     if (line.script) {
         std::ifstream in(*line.script, std::ios::binary);
         if (!in)
@@ -250,13 +241,36 @@ int runHeadless(const CommandLine& line, RuntimeConfig config, const SceneRegist
         std::stringstream source;
         source << in.rdbuf();
         // A line that does not read is a bad value (status 2), found before any step runs.
-        auto steps = parseScript(source.str(), error);
-        if (!steps)
+        auto parsed = parseScript(source.str(), error);
+        if (!parsed)
             return fail("script " + *line.script + ", " + error, 2);
-        for (const ScriptStep& step : *steps) {
-            if (!driver.run(step, error))
-                return fail("script " + *line.script + ", " + error);
-        }
+        steps = std::move(*parsed);
+    }
+    // Drawing costs a renderer and the pictures: only a run that asks for a screenshot pays for it. Such
+    // a run starts loading the fonts first, as that takes longer than opening the store and building the
+    // scene.
+    std::unique_ptr<TextRenderer> fonts;
+    bool shoots = line.screenshot || std::any_of(steps.begin(), steps.end(), [](const ScriptStep& step) {
+                      return step.kind == ScriptStep::Kind::Shot;
+                  });
+    if (shoots) {
+        fonts = std::make_unique<TextRenderer>();
+        fonts->warmUp();
+    }
+    auto runtime = Runtime::create(std::move(config), scenes, error);
+    if (!runtime)
+        return fail(error);
+    AppDriver driver(*runtime);
+    std::unique_ptr<Presenter> presenter;
+    driver.setScreenshooter([&](const std::string& path, std::string& shotError) {
+        if (!presenter)
+            presenter = fonts ? Presenter::offscreen(*runtime, shotError, std::move(fonts))
+                              : Presenter::offscreen(*runtime, shotError);
+        return presenter && presenter->screenshot(path, shotError);
+    });
+    for (const ScriptStep& step : steps) {
+        if (!driver.run(step, error))
+            return fail("script " + *line.script + ", " + error);
     }
     driver.frames(line.frames.value_or(line.script ? 0 : 1));
     if (line.screenshot && !driver.shot(*line.screenshot, error))
@@ -361,10 +375,12 @@ int runCommandLine(const std::vector<std::string>& args) {
         return runHeadless(*line, std::move(config), scenes);
     if (!line->pictureCache)
         config.pictureCache = pictureCacheFolder();
+    auto fonts = std::make_unique<TextRenderer>();
+    fonts->warmUp();
     auto runtime = Runtime::create(std::move(config), scenes, error);
     if (!runtime)
         return fail(error);
-    auto presenter = Presenter::window(*runtime, error);
+    auto presenter = Presenter::window(*runtime, error, std::move(fonts));
     if (!presenter)
         return fail("cannot open a window (" + error + "); --headless runs without one");
     presenter->runWindow();

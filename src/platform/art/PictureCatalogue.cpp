@@ -2,6 +2,7 @@
 
 #include "platform/art/ArtKit.h"
 #include "platform/art/MappedFile.h"
+#include "platform/art/SideBySide.h"
 #include "platform/art/TextPainter.h"
 
 #include <algorithm>
@@ -105,28 +106,17 @@ void PictureCatalogue::prepare(const std::vector<std::string>& names) {
         for (size_t k; (k = next++) < wanted.size();)
             pictures[k] = make(m_entries[wanted[k]], text, made[k]);
     };
-    {
-        // This thread works too; a few helpers are plenty for the pictures of one screen.
-        size_t cores = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-        size_t helpers = std::min(cores, wanted.size()) - 1;
-        std::vector<std::jthread> threads;
-        auto helper = [&work] {
-            // Pango objects may not be shared between threads: a helper sets text with fonts of its own.
-            std::unique_ptr<TextPainter> own;
-            work([&own]() -> TextPainter& {
-                if (!own)
-                    own = std::make_unique<TextPainter>();
-                return *own;
-            });
-        };
-        // A system that gives no more threads leaves the rest of the work to those there are.
-        try {
-            for (size_t t = 0; t < helpers; ++t)
-                threads.emplace_back(helper);
-        } catch (const std::system_error&) {
-        }
-        work([this]() -> TextPainter& { return textPainter(); });
-    }
+    auto helper = [&work] {
+        // Pango objects may not be shared between threads: a helper sets text with fonts of its own.
+        std::unique_ptr<TextPainter> own;
+        work([&own]() -> TextPainter& {
+            if (!own)
+                own = std::make_unique<TextPainter>();
+            return *own;
+        });
+    };
+    // This thread works too; a few helpers are plenty for the pictures of one screen.
+    sideBySide(threadsFor(wanted.size()), helper, [&] { work([this]() -> TextPainter& { return textPainter(); }); });
     for (size_t k = 0; k < wanted.size(); ++k) {
         m_entries[wanted[k]].picture = std::move(pictures[k]);
         count(made[k]);

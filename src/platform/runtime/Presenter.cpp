@@ -24,9 +24,10 @@ Presenter::~Presenter() {
     m_runtime.setSceneClosing(nullptr);
 }
 
-void Presenter::attach(SDL_Renderer* renderer, SDL_Surface* screen) {
-    m_text = std::make_unique<TextRenderer>();
-    // The fonts load while the first frame gets its pictures ready and uploads them.
+void Presenter::attach(std::unique_ptr<TextRenderer> text, SDL_Renderer* renderer, SDL_Surface* screen) {
+    m_text = std::move(text);
+    // The fonts load while the first frame gets its pictures ready and uploads them (unless they began
+    // loading earlier).
     m_text->warmUp();
     m_pictures = std::make_unique<CataloguePictures>(m_runtime.pictures());
     m_backend = std::make_unique<RenderBackend>(renderer, screen);
@@ -36,17 +37,27 @@ void Presenter::attach(SDL_Renderer* renderer, SDL_Surface* screen) {
 }
 
 std::unique_ptr<Presenter> Presenter::offscreen(Runtime& runtime, std::string& error) {
+    return offscreen(runtime, error, std::make_unique<TextRenderer>());
+}
+
+std::unique_ptr<Presenter> Presenter::offscreen(Runtime& runtime, std::string& error,
+                                                std::unique_ptr<TextRenderer> text) {
     Vec2 size = runtime.config().screenSize;
     auto target = OffscreenTarget::create(static_cast<int>(size.x), static_cast<int>(size.y), error);
     if (!target)
         return nullptr;
     auto presenter = std::make_unique<Presenter>(PassKey{}, runtime);
     presenter->m_offscreen = std::move(target);
-    presenter->attach(presenter->m_offscreen->renderer(), presenter->m_offscreen->surface());
+    presenter->attach(std::move(text), presenter->m_offscreen->renderer(), presenter->m_offscreen->surface());
     return presenter;
 }
 
 std::unique_ptr<Presenter> Presenter::window(Runtime& runtime, std::string& error) {
+    return window(runtime, error, std::make_unique<TextRenderer>());
+}
+
+std::unique_ptr<Presenter> Presenter::window(Runtime& runtime, std::string& error,
+                                             std::unique_ptr<TextRenderer> text) {
     WindowOptions options;
     options.logicalSize = runtime.config().screenSize;
     auto window = Window::open(options, error);
@@ -56,7 +67,7 @@ std::unique_ptr<Presenter> Presenter::window(Runtime& runtime, std::string& erro
     presenter->m_window = std::move(window);
     // Loading the fonts now keeps the first picture with text inside one frame.
     runtime.pictures().warmUpText();
-    presenter->attach(presenter->m_window->renderer());
+    presenter->attach(std::move(text), presenter->m_window->renderer());
     return presenter;
 }
 

@@ -25,8 +25,15 @@ class Presenter {
 public:
     /// An offscreen screen of the Runtime's logical size; nullptr with an error when it cannot be made.
     static std::unique_ptr<Presenter> offscreen(Runtime& runtime, std::string& error);
+    /// The same, drawing text with `text`: a renderer whose fonts a caller that knew it would draw began
+    /// to load (TextRenderer::warmUp) before it made the Runtime.
+    static std::unique_ptr<Presenter> offscreen(Runtime& runtime, std::string& error,
+                                                std::unique_ptr<TextRenderer> text);
     /// A window showing the Runtime's logical screen, letterboxed.
     static std::unique_ptr<Presenter> window(Runtime& runtime, std::string& error);
+    /// The same, drawing text with `text` (as for offscreen).
+    static std::unique_ptr<Presenter> window(Runtime& runtime, std::string& error,
+                                             std::unique_ptr<TextRenderer> text);
     ~Presenter();
     Presenter(const Presenter&) = delete;
     Presenter& operator=(const Presenter&) = delete;
@@ -52,7 +59,7 @@ public:
     Presenter(PassKey, Runtime& runtime);
 
 private:
-    void attach(SDL_Renderer* renderer, SDL_Surface* screen = nullptr);
+    void attach(std::unique_ptr<TextRenderer> text, SDL_Renderer* renderer, SDL_Surface* screen = nullptr);
 
     Runtime& m_runtime;
     std::unique_ptr<OffscreenTarget> m_offscreen;
