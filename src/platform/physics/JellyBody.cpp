@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace purrnal {
 
@@ -222,25 +223,47 @@ float JellyBody::reach() const {
     return reach;
 }
 
-bool JellyBody::isFree(Vec2 center, float angle) const {
-    // The circles the body would be built with, at rest: a tight test, so a full room still takes
-    // bodies into the gaps that their own shapes fit.
+namespace {
+
+struct RestCircle {
+    b2Vec2 offset; // from the body's centre, turned to its angle
+    float radius;
+};
+
+// Whether a body made of `circles` about `center` overlaps no fixture but sensors; `reach` bounds the
+// circles. Called for many candidate places in a row, so it allocates nothing, and circles (all a jelly
+// is made of) are tested by distance rather than by Box2D's general overlap test.
+bool isFree(b2World& world, std::span<const RestCircle> circles, b2Vec2 center, float reach) {
     struct Query final : b2QueryCallback {
-        std::vector<b2CircleShape> circles;
+        std::span<const RestCircle> circles;
+        b2Vec2 center;
         bool blocked = false;
         bool ReportFixture(b2Fixture* fixture) override {
             if (fixture->IsSensor())
                 return true;
             const b2Shape* shape = fixture->GetShape();
             const b2Transform& transform = fixture->GetBody()->GetTransform();
+            if (shape->GetType() == b2Shape::e_circle) {
+                b2Vec2 at = b2Mul(transform, static_cast<const b2CircleShape*>(shape)->m_p);
+                for (const RestCircle& circle : circles) {
+                    float touching = shape->m_radius + circle.radius;
+                    if (b2DistanceSquared(at, center + circle.offset) < touching * touching) {
+                        blocked = true;
+                        return false;
+                    }
+                }
+                return true;
+            }
             b2Transform identity;
             identity.SetIdentity();
             for (int child = 0; child < shape->GetChildCount(); ++child) {
                 const b2AABB& box = fixture->GetAABB(child);
-                for (const b2CircleShape& circle : circles) {
-                    b2AABB own{circle.m_p - b2Vec2(circle.m_radius, circle.m_radius),
-                               circle.m_p + b2Vec2(circle.m_radius, circle.m_radius)};
-                    if (b2TestOverlap(box, own) &&
+                for (const RestCircle& rest : circles) {
+                    b2CircleShape circle;
+                    circle.m_p = center + rest.offset;
+                    circle.m_radius = rest.radius;
+                    b2Vec2 r(rest.radius, rest.radius);
+                    if (b2TestOverlap(box, b2AABB{circle.m_p - r, circle.m_p + r}) &&
                         b2TestOverlap(shape, child, &circle, 0, transform, identity)) {
                         blocked = true;
                         return false;
@@ -250,22 +273,11 @@ bool JellyBody::isFree(Vec2 center, float angle) const {
             return true;
         }
     } query;
-    auto add = [&](Vec2 offset, float radius) {
-        b2CircleShape circle;
-        circle.m_p = toB2(center + rotate(offset, angle));
-        circle.m_radius = radius;
-        query.circles.push_back(circle);
-    };
-    add({0, 0}, m_shape.coreRadius);
-    for (Vec2 ring : m_shape.ring)
-        add(ring, m_shape.ringRadius);
-    float r = reach();
-    b2AABB box{{center.x - r, center.y - r}, {center.x + r, center.y + r}};
-    world()->box2d().QueryAABB(&query, box);
+    query.circles = circles;
+    query.center = center;
+    world.QueryAABB(&query, b2AABB{center - b2Vec2(reach, reach), center + b2Vec2(reach, reach)});
     return !query.blocked;
 }
-
-namespace {
 
 // The nearest static collider a straight path from `from` to `to` crosses, as a share of the path (1 when
 // none): walls close a room, bodies do not.
@@ -287,13 +299,21 @@ float wallAlong(b2World& world, Vec2 from, Vec2 to) {
 } // namespace
 
 std::optional<Vec2> JellyBody::freePlace(Vec2 wanted, float angle) const {
-    if (isFree(wanted, angle))
-        return wanted;
+    // The circles the body would be built with, at rest: a tight test, so a full room still takes bodies
+    // into the gaps that their own shapes fit.
+    std::vector<RestCircle> circles;
+    circles.push_back({b2Vec2(0, 0), m_shape.coreRadius});
+    for (Vec2 ring : m_shape.ring)
+        circles.push_back({toB2(rotate(ring, angle)), m_shape.ringRadius});
+    float r = reach();
     b2World& box2d = world()->box2d();
+    auto free = [&](Vec2 place) { return isFree(box2d, circles, toB2(place), r); };
+    if (free(wanted))
+        return wanted;
     // Rings of candidates around the wanted place, nearest first, out to the farthest wall of the room
     // (or far out in an open world); a candidate behind a wall is outside the room.
     constexpr int kMaxRings = 80, kDirections = 16;
-    float step = 0.5f * reach();
+    float step = 0.5f * r;
     float far = step * kMaxRings, extent = 0;
     for (int i = 0; i < kDirections; ++i) {
         float turn = 2 * std::numbers::pi_v<float> * float(i) / kDirections;
@@ -311,7 +331,7 @@ std::optional<Vec2> JellyBody::freePlace(Vec2 wanted, float angle) const {
             int side = (i + 1) / 2 * (i % 2 ? 1 : -1); // 0, 1, −1, 2, −2, …
             float turn = up + 2 * std::numbers::pi_v<float> * float(side) / float(candidates);
             Vec2 place = wanted + Vec2{std::cos(turn), std::sin(turn)} * (step * float(ring));
-            if (isFree(place, angle) && wallAlong(box2d, wanted, place) == 1)
+            if (free(place) && wallAlong(box2d, wanted, place) == 1)
                 return place;
         }
     }

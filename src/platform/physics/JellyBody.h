@@ -100,7 +100,6 @@ private:
 
     Shape makeShape() const;
     float reach() const;
-    bool isFree(Vec2 center, float angle) const;
     std::optional<Vec2> freePlace(Vec2 wanted, float angle) const;
     bool takeFreePlace();
     void rebuild();

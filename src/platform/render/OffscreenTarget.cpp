@@ -8,7 +8,20 @@
 namespace purrnal {
 
 std::unique_ptr<OffscreenTarget> OffscreenTarget::create(int width, int height, std::string& error) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (width <= 0 || height <= 0) {
+        error = "offscreen: cannot make a surface of " + std::to_string(width) + " x " + std::to_string(height) +
+                " pixels";
+        return nullptr;
+    }
+    int pitch = width * 4;
+    auto pixels = ScreenMemory::allocate(static_cast<size_t>(pitch) * static_cast<size_t>(height));
+    if (!pixels) {
+        error = "offscreen: no memory for a surface of " + std::to_string(width) + " x " +
+                std::to_string(height) + " pixels";
+        return nullptr;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels->data(), width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         error = std::string("offscreen: cannot make a surface: ") + SDL_GetError();
         return nullptr;
@@ -19,7 +32,7 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::create(int width, int height, 
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::make_unique<OffscreenTarget>(PassKey{}, surface, renderer);
+    return std::make_unique<OffscreenTarget>(PassKey{}, std::move(pixels), surface, renderer);
 }
 
 OffscreenTarget::~OffscreenTarget() {

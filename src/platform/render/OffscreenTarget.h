@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/ScreenMemory.h"
 #include "platform/scene/Vector.h"
 
 #include <SDL.h>
@@ -34,11 +35,12 @@ private:
     struct PassKey {};
 
 public:
-    /// Only create() makes targets; takes ownership of both.
-    OffscreenTarget(PassKey, SDL_Surface* surface, SDL_Renderer* renderer)
-        : m_surface(surface), m_renderer(renderer) {}
+    /// Only create() makes targets; takes ownership of all three.
+    OffscreenTarget(PassKey, std::unique_ptr<ScreenMemory> pixels, SDL_Surface* surface, SDL_Renderer* renderer)
+        : m_pixels(std::move(pixels)), m_surface(surface), m_renderer(renderer) {}
 
 private:
+    std::unique_ptr<ScreenMemory> m_pixels; // the surface's, outliving it
     SDL_Surface* m_surface;
     SDL_Renderer* m_renderer;
 };
