@@ -535,6 +535,9 @@ void RenderBackend::doFill(Color color) {
     SDL_Color c = toSdl(color);
     if (c.a == 0)
         return;
+    SDL_Rect screen{0, 0, m_screen ? m_screen->w : 0, m_screen ? m_screen->h : 0};
+    if (fillOnScreen(m_clips.empty() ? screen : m_clips.back(), c))
+        return;
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
     // An opaque fill needs no blending; the software renderer then fills instead of blending each pixel.
     if (c.a == 255)
@@ -560,6 +563,11 @@ void RenderBackend::doQuad(TextureId texture, const std::array<Vec2, 4>& corners
     if (isAxisAligned(corners)) {
         SDL_FRect dst{corners[0].x, corners[0].y, corners[1].x - corners[0].x, corners[3].y - corners[0].y};
         if (!slot) {
+            // SDL's software renderer cuts a rectangle's corner and size to whole pixels, toward zero.
+            SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(static_cast<int>(dst.w), 1),
+                        std::max(static_cast<int>(dst.h), 1)};
+            if (fillOnScreen(at, c))
+                return;
             SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
             if (c.a == 255)
                 SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
@@ -749,6 +757,20 @@ bool RenderBackend::blendOnScreen(SDL_Texture* texture, const uint8_t* lent, int
     }
     if (locked)
         SDL_UnlockTexture(texture);
+    return true;
+}
+
+bool RenderBackend::fillOnScreen(SDL_Rect rect, SDL_Color color) {
+    if (!m_screen || !drawsInPlace())
+        return false;
+    // What SDL has queued goes first: a blended fill reads the pixels it leaves.
+    SDL_RenderFlush(m_renderer);
+    SDL_Rect screen{0, 0, m_screen->w, m_screen->h};
+    SDL_Rect clip = m_clips.empty() ? screen : intersection(m_clips.back(), screen);
+    SDL_Rect area{};
+    if (SDL_IntersectRect(&rect, &clip, &area))
+        fillTexels({static_cast<uint32_t*>(m_screen->pixels), m_screen->w, m_screen->h, m_screen->pitch / 4}, area,
+                   color);
     return true;
 }
 

@@ -208,4 +208,59 @@ void blendTexels(const TexelSource& source, int fromX, int fromY, const TexelGri
     }
 }
 
+namespace {
+
+// x / 255 rounded down, exact for 0 ≤ x ≤ 255 · 255 (and inside 16-bit lanes).
+inline uint32_t div255(uint32_t x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+#ifdef __SSE2__
+inline __m128i div255x8(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+#endif
+
+} // namespace
+
+void fillTexels(const TexelGrid& target, SDL_Rect area, SDL_Color color) {
+    const uint32_t a = color.a;
+    if (a == 0)
+        return;
+    if (a == 255) {
+        uint32_t pixel = 0xff000000u | uint32_t{color.r} << 16 | uint32_t{color.g} << 8 | color.b;
+        for (int y = 0; y < area.h; ++y)
+            std::fill_n(target.pixels + static_cast<ptrdiff_t>(area.y + y) * target.pitch + area.x, area.w, pixel);
+        return;
+    }
+    const uint32_t keep = 255 - a;
+    // The colour's share, the same for every pixel: c · a / 255 in each channel, a in alpha.
+    const uint32_t r = color.r * a / 255, g = color.g * a / 255, b = color.b * a / 255;
+    auto blend = [&](uint32_t d) {
+        return (div255((d >> 24) * keep) + a) << 24 | (div255((d >> 16 & 0xff) * keep) + r) << 16 |
+               (div255((d >> 8 & 0xff) * keep) + g) << 8 | (div255((d & 0xff) * keep) + b);
+    };
+    for (int y = 0; y < area.h; ++y) {
+        uint32_t* row = target.pixels + static_cast<ptrdiff_t>(area.y + y) * target.pitch + area.x;
+        int x = 0;
+#ifdef __SSE2__
+        // Lanes in memory order B, G, R, A for two pixels a half.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i keeps = _mm_set1_epi16(static_cast<short>(keep));
+        const __m128i share = _mm_setr_epi16(static_cast<short>(b), static_cast<short>(g), static_cast<short>(r),
+                                             static_cast<short>(a), static_cast<short>(b), static_cast<short>(g),
+                                             static_cast<short>(r), static_cast<short>(a));
+        auto half = [&](__m128i d) { return _mm_add_epi16(div255x8(_mm_mullo_epi16(d, keeps)), share); };
+        for (; x + 4 <= area.w; x += 4) {
+            __m128i* at = reinterpret_cast<__m128i*>(row + x);
+            __m128i d = _mm_loadu_si128(at);
+            __m128i low = half(_mm_unpacklo_epi8(d, zero)), high = half(_mm_unpackhi_epi8(d, zero));
+            _mm_storeu_si128(at, _mm_packus_epi16(low, high));
+        }
+#endif
+        for (; x < area.w; ++x)
+            row[x] = blend(row[x]);
+    }
+}
+
 } // namespace purrnal

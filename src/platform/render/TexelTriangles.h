@@ -32,4 +32,10 @@ void copyTexelTriangles(const TexelSource& source, const TexelGrid& target, cons
 void blendTexels(const TexelSource& source, int fromX, int fromY, const TexelGrid& target, SDL_Rect area,
                  SDL_Color mod);
 
+/// Fills `area` of `target` with `color`: opaque, the pixels become it; otherwise it is blended over them
+/// as SDL's software renderer blends a rectangle (each channel d · (255 − a) / 255 + c · a / 255, alpha
+/// d · (255 − a) / 255 + a, both divisions truncated), several times faster. The area must lie inside the
+/// grid.
+void fillTexels(const TexelGrid& target, SDL_Rect area, SDL_Color color);
+
 } // namespace purrnal

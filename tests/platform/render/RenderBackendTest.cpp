@@ -216,3 +216,47 @@ TEST(RenderBackend, AMeshThatOnlyMovedKeepsItsPicture) {
         EXPECT_GT(rig.rgb(static_cast<int>(90 + c.dx), static_cast<int>(90 + c.dy))[0], 200) << c.name;
     }
 }
+
+// Rectangles the backend fills on the screen itself are SDL's to the bit: opaque and blended (the faintest
+// and the nearly opaque included), at fractional corners and sizes, partly off the screen and clipped, over
+// noise, so every channel value below is met.
+TEST(RenderBackend, FillsOnTheScreenAreSdlsExactly) {
+    RenderRig own(160, 120), sdl(160, 120);
+    auto sdlBackend = std::make_unique<RenderBackend>(sdl.target->renderer());
+    std::vector<uint32_t> noise(160 * 120);
+    uint32_t state = 7;
+    for (uint32_t& p : noise) {
+        state = state * 1664525u + 1013904223u;
+        p = state | 0xff000000u;
+    }
+    auto draw = [&](RenderBackend& backend) {
+        TextureId under =
+            backend.createTexture(reinterpret_cast<const uint8_t*>(noise.data()), 160, 120, 160 * 4);
+        backend.beginFrame();
+        backend.fill({0.2f, 0.4f, 0.6f, 1});
+        backend.drawQuad(under, {Vec2{0, 0}, {160, 0}, {160, 120}, {0, 120}}, {0, 0}, {1, 1}, {1, 1, 1, 1});
+        struct Box {
+            float x, y, w, h;
+            Color color;
+        } boxes[] = {{10.6f, 5.2f, 40.7f, 30.9f, {0.9f, 0.1f, 0.5f, 0.5f}},
+                     {-7.5f, 60.5f, 30.2f, 80.f, {0.1f, 0.8f, 0.3f, 1 / 255.f}},
+                     {100.f, 90.f, 90.f, 50.f, {1, 1, 1, 254 / 255.f}},
+                     {70.3f, 20.f, 0.4f, 20.f, {0.5f, 0.5f, 0.1f, 1}},
+                     {30.f, 40.f, 100.f, 50.f, {0.3f, 0.2f, 0.9f, 0.3f}}};
+        for (const Box& b : boxes)
+            backend.drawQuad(0, {Vec2{b.x, b.y}, {b.x + b.w, b.y}, {b.x + b.w, b.y + b.h}, {b.x, b.y + b.h}},
+                             {0, 0}, {1, 1}, b.color);
+        backend.pushClip({50, 50, 60, 40});
+        backend.fill({0.7f, 0.3f, 0.1f, 0.6f});
+        backend.popClip();
+        backend.endFrame();
+    };
+    draw(*own.backend);
+    draw(*sdlBackend);
+    int differing = 0;
+    for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 160; ++x)
+            differing += own.target->pixel(x, y) != sdl.target->pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+}
