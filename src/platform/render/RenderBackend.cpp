@@ -1,9 +1,12 @@
 #include "platform/render/RenderBackend.h"
 
+#include "platform/art/SideBySide.h"
+
 #include "platform/art/StraightAlpha.h"
 #include "platform/render/TexelTriangles.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cmath>
 #include <cstring>
@@ -279,6 +282,7 @@ void RenderBackend::resolve() {
         if (copy.kind == Command::Kind::Mesh)
             copy.kind = Command::Kind::Triangles;
     }
+    copyMeshPictures();
 }
 
 namespace {
@@ -677,8 +681,6 @@ void RenderBackend::resolveMesh(const Command& mesh) {
             return direct(indices, indexCount);
         picture.texture = mesh.texture, picture.textureStamp = mesh.stamp, picture.stamp = ++m_stamps;
         picture.origin = {x0, y0}, picture.drawn = {width, height};
-        picture.indices.assign(kept, kept + keptCount);
-        picture.vertices = m_meshScratch;
         at = picture.origin;
     }
     Command& blit = record(m_draw, Command::Kind::MeshBlit);
@@ -793,6 +795,9 @@ bool RenderBackend::drawsInPlace() const {
 
 bool RenderBackend::redrawMeshPicture(MeshPicture& picture, TextureId source, const int* indices,
                                       size_t indexCount, int width, int height) {
+    // The same mesh twice in a frame: its first copy is made before the texture may change.
+    if (picture.copying)
+        copyMeshPictures();
     if (picture.width < width || picture.height < height) {
         if (picture.target)
             SDL_DestroyTexture(picture.target);
@@ -832,15 +837,40 @@ bool RenderBackend::redrawMeshPicture(MeshPicture& picture, TextureId source, co
     }
     TexelSource texels{static_cast<const uint32_t*>(from), slot->width, slot->height, fromPitch / 4};
     TexelGrid grid{static_cast<uint32_t*>(to), width, height, toPitch / 4};
-    for (int y = 0; y < height; ++y)
-        std::fill_n(grid.pixels + static_cast<ptrdiff_t>(y) * grid.pitch, width, 0u);
-    // Unblended, the triangles copy the texels as they are (alpha included); the one blend is the blit.
-    copyTexelTriangles(texels, grid, m_meshScratch.data(), indices, indexCount / 3 * 3);
-    SDL_UnlockTexture(picture.target);
-    if (locked)
+    picture.indices.assign(indices, indices + indexCount / 3 * 3);
+    picture.vertices = m_meshScratch;
+    m_meshCopies.push_back({texels, grid, &picture});
+    picture.copying = true;
+    // A texture's own pixels are copied at once: only lent pixels may be read by many copies together.
+    if (locked) {
+        copyMeshPictures();
         SDL_UnlockTexture(locked);
+    }
     ++m_meshRedraws;
     return true;
+}
+
+void RenderBackend::copyMeshPictures() {
+    auto copy = [](const MeshCopy& c) {
+        for (int y = 0; y < c.to.height; ++y)
+            std::fill_n(c.to.pixels + static_cast<ptrdiff_t>(y) * c.to.pitch, c.to.width, 0u);
+        // Unblended, the triangles copy the texels as they are (alpha included); the one blend is the blit.
+        copyTexelTriangles(c.from, c.to, c.picture->vertices.data(), c.picture->indices.data(),
+                           c.picture->indices.size());
+    };
+    // The pictures of many meshes changing shape at once (a tilt) are drawn side by side.
+    constexpr size_t kCopiesAThread = 4;
+    std::atomic<size_t> next = 0;
+    auto work = [&] {
+        for (size_t k; (k = next++) < m_meshCopies.size();)
+            copy(m_meshCopies[k]);
+    };
+    sideBySide(threadsFor(m_meshCopies.size() / kCopiesAThread), work, work);
+    for (const MeshCopy& c : m_meshCopies) {
+        SDL_UnlockTexture(c.picture->target);
+        c.picture->copying = false;
+    }
+    m_meshCopies.clear();
 }
 
 void RenderBackend::dropUnusedMeshPictures() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/TexelTriangles.h"
 #include "platform/scene/SlotMap.h"
 #include "platform/scene/Vector.h"
 
@@ -193,6 +194,14 @@ private:
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
         bool used = false;
+        bool copying = false; // its triangles wait in m_meshCopies
+    };
+    // A kept picture's triangles to copy, with its pixels locked: the copies of a frame run side by side
+    // once the frame is resolved.
+    struct MeshCopy {
+        TexelSource from;
+        TexelGrid to;
+        MeshPicture* picture;
     };
     const Slot* find(TextureId texture) const;
     // The SDL texture, made now from lent pixels if it was not yet.
@@ -210,6 +219,7 @@ private:
     static std::optional<SDL_Point> reusable(const MeshPicture& picture, TextureId texture, uint64_t stamp,
                                              const DrawVertex* vertices, size_t vertexCount,
                                              const int* indices, size_t indexCount);
+    void copyMeshPictures();
     void dropUnusedMeshPictures();
 
     SDL_Renderer* m_renderer;
@@ -220,6 +230,7 @@ private:
     std::vector<uint32_t> m_uploadScratch;
     std::unordered_map<MeshKey, MeshPicture> m_meshPictures;
     std::vector<SDL_Vertex> m_meshScratch;
+    std::vector<MeshCopy> m_meshCopies;
     std::vector<int> m_keptIndices;   // a folded mesh's triangles that go into its picture
     std::vector<int> m_directIndices; // and those drawn directly over it
     uint64_t m_meshRedraws = 0;
