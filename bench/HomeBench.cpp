@@ -231,10 +231,10 @@ BENCHMARK(BM_IdleWindow)
 
 // A store file with forty cats on the screen, written once for the start-up runs.
 const std::string& fortyCatStore() {
+    // In a folder of its own, removed when the benchmarks end.
+    static TempFolder folder;
     static std::string path = [] {
-        std::string file = (std::filesystem::temp_directory_path() /
-                            ("purrnal-bench-" + std::to_string(getpid()) + ".store"))
-                               .string();
+        std::string file = folder.path + "/forty.store";
         std::string error;
         auto runtime = Runtime::create(homeConfig(file), diaryScenes(), error);
         saveCats(*runtime);
@@ -275,13 +275,12 @@ BENCHMARK(BM_FirstFrameOfTheDiary)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchm
 
 // A cat picture as a PNG file, the floor's one picture read from disk.
 const std::string& onePng() {
+    static TempFolder folder;
     static std::string path = [] {
         PictureCatalogue catalogue;
         addDiaryPictures(catalogue);
         CairoSurfacePtr drawing = catalogue.render("po-3");
-        std::string file =
-            (std::filesystem::temp_directory_path() / ("purrnal-bench-" + std::to_string(getpid()) + ".png"))
-                .string();
+        std::string file = folder.path + "/one.png";
         cairo_surface_write_to_png(drawing.get(), file.c_str());
         return file;
     }();

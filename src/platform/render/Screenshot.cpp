@@ -37,7 +37,6 @@ void compress(const uint32_t* pixels, int width, int pitch, bool last, Strip& st
     // A row is its filter byte (none) and R, G, B bytes, unpacked here from the 32-bit pixels.
     std::vector<uint8_t> row(1 + static_cast<size_t>(width) * 3);
     strip.rawSize = row.size() * static_cast<size_t>(strip.rows);
-    // A sync flush adds an empty stored block, which deflateBound does not count.
     strip.deflated.resize(deflateBound(&z, strip.rawSize) + 16);
     z.next_out = strip.deflated.data();
     z.avail_out = static_cast<uInt>(strip.deflated.size());
@@ -58,6 +57,18 @@ void compress(const uint32_t* pixels, int width, int pitch, bool last, Strip& st
         bool lastRow = r + 1 == strip.rows;
         int flush = lastRow ? (last ? Z_FINISH : Z_SYNC_FLUSH) : Z_NO_FLUSH;
         int result = deflate(&z, flush);
+        // Output that did not fit (past zlib's bound, which holds for a finish, not for a flush) is
+        // asked for again with more room.
+        while (result == Z_OK && z.avail_out == 0) {
+            size_t used = strip.deflated.size();
+            strip.deflated.resize(2 * used);
+            z.next_out = strip.deflated.data() + used;
+            z.avail_out = static_cast<uInt>(used);
+            result = deflate(&z, flush);
+            // Nothing was left to write after all: the flush had just fitted.
+            if (result == Z_BUF_ERROR)
+                result = Z_OK;
+        }
         ok = z.avail_in == 0 && (flush == Z_FINISH ? result == Z_STREAM_END : result == Z_OK);
     }
     strip.deflated.resize(strip.deflated.size() - z.avail_out);
