@@ -1,5 +1,6 @@
 #include "platform/render/RenderBackend.h"
 
+#include "platform/art/HelperThreads.h"
 #include "platform/art/SideBySide.h"
 
 #include "platform/art/StraightAlpha.h"
@@ -865,7 +866,7 @@ void RenderBackend::copyMeshPictures() {
         for (size_t k; (k = next++) < m_meshCopies.size();)
             copy(m_meshCopies[k]);
     };
-    sideBySide(threadsFor(m_meshCopies.size() / kCopiesAThread), work, work);
+    m_helpers.run(threadsFor(m_meshCopies.size() / kCopiesAThread), work);
     for (const MeshCopy& c : m_meshCopies) {
         SDL_UnlockTexture(c.picture->target);
         c.picture->copying = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/art/HelperThreads.h"
 #include "platform/render/TexelTriangles.h"
 #include "platform/scene/SlotMap.h"
 #include "platform/scene/Vector.h"
@@ -231,6 +232,7 @@ private:
     std::unordered_map<MeshKey, MeshPicture> m_meshPictures;
     std::vector<SDL_Vertex> m_meshScratch;
     std::vector<MeshCopy> m_meshCopies;
+    HelperThreads m_helpers; // share out the copies; asleep between frames
     std::vector<int> m_keptIndices;   // a folded mesh's triangles that go into its picture
     std::vector<int> m_directIndices; // and those drawn directly over it
     uint64_t m_meshRedraws = 0;
