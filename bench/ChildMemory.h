@@ -1,8 +1,14 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
+#include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace purrnal {
 
@@ -39,6 +45,46 @@ template <class Work> double growthInChild(Work&& work) {
     ::close(pipe[0]);
     ::waitpid(pid, nullptr, 0);
     return growth;
+}
+
+/// In a measuring child program: runs `work` and prints how much this process's resident memory grew (MiB)
+/// for growthInProgram; returns the process's exit status.
+template <class Work> int reportGrowth(Work&& work) {
+    const double before = residentMiB();
+    if (!work())
+        return 1;
+    std::printf("%.6f\n", residentMiB() - before);
+    return 0;
+}
+
+/// Runs `args` (a program that ends with reportGrowth) as a fresh process and returns the growth it
+/// printed (MiB); -1 on failure. A fresh process starts from nothing that the benchmarks run before it
+/// left resident, unlike a forked child.
+inline double growthInProgram(std::vector<std::string> args) {
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe[1]);
+    std::string out;
+    char buffer[64];
+    for (ssize_t n; spawned && (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, static_cast<size_t>(n));
+    ::close(pipe[0]);
+    int status = 0;
+    if (!spawned || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return out.empty() ? -1 : std::strtod(out.c_str(), nullptr);
 }
 
 } // namespace purrnal

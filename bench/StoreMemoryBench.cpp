@@ -1,6 +1,6 @@
 // Resident memory after a long session of entries against opening the store they leave, side by side in
-// one run. Each side runs in a child process forked from the same state, and reports how much its resident
-// memory grew:
+// one run. Each side runs in a fresh process of its own (this program, started again to do only that), and
+// reports how much its resident memory grew:
 //   appends_MiB   one run of 5,000 entries on one day (the day's log, rewritten whole by every entry,
 //                 grows to about 150 KB)
 //   open_MiB      opening the store those entries left and reading every key once
@@ -59,8 +59,8 @@ void BM_MemoryAfter5000AppendsAgainstOpen(benchmark::State& state) {
     const std::string path = folder.path + "/store.db";
     double appends = -1, open = -1;
     for (auto _ : state) {
-        appends = growthInChild([&] { return appendEntries(path); });
-        open = growthInChild([&] { return openAndReadAll(path); });
+        appends = growthInProgram({"/proc/self/exe", "--store-memory-child", "appends", path});
+        open = growthInProgram({"/proc/self/exe", "--store-memory-child", "open", path});
     }
     if (appends < 0 || open < 0) {
         state.SkipWithError("a measuring child failed");
@@ -73,3 +73,14 @@ void BM_MemoryAfter5000AppendsAgainstOpen(benchmark::State& state) {
 BENCHMARK(BM_MemoryAfter5000AppendsAgainstOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace purrnal {
+
+// The measuring child of the benchmark above: `purrnal_bench --store-memory-child appends|open STORE`.
+int storeMemoryChild(const char* kind, const char* path) {
+    if (std::string(kind) == "appends")
+        return reportGrowth([&] { return appendEntries(path); });
+    return reportGrowth([&] { return openAndReadAll(path); });
+}
+
+} // namespace purrnal
