@@ -2,7 +2,6 @@
 
 #include "platform/art/HelperThreads.h"
 #include "platform/art/SideBySide.h"
-
 #include "platform/art/StraightAlpha.h"
 #include "platform/render/TexelTriangles.h"
 
@@ -838,7 +837,7 @@ bool RenderBackend::redrawMeshPicture(MeshPicture& picture, TextureId source, co
     }
     TexelSource texels{static_cast<const uint32_t*>(from), slot->width, slot->height, fromPitch / 4};
     TexelGrid grid{static_cast<uint32_t*>(to), width, height, toPitch / 4};
-    picture.indices.assign(indices, indices + indexCount / 3 * 3);
+    picture.indices.assign(indices, indices + indexCount);
     picture.vertices = m_meshScratch;
     m_meshCopies.push_back({texels, grid, &picture});
     picture.copying = true;
@@ -852,12 +851,14 @@ bool RenderBackend::redrawMeshPicture(MeshPicture& picture, TextureId source, co
 }
 
 void RenderBackend::copyMeshPictures() {
+    if (m_meshCopies.empty())
+        return;
     auto copy = [](const MeshCopy& c) {
         for (int y = 0; y < c.to.height; ++y)
             std::fill_n(c.to.pixels + static_cast<ptrdiff_t>(y) * c.to.pitch, c.to.width, 0u);
         // Unblended, the triangles copy the texels as they are (alpha included); the one blend is the blit.
         copyTexelTriangles(c.from, c.to, c.picture->vertices.data(), c.picture->indices.data(),
-                           c.picture->indices.size());
+                           c.picture->indices.size() / 3 * 3);
     };
     // The pictures of many meshes changing shape at once (a tilt) are drawn side by side.
     constexpr size_t kCopiesAThread = 4;
