@@ -1,5 +1,7 @@
 #include "platform/art/SideBySide.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <system_error>
 #include <thread>
@@ -8,7 +10,13 @@
 namespace purrnal {
 
 size_t threadsFor(size_t pieces, size_t most) {
-    size_t cores = std::max<size_t>(std::thread::hardware_concurrency(), 1);
+    // The cores this process may run on (a container or taskset may give it fewer than the machine has).
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    size_t cores = sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                       ? static_cast<size_t>(CPU_COUNT(&allowed))
+                       : std::thread::hardware_concurrency();
+    cores = std::max<size_t>(cores, 1);
     return std::max<size_t>(std::min({cores, most, pieces}), 1);
 }
 
