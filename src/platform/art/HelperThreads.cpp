@@ -1,9 +1,21 @@
 #include "platform/art/HelperThreads.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <system_error>
 
 namespace purrnal {
+
+size_t threadsFor(size_t pieces, size_t most) {
+    // The cores this process may run on (a container or taskset may give it fewer than the machine has).
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    size_t cores = sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                       ? static_cast<size_t>(CPU_COUNT(&allowed))
+                       : std::thread::hardware_concurrency();
+    return std::max<size_t>(std::min({std::max<size_t>(cores, 1), most, pieces}), 1);
+}
 
 HelperThreads::~HelperThreads() {
     {
@@ -14,7 +26,8 @@ HelperThreads::~HelperThreads() {
     m_threads.clear(); // joins
 }
 
-void HelperThreads::run(size_t threads, const std::function<void()>& work) {
+void HelperThreads::run(size_t threads, const std::function<void()>& helper,
+                        const std::function<void()>& here) {
     size_t helpers = threads > 0 ? threads - 1 : 0;
     try {
         while (m_threads.size() < helpers)
@@ -23,13 +36,13 @@ void HelperThreads::run(size_t threads, const std::function<void()>& work) {
     }
     {
         std::lock_guard lock(m_mutex);
-        m_work = &work;
+        m_work = &helper;
         m_wanted = std::min(helpers, m_threads.size());
         m_running = m_wanted;
         ++m_round;
     }
     m_wake.notify_all();
-    work();
+    here();
     std::unique_lock lock(m_mutex);
     m_done.wait(lock, [this] { return m_running == 0; });
     m_work = nullptr;

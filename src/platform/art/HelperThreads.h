@@ -10,9 +10,13 @@
 
 namespace purrnal {
 
-/// Threads kept for work that is shared out again and again (every frame's picture copies), so a run
-/// costs a wake-up rather than starting threads: started on first need, asleep between runs, ended with
-/// the object. One caller at a time.
+/// Threads worth using for `pieces` independent pieces of work: the cores this process may run on, at most
+/// `most`, at most one a piece, at least one.
+size_t threadsFor(size_t pieces, size_t most = 8);
+
+/// Threads that share out work: started on first need, asleep between runs, ended with the object. One kept
+/// for work done again and again (every frame's picture copies) makes a run cost a wake-up rather than
+/// starting threads; one made for a single run serves one-off work. One caller at a time.
 class HelperThreads {
 public:
     HelperThreads() = default;
@@ -23,7 +27,10 @@ public:
     /// Runs work() on this thread and on `threads` - 1 helpers at the same time, and returns when all have
     /// returned. A system that gives no more threads leaves the work to those there are, so callers share
     /// their pieces through a common counter rather than in fixed parts.
-    void run(size_t threads, const std::function<void()>& work);
+    void run(size_t threads, const std::function<void()>& work) { run(threads, work, work); }
+    /// The same, with `helper` on the helpers and `here` on this thread (one that has state of its own to
+    /// use, as the catalogue's text painter).
+    void run(size_t threads, const std::function<void()>& helper, const std::function<void()>& here);
 
 private:
     // Serves every round after `served` that wants helper `index`, until the object ends.

@@ -1,8 +1,8 @@
 #include "platform/art/PictureCatalogue.h"
 
 #include "platform/art/ArtKit.h"
+#include "platform/art/HelperThreads.h"
 #include "platform/art/MappedFile.h"
-#include "platform/art/SideBySide.h"
 #include "platform/art/TextPainter.h"
 
 #include <algorithm>
@@ -116,7 +116,8 @@ void PictureCatalogue::prepare(const std::vector<std::string>& names) {
         });
     };
     // This thread works too; a few helpers are plenty for the pictures of one screen.
-    sideBySide(threadsFor(wanted.size()), helper, [&] { work([this]() -> TextPainter& { return textPainter(); }); });
+    HelperThreads().run(threadsFor(wanted.size()), helper,
+                        [&] { work([this]() -> TextPainter& { return textPainter(); }); });
     for (size_t k = 0; k < wanted.size(); ++k) {
         m_entries[wanted[k]].picture = std::move(pictures[k]);
         count(made[k]);

@@ -1,7 +1,6 @@
 #include "platform/render/RenderBackend.h"
 
 #include "platform/art/HelperThreads.h"
-#include "platform/art/SideBySide.h"
 #include "platform/art/StraightAlpha.h"
 #include "platform/render/TexelTriangles.h"
 
@@ -539,8 +538,9 @@ void RenderBackend::doFill(Color color) {
     SDL_Color c = toSdl(color);
     if (c.a == 0)
         return;
-    SDL_Rect screen{0, 0, m_screen ? m_screen->w : 0, m_screen ? m_screen->h : 0};
-    if (fillOnScreen(m_clips.empty() ? screen : m_clips.back(), c))
+    // The whole screen, which the clip cuts down.
+    Vec2 whole = size();
+    if (fillOnScreen({0, 0, static_cast<int>(whole.x), static_cast<int>(whole.y)}, c))
         return;
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
     // An opaque fill needs no blending; the software renderer then fills instead of blending each pixel.
@@ -747,10 +747,8 @@ bool RenderBackend::blendOnScreen(SDL_Texture* texture, const uint8_t* lent, int
     }
     // What SDL has queued goes first: the blend reads the pixels it leaves.
     SDL_RenderFlush(m_renderer);
-    SDL_Rect screen{0, 0, m_screen->w, m_screen->h};
-    SDL_Rect clip = m_clips.empty() ? screen : intersection(m_clips.back(), screen);
     SDL_Rect area{};
-    if (SDL_IntersectRect(&to, &clip, &area)) {
+    if (onScreen(to, area)) {
         TexelSource source{static_cast<const uint32_t*>(pixels), static_cast<int>(texels.x),
                            static_cast<int>(texels.y), pitch / 4};
         TexelGrid target{static_cast<uint32_t*>(m_screen->pixels), m_screen->w, m_screen->h,
@@ -762,15 +760,19 @@ bool RenderBackend::blendOnScreen(SDL_Texture* texture, const uint8_t* lent, int
     return true;
 }
 
+bool RenderBackend::onScreen(SDL_Rect rect, SDL_Rect& area) const {
+    SDL_Rect screen{0, 0, m_screen->w, m_screen->h};
+    SDL_Rect clip = m_clips.empty() ? screen : intersection(m_clips.back(), screen);
+    return SDL_IntersectRect(&rect, &clip, &area);
+}
+
 bool RenderBackend::fillOnScreen(SDL_Rect rect, SDL_Color color) {
     if (!m_screen || !drawsInPlace())
         return false;
     // What SDL has queued goes first: a blended fill reads the pixels it leaves.
     SDL_RenderFlush(m_renderer);
-    SDL_Rect screen{0, 0, m_screen->w, m_screen->h};
-    SDL_Rect clip = m_clips.empty() ? screen : intersection(m_clips.back(), screen);
     SDL_Rect area{};
-    if (SDL_IntersectRect(&rect, &clip, &area))
+    if (onScreen(rect, area))
         fillTexels({static_cast<uint32_t*>(m_screen->pixels), m_screen->w, m_screen->h, m_screen->pitch / 4}, area,
                    color);
     return true;

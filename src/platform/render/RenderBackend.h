@@ -175,6 +175,8 @@ private:
     // `to`, clipped; false where the backend cannot (no screen surface, another target, a scale).
     bool blendOnScreen(SDL_Texture* texture, const uint8_t* lent, int lentStride, Vec2 texels, SDL_Rect from,
                        SDL_Rect to, SDL_Color mod);
+    // The part of `rect` on the screen surface inside the clip, in `area`; false when none is.
+    bool onScreen(SDL_Rect rect, SDL_Rect& area) const;
     // Fills `rect` of the screen surface, clipped, with the colour (blended unless opaque); false where
     // the backend cannot, as for blendOnScreen.
     bool fillOnScreen(SDL_Rect rect, SDL_Color color);

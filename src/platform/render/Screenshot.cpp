@@ -1,6 +1,6 @@
 #include "platform/render/Screenshot.h"
 
-#include "platform/art/SideBySide.h"
+#include "platform/art/HelperThreads.h"
 
 #include <zlib.h>
 
@@ -109,7 +109,7 @@ bool compressAll(const uint32_t* pixels, int width, int height, int pitch, std::
         for (size_t k; (k = next++) < strips.size();)
             compress(pixels, width, pitch, k + 1 == strips.size(), strips[k]);
     };
-    sideBySide(threadsFor(strips.size()), work, work);
+    HelperThreads().run(threadsFor(strips.size()), work);
     return std::all_of(strips.begin(), strips.end(), [](const Strip& s) { return s.ok; });
 }
 

@@ -240,17 +240,19 @@ void fillTexels(const TexelGrid& target, SDL_Rect area, SDL_Color color) {
         return (div255((d >> 24) * keep) + a) << 24 | (div255((d >> 16 & 0xff) * keep) + r) << 16 |
                (div255((d >> 8 & 0xff) * keep) + g) << 8 | (div255((d & 0xff) * keep) + b);
     };
+#ifdef __SSE2__
+    // Lanes in memory order B, G, R, A for two pixels a half.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keeps = _mm_set1_epi16(static_cast<short>(keep));
+    const __m128i share = _mm_setr_epi16(static_cast<short>(b), static_cast<short>(g), static_cast<short>(r),
+                                         static_cast<short>(a), static_cast<short>(b), static_cast<short>(g),
+                                         static_cast<short>(r), static_cast<short>(a));
+    auto half = [&](__m128i d) { return _mm_add_epi16(div255x8(_mm_mullo_epi16(d, keeps)), share); };
+#endif
     for (int y = 0; y < area.h; ++y) {
         uint32_t* row = target.pixels + static_cast<ptrdiff_t>(area.y + y) * target.pitch + area.x;
         int x = 0;
 #ifdef __SSE2__
-        // Lanes in memory order B, G, R, A for two pixels a half.
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i keeps = _mm_set1_epi16(static_cast<short>(keep));
-        const __m128i share = _mm_setr_epi16(static_cast<short>(b), static_cast<short>(g), static_cast<short>(r),
-                                             static_cast<short>(a), static_cast<short>(b), static_cast<short>(g),
-                                             static_cast<short>(r), static_cast<short>(a));
-        auto half = [&](__m128i d) { return _mm_add_epi16(div255x8(_mm_mullo_epi16(d, keeps)), share); };
         for (; x + 4 <= area.w; x += 4) {
             __m128i* at = reinterpret_cast<__m128i*>(row + x);
             __m128i d = _mm_loadu_si128(at);
